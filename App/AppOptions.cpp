@@ -1,0 +1,23 @@
+#include "App/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace lg {
+
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
+    CLI::App app{"Line Guard: draw one line, keep the hero safe."};
+    app.add_flag("--headless", out.headless, "Run without a window, at a fixed 1/60 s per frame");
+    app.add_option("--frames", out.frames, "Headless: number of frames to run (default 600)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", out.dataDir, "Folder for saved state (default: $XDG_DATA_HOME/lineguard)");
+    app.add_option("--resources", out.resources, "An extra resource folder, searched first")
+        ->check(CLI::ExistingDirectory);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    return std::nullopt;
+}
+
+}  // namespace lg

@@ -1,0 +1,21 @@
+#pragma once
+// The command line of the game.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lg {
+
+struct AppOptions {
+    bool headless = false;
+    uint64_t frames = 0;    // headless: frames to run (0: the default)
+    std::string dataDir;    // saved state; empty: the XDG default
+    std::string resources;  // extra resource root, searched first
+};
+
+/// Parses argv. Returns an exit code when the program should stop at once
+/// (--help, a bad option), nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
+
+}  // namespace lg

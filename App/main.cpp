@@ -1,0 +1,54 @@
+// Line Guard: the game's entry point. Opens the window, or runs headless
+// when asked to or when there is no display.
+
+#include <cstdio>
+
+#include "App/AppOptions.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/DataDirectory.h"
+#include "Engine/Platform/GameLoop.h"
+#include "Engine/Platform/Platform.h"
+#include "Engine/Template/Resources.h"
+
+namespace {
+constexpr uint64_t kDefaultHeadlessFrames = 600;
+constexpr const char* kFirstScene = "Start";
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace lg;
+    AppOptions options;
+    if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
+
+    if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
+    if (!options.resources.empty()) {
+        auto roots = Resources::Roots();
+        roots.insert(roots.begin(), options.resources);
+        Resources::SetRoots(roots);
+    }
+
+    std::unique_ptr<Platform> platform;
+    if (!options.headless) {
+        std::string error;
+        platform = CreateWindowPlatform("Line Guard", error);
+        if (!platform) {
+            std::fprintf(stderr, "No display (%s); running headless instead.\n", error.c_str());
+            options.headless = true;
+        }
+    }
+    if (!platform) platform = CreateHeadlessPlatform();
+
+    World world;
+    GameLoop loop(world, *platform);
+    if (!world.LoadSceneNow(kFirstScene)) return 1;
+
+    if (platform->IsHeadless()) {
+        uint64_t frames = options.frames ? options.frames : kDefaultHeadlessFrames;
+        uint64_t ran = loop.RunFrames(frames);
+        Log::Info("Ran {} frames headless", ran);
+    } else {
+        loop.RunRealTime();
+    }
+    return 0;
+}

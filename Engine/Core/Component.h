@@ -1,0 +1,97 @@
+#pragma once
+// Base of all behaviour attached to scene objects.
+//
+// Lifecycle, as the world drives it:
+//   OnCreate      once, the first time the object is active in the hierarchy
+//   OnEnable      each time the component becomes active and enabled
+//   OnStart       once, before the first OnUpdate
+//   OnFixedUpdate every fixed physics step, before the step
+//   OnUpdate      every frame
+//   OnLateUpdate  every frame, after updates, routines and delayed calls
+//   OnDisable     each time it stops being active and enabled
+//   OnDestroy     once, at the end of the frame in which it was destroyed
+// Contact and trigger callbacks arrive after each physics step.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
+
+namespace lg {
+
+class SceneObject;
+class Transform;
+class Collider2D;
+struct Contact2D;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    SceneObject& Owner() const { return *mOwner; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return mEnabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    /// Shortcut for Owner().GetComponent<T>() (defined in SceneObject.h).
+    template <typename T>
+    T* GetComponent() const;
+
+    /// The registered type name, or the C++ name when unregistered.
+    std::string TypeName() const;
+
+    // Routines hosted by this component; they end when it is destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Delayed calls of a registered operation of this component, by name.
+    void Invoke(std::string_view operation, float seconds);
+    void CancelInvoke(std::string_view operation);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view operation) const;
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    // Physics callbacks; public so the physics layer can deliver them.
+    virtual void OnContactEnter(const Contact2D&) {}
+    virtual void OnContactStay(const Contact2D&) {}
+    virtual void OnContactExit(const Contact2D&) {}
+    virtual void OnTriggerEnter(Collider2D&) {}
+    virtual void OnTriggerStay(Collider2D&) {}
+    virtual void OnTriggerExit(Collider2D&) {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+    friend class Template;
+
+    /// Brings the hooks in line with the current state: OnCreate the first
+    /// time the object is active, then OnEnable or OnDisable as needed.
+    /// Idempotent, so activation changes can call it freely.
+    void SyncState();
+
+    SceneObject* mOwner = nullptr;
+    bool mEnabled = true;
+    bool mCreated = false;
+    bool mEnabledCalled = false;
+    bool mStarted = false;
+    bool mTornDown = false;
+};
+
+}  // namespace lg

@@ -1,0 +1,23 @@
+#include "Engine/Input/InputSystem.h"
+
+#include "Engine/Core/World.h"
+
+namespace lg {
+
+void InputSystem::BeginFrame() {
+    InputState next = mState;
+    next.primaryDown = false;
+    next.primaryUp = false;
+    next.keysDown.clear();
+    if (mSource) mSource->Poll(mState, next);
+    mState = std::move(next);
+}
+
+const InputState& Input::State() {
+    static const InputState kNone;
+    World* world = World::Current();
+    InputSystem* system = world ? world->FindSystem<InputSystem>() : nullptr;
+    return system ? system->State() : kNone;
+}
+
+}  // namespace lg

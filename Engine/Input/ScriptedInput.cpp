@@ -1,0 +1,52 @@
+#include "Engine/Input/ScriptedInput.h"
+
+namespace lg {
+
+ScriptedInput::Sample ScriptedInput::Last() const { return mQueue.empty() ? mLastQueued : mQueue.back(); }
+
+ScriptedInput& ScriptedInput::Push(Sample s) {
+    mQueue.push_back(s);
+    mLastQueued = s;
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::Press(Vec2 p) { return Push({true, p}); }
+
+ScriptedInput& ScriptedInput::DragTo(Vec2 p, int frames) {
+    Sample from = Last();
+    if (frames < 1) frames = 1;
+    for (int i = 1; i <= frames; ++i) Push({true, Vec2::Lerp(from.position, p, float(i) / float(frames))});
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::Hold(int frames) {
+    Sample s = Last();
+    for (int i = 0; i < frames; ++i) Push(s);
+    return *this;
+}
+
+ScriptedInput& ScriptedInput::Release() {
+    Sample s = Last();
+    s.held = false;
+    return Push(s);
+}
+
+ScriptedInput& ScriptedInput::Tap(Vec2 p) { return Press(p).Release(); }
+
+void ScriptedInput::Poll(const InputState& previous, InputState& next) {
+    Sample s;
+    if (!mQueue.empty()) {
+        s = mQueue.front();
+        mQueue.pop_front();
+    } else {
+        s = {false, previous.pointer};
+    }
+    next.pointer = s.position;
+    next.primaryHeld = s.held;
+    next.primaryDown = s.held && !previous.primaryHeld;
+    next.primaryUp = !s.held && previous.primaryHeld;
+    next.touches.clear();
+    next.keysDown.clear();
+}
+
+}  // namespace lg

@@ -1,0 +1,17 @@
+#pragma once
+// Where saved state lives: --data-dir when given, else $XDG_DATA_HOME/lineguard,
+// else ~/.local/share/lineguard.
+
+#include <filesystem>
+
+namespace lg {
+
+class DataDirectory {
+public:
+    static void Set(std::filesystem::path dir);
+    /// The folder, created when missing.
+    static std::filesystem::path Get();
+    static std::filesystem::path Default();
+};
+
+}  // namespace lg

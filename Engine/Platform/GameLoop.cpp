@@ -1,0 +1,47 @@
+#include "Engine/Platform/GameLoop.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "Engine/Input/InputSystem.h"
+
+namespace lg {
+
+GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(platform) {
+    mWorld.System<InputSystem>().SetSource(mPlatform.MakeInputSource());
+}
+
+bool GameLoop::Step(float dt) {
+    if (!mPlatform.PumpEvents()) return false;
+    mWorld.Frame(dt);
+    mPlatform.Present();
+    return !mWorld.QuitRequested();
+}
+
+uint64_t GameLoop::RunFrames(uint64_t frames) {
+    uint64_t done = 0;
+    while (done < frames) {
+        ++done;
+        if (!Step(kHeadlessDelta)) break;
+    }
+    return done;
+}
+
+void GameLoop::RunRealTime() {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    uint64_t last = SDL_GetPerformanceCounter();
+    for (;;) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        // Clamp long stalls (a dragged window, a breakpoint) to a few frames.
+        float dt = std::min(float(double(now - last) / double(frequency)), 0.1f);
+        last = now;
+        if (!Step(dt)) break;
+        int fps = mWorld.TargetFrameRate() > 0 ? mWorld.TargetFrameRate() : 60;
+        double frameTime = double(SDL_GetPerformanceCounter() - now) / double(frequency);
+        double budget = 1.0 / fps;
+        if (frameTime < budget) SDL_Delay(uint32_t((budget - frameTime) * 1000.0));
+    }
+}
+
+}  // namespace lg

@@ -1,0 +1,30 @@
+#pragma once
+// The frame loop, the same for the window and headless: pump events, run
+// one world frame, present. Headless frames are exactly 1/60 s of game time.
+
+#include <cstdint>
+
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Platform.h"
+
+namespace lg {
+
+class GameLoop {
+public:
+    static constexpr float kHeadlessDelta = 1.0f / 60.0f;
+
+    GameLoop(World& world, Platform& platform);
+
+    /// One frame of `dt` seconds; false once the platform or the game asked to quit.
+    bool Step(float dt);
+    /// Headless: `frames` frames at 1/60 s (stops early on quit). Returns frames run.
+    uint64_t RunFrames(uint64_t frames);
+    /// Window: real time, paced to the world's target frame rate, until quit.
+    void RunRealTime();
+
+private:
+    World& mWorld;
+    Platform& mPlatform;
+};
+
+}  // namespace lg

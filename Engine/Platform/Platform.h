@@ -1,0 +1,41 @@
+#pragma once
+// What the frame loop needs of the machine: events, input, presenting a
+// frame. The window platform runs on SDL2; the headless one needs no display.
+// Game code never sees SDL.
+
+#include <memory>
+#include <string>
+
+#include "Engine/Input/InputSource.h"
+
+namespace lg {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual bool IsHeadless() const = 0;
+    /// Handles pending events; false once the user asked to quit.
+    virtual bool PumpEvents() = 0;
+    /// Shows the frame that was drawn.
+    virtual void Present() = 0;
+    /// Output size in pixels.
+    virtual WindowSize Size() const = 0;
+    /// The input this platform feeds to the world.
+    virtual std::shared_ptr<InputSource> MakeInputSource() = 0;
+};
+
+/// The portrait design resolution the game is laid out for.
+constexpr WindowSize kDesignResolution{720, 1280};
+
+/// Opens the game window; null with a message in `error` when there is no
+/// display or SDL cannot start.
+std::unique_ptr<Platform> CreateWindowPlatform(const std::string& title, std::string& error);
+/// No display needed; input comes from a script.
+std::unique_ptr<Platform> CreateHeadlessPlatform(WindowSize size = kDesignResolution);
+
+}  // namespace lg

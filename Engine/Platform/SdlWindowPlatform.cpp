@@ -1,0 +1,76 @@
+#include <SDL2/SDL.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Platform.h"
+#include "Engine/Platform/SdlInput.h"
+
+namespace lg {
+namespace {
+
+class SdlWindowPlatform : public Platform {
+public:
+    SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer)
+        : mWindow(window), mRenderer(renderer), mInput(std::make_shared<SdlInput>()) {}
+    ~SdlWindowPlatform() override {
+        if (mRenderer) SDL_DestroyRenderer(mRenderer);
+        if (mWindow) SDL_DestroyWindow(mWindow);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool IsHeadless() const override { return false; }
+
+    bool PumpEvents() override {
+        SDL_Event e;
+        bool keepRunning = true;
+        WindowSize size = Size();
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) keepRunning = false;
+            mInput->Handle(e, size.width, size.height);
+        }
+        return keepRunning;
+    }
+
+    void Present() override { SDL_RenderPresent(mRenderer); }
+
+    WindowSize Size() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(mRenderer, &w, &h);
+        return {w, h};
+    }
+
+    std::shared_ptr<InputSource> MakeInputSource() override { return mInput; }
+
+private:
+    SDL_Window* mWindow;
+    SDL_Renderer* mRenderer;
+    std::shared_ptr<SdlInput> mInput;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateWindowPlatform(const std::string& title, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Half the design resolution fits most desktop screens; the window scales.
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          kDesignResolution.width / 2, kDesignResolution.height / 2,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::make_unique<SdlWindowPlatform>(window, renderer);
+}
+
+}  // namespace lg

@@ -1,0 +1,217 @@
+#include "Engine/Template/FieldCodec.h"
+
+#include "Engine/Template/Resources.h"
+#include "Engine/Template/Template.h"
+
+namespace lg {
+
+const char* JsonKind(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a bool";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "a whole number";
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "a list";
+        case Json::value_t::object: return "an object";
+        default: return "something else";
+    }
+}
+
+void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, LoadContext& ctx) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+        ctx.Fail(std::string("expected [x, y], got ") + JsonKind(j));
+    out = {j[0].get<float>(), j[1].get<float>()};
+}
+
+namespace {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+            uint32_t v = 0;
+            bool ok = true;
+            for (size_t i = 1; i < s.size(); ++i) {
+                int d = HexDigit(s[i]);
+                ok = ok && d >= 0;
+                v = (v << 4) | uint32_t(d < 0 ? 0 : d);
+            }
+            if (ok) {
+                out = Color::FromRgba(s.size() == 7 ? (v << 8) | 0xFF : v);
+                return;
+            }
+        }
+        ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float c[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) ctx.Fail("colour components must be numbers from 0 to 1");
+            c[i] = j[i].get<float>();
+        }
+        out = {c[0], c[1], c[2], c[3]};
+        return;
+    }
+    ctx.Fail(std::string("expected a colour, got ") + JsonKind(j));
+}
+
+void FieldCodec<LayerMask>::Read(const Json& j, LayerMask& out, LoadContext& ctx) {
+    if (j.is_number_unsigned() || (j.is_number_integer() && j.get<int64_t>() >= 0)) {
+        out.bits = uint32_t(j.get<uint64_t>());
+        return;
+    }
+    if (!j.is_array()) ctx.Fail(std::string("expected a list of layer names, got ") + JsonKind(j));
+    out.bits = 0;
+    for (const Json& name : j) {
+        if (!name.is_string()) ctx.Fail("layer names must be strings");
+        int layer = Layers::NameToLayer(name.get<std::string>());
+        if (layer < 0) ctx.Fail("unknown layer '" + name.get<std::string>() + "'");
+        out.bits |= 1u << layer;
+    }
+}
+
+void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out, LoadContext& ctx) {
+    if (j.is_null()) {
+        out = TemplateRef();
+        return;
+    }
+    if (!j.is_string()) ctx.Fail(std::string("expected a template path, got ") + JsonKind(j));
+    out = TemplateRef(j.get<std::string>());
+    if (!out) ctx.Fail("template '" + j.get<std::string>() + "' could not be loaded");
+}
+
+int64_t ReadEnumValue(const Json& j, std::type_index type, LoadContext& ctx) {
+    const EnumTable* table = EnumInfo::Find(type);
+    if (j.is_number_integer()) {
+        int64_t v = j.get<int64_t>();
+        if (table && !table->NameOf(v)) ctx.Fail("value " + std::to_string(v) + " is not one of " + table->List());
+        return v;
+    }
+    if (j.is_string() && table) {
+        if (auto v = table->ValueOf(j.get<std::string>())) return *v;
+        ctx.Fail("unknown value '" + j.get<std::string>() + "' (expected one of " + table->List() + ")");
+    }
+    ctx.Fail(std::string("expected an enumeration value, got ") + JsonKind(j));
+}
+
+void ReadRecord(const Json& j, void* record, std::type_index type, LoadContext& ctx) {
+    const RecordType* rt = TypeRegistry::FindRecord(type);
+    if (!rt) ctx.Fail(std::string("field type ") + type.name() + " is not registered");
+    if (!j.is_object()) ctx.Fail(std::string("expected an object, got ") + JsonKind(j));
+    std::string field = ctx.field;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const FieldInfo* f = rt->FindField(it.key());
+        ctx.field = field + "." + it.key();
+        if (!f) ctx.Fail(rt->Name() + " has no field '" + it.key() + "'");
+        f->read(record, it.value(), ctx);
+    }
+    ctx.field = field;
+}
+
+void ParseReference(const Json& j, LoadContext& ctx, std::string& path, std::string& typeName) {
+    if (j.is_string()) {
+        path = j.get<std::string>();
+        return;
+    }
+    if (j.is_object() && j.contains("object") && j["object"].is_string()) {
+        path = j["object"].get<std::string>();
+        if (j.contains("component")) {
+            if (!j["component"].is_string()) ctx.Fail("\"component\" must be a type name");
+            typeName = j["component"].get<std::string>();
+        }
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it.key() != "object" && it.key() != "component") ctx.Fail("unknown key '" + it.key() + "' in a reference");
+        return;
+    }
+    ctx.Fail(std::string("expected a path or {\"object\": path}, got ") + JsonKind(j));
+}
+
+SceneObject& ResolveReference(LoadContext& ctx, const std::string& path) {
+    SceneObject* object = ctx.Resolve(path);
+    if (!object) ctx.Fail("reference '" + path + "' names no object");
+    return *object;
+}
+
+Component* FindComponentByTypeName(LoadContext& ctx, SceneObject& object, const std::string& typeName) {
+    const ComponentType* type = TypeRegistry::Find(typeName);
+    if (!type) ctx.Fail("unknown component type '" + typeName + "'");
+    for (size_t i = 0; i < object.ComponentCount(); ++i)
+        if (type->IsInstance(*object.ComponentAt(i))) return object.ComponentAt(i);
+    ctx.Fail("'" + object.Path() + "' has no component " + typeName);
+}
+
+namespace {
+
+OpArg ReadArg(const Json* j, ArgKind kind, LoadContext& ctx, const std::string& call) {
+    auto fail = [&] { ctx.Fail("'" + call + "' takes " + ArgKindName(kind)); };
+    if (kind == ArgKind::None) {
+        if (j) fail();
+        return {};
+    }
+    if (!j) fail();
+    switch (kind) {
+        case ArgKind::Bool:
+            if (!j->is_boolean()) fail();
+            return j->get<bool>();
+        case ArgKind::Int:
+            if (!j->is_number_integer()) fail();
+            return j->get<int>();
+        case ArgKind::Float:
+            if (!j->is_number()) fail();
+            return j->get<float>();
+        case ArgKind::String:
+            if (!j->is_string()) fail();
+            return j->get<std::string>();
+        case ArgKind::None: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& out, LoadContext& ctx) {
+    out.Clear();
+    if (!j.is_array()) ctx.Fail(std::string("expected a list of calls, got ") + JsonKind(j));
+    for (const Json& c : j) {
+        if (!c.is_object()) ctx.Fail("each call is {\"object\", \"component\", \"call\", \"arg\"}");
+        for (auto it = c.begin(); it != c.end(); ++it)
+            if (it.key() != "object" && it.key() != "component" && it.key() != "call" && it.key() != "arg")
+                ctx.Fail("unknown key '" + it.key() + "' in a bound call");
+        if (!c.contains("call") || !c["call"].is_string()) ctx.Fail("a bound call needs \"call\"");
+        if (!c.contains("component") || !c["component"].is_string()) ctx.Fail("a bound call needs \"component\"");
+        std::string path = c.value("object", std::string("."));
+        std::string typeName = c["component"].get<std::string>();
+        std::string call = c["call"].get<std::string>();
+        std::optional<Json> arg;
+        if (c.contains("arg")) arg = c["arg"];
+        ctx.Defer([&out, path, typeName, call, arg](LoadContext& here) {
+            SceneObject& object = ResolveReference(here, path);
+            BoundEvent::Call bound;
+            bound.description = path + "/" + typeName + "." + call;
+            if (typeName == "SceneObject") {
+                bound.operation = BoundEvent::FindObjectOperation(call);
+                if (!bound.operation) here.Fail("SceneObject has no operation '" + call + "'");
+                bound.object = &object;
+            } else {
+                Component* target = FindComponentByTypeName(here, object, typeName);
+                const ComponentType* type = TypeRegistry::Find(typeid(*target));
+                bound.operation = type ? type->FindOperation(call) : nullptr;
+                if (!bound.operation) here.Fail(typeName + " has no operation '" + call + "'");
+                bound.component = target;
+            }
+            bound.arg = ReadArg(arg ? &*arg : nullptr, bound.operation->argKind, here, call);
+            out.Add(std::move(bound));
+        });
+    }
+}
+
+}  // namespace lg

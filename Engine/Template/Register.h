@@ -1,0 +1,6 @@
+#pragma once
+// Include in a .cpp that registers component or record types.
+
+#include "Engine/Core/EnumInfo.h"
+#include "Engine/Template/FieldCodec.h"
+#include "Engine/Template/TypeRegistry.h"

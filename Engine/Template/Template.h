@@ -1,0 +1,57 @@
+#pragma once
+// An object tree read from a JSON template file: levels, screens, props and
+// scenes share the format (docs/templates.md). A template is parsed once,
+// cached by Resources, and instantiated any number of times. A bad template
+// is an error message naming the file, the object path and the field; it
+// never creates a partial tree.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lg {
+
+class LoadContext;
+class Scene;
+class SceneObject;
+
+class Template {
+public:
+    static constexpr const char* kKind = "a template";
+    static std::vector<std::string> Extensions() { return {".json"}; }
+    static std::shared_ptr<Template> FromFile(const std::filesystem::path& file,
+                                              const std::string& resourcePath, std::string& error);
+    /// Parses template text; `source` names it in messages.
+    static std::shared_ptr<Template> Parse(const std::string& source, const std::string& text,
+                                           std::string& error);
+
+    ~Template();
+    const std::string& Source() const { return mSource; }
+    const std::string& RootName() const;
+
+    /// A new copy under `parent` (null: a root of the current world's active
+    /// scene), woken if active. Null on error, which is logged and stored.
+    SceneObject* Instantiate(SceneObject* parent = nullptr, std::string* error = nullptr) const;
+    /// Fills `scene` with the template's children as its roots.
+    bool InstantiateScene(Scene& scene, std::string* error = nullptr) const;
+
+    struct Node;
+
+private:
+    Template();
+    std::unique_ptr<SceneObject> BuildRoot(LoadContext& ctx, std::vector<std::string>& stack) const;
+    /// Builds a node under `parent`, or into `*detached` when there is none.
+    SceneObject* BuildNode(const Node& node, LoadContext& ctx, SceneObject* parent,
+                           SceneObject* root, std::vector<std::string>& stack,
+                           std::unique_ptr<SceneObject>* detached) const;
+    void Configure(const Node& node, SceneObject& object, LoadContext& ctx, SceneObject* root,
+                   bool nested, std::vector<std::string>& stack) const;
+
+    std::string mSource;
+    std::unique_ptr<Node> mRoot;
+};
+
+}  // namespace lg

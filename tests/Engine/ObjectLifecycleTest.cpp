@@ -1,0 +1,219 @@
+// Component hooks, activation, deferred destroy and weak handles.
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Handle.h"
+#include "support/Recorder.h"
+#include "support/WorldFixture.h"
+
+namespace lg::test {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class LifecycleTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Recorder::Journal().clear();
+    }
+    Recorder* AddRecorder(SceneObject* o, const std::string& label) {
+        auto* r = o->AddComponent<Recorder>();
+        r->label = label;
+        return r;
+    }
+    Journal Take() { return std::exchange(Recorder::Journal(), {}); }
+};
+
+TEST_F(LifecycleTest, HooksRunInFrameOrder) {
+    SceneObject* o = SceneObject::Create("A");
+    auto* r = o->AddComponent<Recorder>();
+    // Created and enabled on the spot (the label is set after, so the default shows).
+    EXPECT_EQ(Take(), (Journal{"r.create", "r.enable"}));
+    r->label = "a";
+    Step();
+    EXPECT_EQ(Take(), (Journal{"a.start", "a.update", "a.late"}));
+    Step();
+    EXPECT_EQ(Take(), (Journal{"a.update", "a.late"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersCreationUntilActivated) {
+    SceneObject* o = SceneObject::Create("A");
+    o->SetActive(false);
+    AddRecorder(o, "a");
+    Step();
+    EXPECT_TRUE(Take().empty());
+    o->SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"a.create", "a.enable"}));
+    o->SetActive(false);
+    EXPECT_EQ(Take(), (Journal{"a.disable"}));
+}
+
+TEST_F(LifecycleTest, ParentDeactivationDisablesWholeSubtreeOnce) {
+    SceneObject* parent = SceneObject::Create("P");
+    SceneObject* child = SceneObject::Create("C", parent);
+    AddRecorder(child, "c");
+    Take();
+    child->SetActive(false);
+    EXPECT_EQ(Take(), (Journal{"c.disable"}));
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_TRUE(Take().empty()) << "an inactive child stays inactive under a re-activated parent";
+    child->SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"c.enable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(Take(), (Journal{"c.disable"}));
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabledOrUpdated) {
+    SceneObject* o = SceneObject::Create("A");
+    o->SetActive(false);
+    Recorder* r = AddRecorder(o, "a");
+    r->SetEnabled(false);
+    o->SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (Journal{"a.create"}));
+    r->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Journal{"a.enable", "a.start", "a.update", "a.late"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredButHandlesDieAtOnce) {
+    SceneObject* parent = SceneObject::Create("P");
+    SceneObject* child = SceneObject::Create("C", parent);
+    Recorder* r = AddRecorder(child, "c");
+    Handle<SceneObject> hp(parent), hc(child);
+    Handle<Recorder> hr(r);
+    Step();
+    Take();
+
+    GetWorld().Destroy(parent);
+    EXPECT_FALSE(hp);
+    EXPECT_FALSE(hc) << "children die with their parent";
+    EXPECT_FALSE(hr) << "components die with their object";
+    EXPECT_TRUE(hr.WasSet());
+    EXPECT_TRUE(Take().empty()) << "hooks wait for the end of the frame";
+    EXPECT_EQ(GetWorld().FindObject("P"), nullptr);
+
+    Step();
+    EXPECT_EQ(Take(), (Journal{"c.disable", "c.destroy"})) << "no update once destroyed";
+    EXPECT_EQ(GetWorld().ActiveScene().RootCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyDuringUpdateSkipsLaterHooksThatFrame) {
+    struct Killer : Component {
+        SceneObject* victim = nullptr;
+        void OnUpdate() override { Destroy(victim); }
+    };
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* b = SceneObject::Create("B");
+    a->AddComponent<Killer>()->victim = b;
+    AddRecorder(b, "b");
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Journal{"b.start", "b.disable", "b.destroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    SceneObject* o = SceneObject::Create("A");
+    Recorder* r = AddRecorder(o, "a");
+    Take();
+    GetWorld().Destroy(r);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    Step();
+    EXPECT_EQ(Take(), (Journal{"a.disable", "a.destroy"}));
+    EXPECT_EQ(o->ComponentCount(), 0u);
+    EXPECT_TRUE(o->IsAlive());
+}
+
+TEST_F(LifecycleTest, DestroyFromAnOnDestroyHookIsHandledInTheSameFrame) {
+    struct Chain : Component {
+        SceneObject* next = nullptr;
+        void OnDestroy() override { Destroy(next); }
+    };
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* b = SceneObject::Create("B");
+    a->AddComponent<Chain>()->next = b;
+    AddRecorder(b, "b");
+    Take();
+    GetWorld().Destroy(a);
+    Step();
+    EXPECT_EQ(Take(), (Journal{"b.start", "b.update", "b.late", "b.disable", "b.destroy"}));
+    EXPECT_EQ(GetWorld().ActiveScene().RootCount(), 0u);
+}
+
+TEST_F(LifecycleTest, CreationHooksSeeTheWholeSubtree) {
+    // A parent built with its children (as a template does) finds them all,
+    // active, from its creation hook.
+    struct Counter : Component {
+        int found = -1;
+        void OnCreate() override {
+            std::vector<Recorder*> all;
+            Owner().GetComponentsInChildren<Recorder>(all);
+            found = int(all.size());
+        }
+    };
+    SceneObject* root = SceneObject::Create("Root");
+    root->SetActive(false);
+    auto* counter = root->AddComponent<Counter>();
+    AddRecorder(SceneObject::Create("A", root), "a");
+    AddRecorder(SceneObject::Create("B", root), "b");
+    root->SetActive(true);
+    EXPECT_EQ(counter->found, 2);
+}
+
+TEST_F(LifecycleTest, SetParentKeepsWorldPlacement) {
+    SceneObject* a = SceneObject::Create("A");
+    a->GetTransform().SetLocalPosition({10, 0});
+    a->GetTransform().SetLocalRotation(90);
+    a->GetTransform().SetLocalScale(2);
+    SceneObject* b = SceneObject::Create("B");
+    b->GetTransform().SetLocalPosition({3, 4});
+    b->SetParent(a);
+    Vec2 p = b->GetTransform().Position();
+    EXPECT_NEAR(p.x, 3, 1e-4);
+    EXPECT_NEAR(p.y, 4, 1e-4);
+    EXPECT_NEAR(b->GetTransform().LossyScale().x, 1, 1e-5);
+    EXPECT_NEAR(b->GetTransform().Rotation(), 0, 1e-4);
+    EXPECT_EQ(b->Path(), "/A/B");
+    b->SetParent(nullptr);
+    EXPECT_EQ(GetWorld().FindObject("B"), b);
+    EXPECT_NEAR(b->GetTransform().Position().y, 4, 1e-4);
+}
+
+TEST_F(LifecycleTest, SetParentRefusesACycle) {
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* b = SceneObject::Create("B", a);
+    LogCapture log;
+    a->SetParent(b);
+    EXPECT_EQ(b->Parent(), a);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(LifecycleTest, TransformMapsPointsBothWays) {
+    SceneObject* a = SceneObject::Create("A");
+    a->GetTransform().SetLocalPosition({1, 2});
+    a->GetTransform().SetLocalRotation(90);
+    a->GetTransform().SetLocalScale({2, 3});
+    SceneObject* b = SceneObject::Create("B", a);
+    b->GetTransform().SetLocalPosition({1, 0});
+    Vec2 world = b->GetTransform().Position();
+    EXPECT_NEAR(world.x, 1, 1e-5);  // (1,0) scaled by 2 -> (2,0), rotated 90 -> (0,2), moved -> (1,4)
+    EXPECT_NEAR(world.y, 4, 1e-5);
+    Vec2 back = a->GetTransform().InverseTransformPoint(world);
+    EXPECT_NEAR(back.x, 1, 1e-5);
+    EXPECT_NEAR(back.y, 0, 1e-5);
+}
+
+TEST_F(LifecycleTest, WorldTeardownRunsDestroyHooks) {
+    AddRecorder(SceneObject::Create("A"), "a");
+    Take();
+    mWorld.reset();
+    EXPECT_EQ(Take(), (Journal{"a.disable", "a.destroy"}));
+}
+
+}  // namespace
+}  // namespace lg::test

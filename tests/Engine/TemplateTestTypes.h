@@ -1,0 +1,68 @@
+#pragma once
+// Component and record types used by the template tests.
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Handle.h"
+#include "Engine/Core/Layers.h"
+#include "Engine/Template/BoundEvent.h"
+#include "Engine/Template/TemplateRef.h"
+
+namespace lg::test {
+
+enum class Shape { Round = 0, Square = 1, Star = 2 };
+
+struct Trigger {
+    Shape shape = Shape::Round;
+    int count = 1;
+};
+
+class Door : public Component {
+public:
+    std::vector<std::string> calls;
+    void Open() { calls.push_back("Open"); }
+    void SetOpen(bool open) { calls.push_back(open ? "SetOpen(true)" : "SetOpen(false)"); }
+    void AddScore(int n) { calls.push_back("AddScore(" + std::to_string(n) + ")"); }
+    void Say(std::string text) { calls.push_back("Say(" + text + ")"); }
+};
+
+class Prop : public Component {
+public:
+    int count = 0;
+    float speed = 0;
+    bool armed = false;
+    std::string label;
+    Vec2 offset;
+    Color tint;
+    Shape shape = Shape::Round;
+    std::vector<int> numbers;
+    Trigger trigger;
+    LayerMask mask;
+    Handle<SceneObject> target;
+    Handle<Door> door;
+    std::vector<Handle<SceneObject>> others;
+    TemplateRef spawn;
+    BoundEvent onHit;
+    std::vector<std::string>* createdLog = nullptr;
+    // Creation sees resolved references.
+    bool targetKnownAtCreate = false;
+
+protected:
+    void OnCreate() override { targetKnownAtCreate = bool(target); }
+};
+
+class BaseThing : public Component {
+public:
+    int baseValue = 0;
+    virtual void Poke() = 0;
+};
+
+class DerivedThing : public BaseThing {
+public:
+    int pokes = 0;
+    void Poke() override { ++pokes; }
+};
+
+}  // namespace lg::test
