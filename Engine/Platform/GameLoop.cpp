@@ -5,15 +5,18 @@
 #include <algorithm>
 
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Render/Viewport.h"
 
 namespace lg {
 
 GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(platform) {
     mWorld.System<InputSystem>().SetSource(mPlatform.MakeInputSource());
+    mWorld.System<Screen>().SetWindowSize(mPlatform.Size());
 }
 
 bool GameLoop::Step(float dt) {
     if (!mPlatform.PumpEvents()) return false;
+    mWorld.System<Screen>().SetWindowSize(mPlatform.Size());
     mWorld.Frame(dt);
     mPlatform.Present();
     return !mWorld.QuitRequested();

@@ -1,0 +1,38 @@
+#pragma once
+// How a text is drawn, and how big it comes out. The text module picks the
+// face for the language (Latin, Chinese, Japanese, Korean) and installs the
+// real measurer; until then an estimate stands in.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Math.h"
+
+namespace lg {
+
+enum class TextAlign {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+struct TextStyle {
+    float size = 32;            // pixels
+    Color color;
+    TextAlign align = TextAlign::MiddleCenter;
+    bool bold = false;
+    bool wrap = false;          // wrap at the box width
+    std::string language;       // "zh", "ja", "ko", "en"; empty: the current language
+};
+
+class TextMetrics {
+public:
+    using Measurer = std::function<Vec2(const TextStyle&, std::string_view utf8, float wrapWidth)>;
+    /// Size in pixels of `utf8` drawn with `style`; wrapWidth 0 means one line
+    /// per explicit line break.
+    static Vec2 Measure(const TextStyle& style, std::string_view utf8, float wrapWidth = 0);
+    static void SetMeasurer(Measurer measurer);
+};
+
+}  // namespace lg
