@@ -1,0 +1,78 @@
+#include "Engine/Audio/AudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <array>
+#include <mutex>
+
+#include "Engine/Core/Log.h"
+
+namespace lg {
+namespace {
+
+enum class State { NotTried, Open, Silent };
+
+std::mutex gMutex;
+State gState = State::NotTried;
+std::array<bool, AudioDevice::kSourceChannels> gClaimed{};
+
+}  // namespace
+
+bool AudioDevice::Open() {
+    std::lock_guard lock(gMutex);
+    if (gState != State::NotTried) return gState == State::Open;
+    gState = State::Silent;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warn("No audio device ({}); the game runs silent", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warn("No audio device ({}); the game runs silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(kTotalChannels);
+    Mix_ReserveChannels(kSourceChannels);  // one-shots never take a source's channel
+    gState = State::Open;
+    return true;
+}
+
+bool AudioDevice::IsSilent() {
+    Open();
+    std::lock_guard lock(gMutex);
+    return gState != State::Open;
+}
+
+void AudioDevice::Close() {
+    std::lock_guard lock(gMutex);
+    if (gState == State::Open) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    gState = State::NotTried;
+    gClaimed.fill(false);
+}
+
+int AudioDevice::ClaimSourceChannel() {
+    std::lock_guard lock(gMutex);
+    for (int i = 0; i < kSourceChannels; ++i)
+        if (!gClaimed[i]) {
+            gClaimed[i] = true;
+            return i;
+        }
+    return -1;
+}
+
+void AudioDevice::ReleaseSourceChannel(int channel) {
+    std::lock_guard lock(gMutex);
+    if (channel >= 0 && channel < kSourceChannels) {
+        gClaimed[channel] = false;
+        if (gState == State::Open) Mix_HaltChannel(channel);
+    }
+}
+
+}  // namespace lg

@@ -1,0 +1,105 @@
+// Audio sources on the dummy device, and silent running without a device.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Template/Resources.h"
+#include "support/WorldFixture.h"
+
+namespace lg::test {
+namespace {
+
+// A short mono 16-bit WAV of silence, written where the test resources live.
+std::filesystem::path WriteWav(const std::filesystem::path& dir, const std::string& name, int samples) {
+    std::filesystem::create_directories(dir);
+    auto path = dir / (name + ".wav");
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + samples * 2);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(44100);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(samples * 2);
+    for (int i = 0; i < samples; ++i) u16(0);
+    return path;
+}
+
+class AudioTest : public WorldTest {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lg_audio_test_" + std::to_string(::getpid()));
+    void SetUp() override {
+        WorldTest::SetUp();
+        WriteWav(dir / "Sounds", "Beep", 22050);
+        auto roots = Resources::Roots();
+        roots.insert(roots.begin(), dir);
+        Resources::SetRoots(roots);
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        Resources::ClearCache();
+        AudioDevice::Close();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
+
+TEST_F(AudioTest, SourcePlaysStopsAndOverlaysOneShots) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioDevice::Open());
+    auto clip = Resources::Load<AudioClip>("Sounds/Beep");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "Beep");
+    auto* source = SceneObject::Create("Audio")->AddComponent<AudioSource>();
+    source->SetLoop(true);
+    source->SetClip(clip);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    source->PlayOneShot(clip);
+    source->PlayOneShot(clip);
+    EXPECT_EQ(source->OneShotsPlayed(), 2);
+    EXPECT_TRUE(source->IsPlaying()) << "one-shots do not stop the source's own sound";
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
+    AudioDevice::Close();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    EXPECT_FALSE(AudioDevice::Open());
+    EXPECT_TRUE(AudioDevice::IsSilent());
+    auto clip = Resources::Load<AudioClip>("Sounds/Beep");
+    ASSERT_NE(clip, nullptr) << "clips still load, as names";
+    auto* source = SceneObject::Create("Audio")->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying()) << "the state is kept while silent";
+    source->PlayOneShot(clip);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(AudioTest, ABrokenSoundFileIsAnErrorNotACrash) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioDevice::Open());
+    std::ofstream(dir / "Sounds" / "Broken.wav") << "not a wave file";
+    std::string error;
+    EXPECT_EQ(Resources::Load<AudioClip>("Sounds/Broken", &error), nullptr);
+    EXPECT_NE(error.find("Sounds/Broken"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lg::test
