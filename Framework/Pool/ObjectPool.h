@@ -35,7 +35,8 @@ public:
     /// Makes the pools of PoolConfigs, each under a child object named after
     /// it. A name that already has a pool is logged and skipped.
     void Init();
-    /// The pool of that name, made when there is none; an existing pool is
+    /// The pool of that name, its group object under `parent` (this
+    /// object when null), made when there is none; an existing pool is
     /// logged and returned as it is. Null when the template is not loaded.
     SpawnPool* CreateObjectPool(const std::string& poolName, const TemplateRef& source,
                                 SceneObject* parent, int32_t PoolCapacity);
