@@ -21,7 +21,7 @@ RenderDevice& RenderTest::UseDevice(WindowSize size) {
     return *mDevice;
 }
 
-std::string RenderTest::OutputPath(const std::string& name) {
+std::string OutputPath(const std::string& name) {
     std::filesystem::create_directories(LG_TEST_OUTPUT_DIR);
     return std::string(LG_TEST_OUTPUT_DIR) + "/" + name;
 }

@@ -20,12 +20,12 @@ protected:
     RenderSystem& Renderer() { return GetWorld().System<RenderSystem>(); }
     /// Draws the current state and reads it back.
     Image Capture() { return Renderer().Capture(); }
-    /// Where a test's picture `name` is written.
-    static std::string OutputPath(const std::string& name);
 
     std::unique_ptr<RenderDevice> mDevice;
 };
 
+/// Where a test's picture `name` is written (the build tree's tests/output).
+std::string OutputPath(const std::string& name);
 /// Colours as 0..255 channels, for readable failure messages.
 std::string Describe(Color c);
 /// True when every channel is within `tolerance` (0..1).
