@@ -17,8 +17,10 @@ int Add(std::vector<Vertex>& v, Vec2 p, Color c) {
 }
 
 /// Triangles from `centre` to an arc around `around` of radius `r`, from
-/// direction `from` turning by `sweep` radians.
-void Fan(Vec2 centre, Vec2 around, float r, Vec2 from, float sweep, Color c, std::vector<Vertex>& v,
+/// direction `from` to direction `to` turning by `sweep` radians. The arc's
+/// ends are exactly around + from * r and around + to * r, the corners of
+/// the quads beside it, so no crack opens along the shared edges.
+void Fan(Vec2 centre, Vec2 around, float r, Vec2 from, Vec2 to, float sweep, Color c, std::vector<Vertex>& v,
          std::vector<int>& idx) {
     if (std::fabs(sweep) < 1e-4f || r <= 0) return;
     int segments = RoundSegments(r, std::fabs(sweep) * kRadToDeg);
@@ -27,7 +29,8 @@ void Fan(Vec2 centre, Vec2 around, float r, Vec2 from, float sweep, Color c, std
     int prev = Add(v, around + from * r, c);
     for (int k = 1; k <= segments; ++k) {
         float a = start + sweep * float(k) / float(segments);
-        int next = Add(v, around + Vec2{std::cos(a), std::sin(a)} * r, c);
+        Vec2 at = k == segments ? around + to * r : around + Vec2{std::cos(a), std::sin(a)} * r;
+        int next = Add(v, at, c);
         idx.insert(idx.end(), {hub, prev, next});
         prev = next;
     }
@@ -36,7 +39,7 @@ void Fan(Vec2 centre, Vec2 around, float r, Vec2 from, float sweep, Color c, std
 }  // namespace
 
 void BuildDisc(Vec2 centre, float radius, Color color, std::vector<Vertex>& vertices, std::vector<int>& indices) {
-    Fan(centre, centre, radius, {1, 0}, 2 * kPi, color, vertices, indices);
+    Fan(centre, centre, radius, {1, 0}, {1, 0}, 2 * kPi, color, vertices, indices);
 }
 
 void BuildStroke(const std::vector<StrokePoint>& input, std::vector<Vertex>& v, std::vector<int>& idx) {
@@ -69,14 +72,18 @@ void BuildStroke(const std::vector<StrokePoint>& input, std::vector<Vertex>& v, 
         endR[i] = p[i + 1].position - nrm * h1;
     }
 
-    // Round caps.
+    // Round caps. Each fans out from one end of its diameter, so the
+    // diameter stays one edge, shared whole with the quad beside it: a hub
+    // in its middle would meet the quad in a T and leave pinholes.
     {
         Vec2 nrm = Perp(dir[0]);
-        Fan(p[0].position, p[0].position, p[0].width * 0.5f, nrm, Vec2::Cross(nrm, -dir[0]) > 0 ? kPi : -kPi,
+        float h = p[0].width * 0.5f;
+        Fan(p[0].position + nrm * h, p[0].position, h, nrm, -nrm, Vec2::Cross(nrm, -dir[0]) > 0 ? kPi : -kPi,
             p[0].color, v, idx);
         Vec2 nl = Perp(dir[n - 2]);
-        Fan(p[n - 1].position, p[n - 1].position, p[n - 1].width * 0.5f, -nl,
-            Vec2::Cross(-nl, dir[n - 2]) > 0 ? kPi : -kPi, p[n - 1].color, v, idx);
+        h = p[n - 1].width * 0.5f;
+        Fan(p[n - 1].position - nl * h, p[n - 1].position, h, -nl, nl, Vec2::Cross(-nl, dir[n - 2]) > 0 ? kPi : -kPi,
+            p[n - 1].color, v, idx);
     }
 
     // Joins.
@@ -105,7 +112,7 @@ void BuildStroke(const std::vector<StrokePoint>& input, std::vector<Vertex>& v, 
         }
         Vec2 from = n0 * outer, to = n1 * outer;
         float sweep = std::atan2(Vec2::Cross(from, to), Vec2::Dot(from, to));
-        Fan(centre, at, h, from, sweep, p[i].color, v, idx);
+        Fan(centre, at, h, from, to, sweep, p[i].color, v, idx);
     }
 
     for (size_t i = 0; i + 1 < n; ++i) {
