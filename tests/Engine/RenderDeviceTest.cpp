@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/SdlTextureCache.h"
 #include "support/RenderFixture.h"
+#include "Engine/Template/Resources.h"
 #include "support/WorldFixture.h"
 
 namespace lg::test {
@@ -128,6 +131,26 @@ TEST_F(RenderDeviceTest, AMissingSpriteDrawsNothingAndWarnsOnce) {
     EXPECT_TRUE(Near(image.At(20, 20), Color::Black()));
     EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "one per path";
     EXPECT_TRUE(log.Contains("Sprites/nowhere", LogLevel::Warning));
+}
+
+TEST_F(RenderDeviceTest, PngSpritesLoadAndScreenshotsSaveAsPng) {
+    // A 2 x 2 picture saved as PNG into a resource folder, then drawn from it.
+    Image quad;
+    quad.width = quad.height = 2;
+    quad.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    std::filesystem::path root = std::filesystem::path(OutputPath("png_root"));
+    std::filesystem::create_directories(root / "Sprites");
+    std::string error;
+    ASSERT_TRUE(quad.SavePng((root / "Sprites" / "quad.png").string(), error)) << error;
+    Resources::SetRoots({root});
+    DrawList list;
+    list.AddImage("Sprites/quad", {0, 0, 200, 200});
+    Image image = Run(list);
+    UseTestResources();
+    const std::pair<Vec2, Color> probes[] = {
+        {{20, 20}, kRed}, {{180, 20}, kGreen}, {{20, 180}, kBlue}, {{180, 180}, Color::White()}};
+    for (auto [at, expected] : probes)
+        EXPECT_TRUE(Near(image.At(int(at.x), int(at.y)), expected)) << Describe(image.At(int(at.x), int(at.y)));
 }
 
 TEST(TextureBuckets, SvgRasterScaleRoundsUpToABucket) {
