@@ -7,9 +7,12 @@ namespace lg {
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     CLI::App app{"Line Guard: draw one line, keep the hero safe."};
     app.add_flag("--headless", out.headless, "Run without a window, at a fixed 1/60 s per frame");
-    app.add_option("--frames", out.frames, "Headless: number of frames to run (default 600)")
+    app.add_option("--frames", out.frames, "Headless: number of frames to run (default 600); with a window, when --screenshot is taken")
         ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", out.dataDir, "Folder for saved state (default: $XDG_DATA_HOME/lineguard)");
+    app.add_option("--screenshot", out.screenshot,
+                   "Save a PNG: headless, of the frame after the last of --frames; in a window, "
+                   "after --frames frames (default: the first), and the game goes on");
     app.add_option("--resources", out.resources, "An extra resource folder, searched first")
         ->check(CLI::ExistingDirectory);
     try {

@@ -12,6 +12,7 @@ struct AppOptions {
     uint64_t frames = 0;    // headless: frames to run (0: the default)
     std::string dataDir;    // saved state; empty: the XDG default
     std::string resources;  // extra resource root, searched first
+    std::string screenshot; // PNG of the frame after the last of --frames
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once

@@ -9,6 +9,7 @@
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/GameLoop.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Template/Resources.h"
 
 namespace {
@@ -43,12 +44,20 @@ int main(int argc, char** argv) {
     GameLoop loop(world, *platform);
     if (!world.LoadSceneNow(kFirstScene)) return 1;
 
+    int exitCode = 0;
     if (platform->IsHeadless()) {
         uint64_t frames = options.frames ? options.frames : kDefaultHeadlessFrames;
         uint64_t ran = loop.RunFrames(frames);
         Log::Info("Ran {} frames headless", ran);
+        if (!options.screenshot.empty() && !world.System<RenderSystem>().SaveScreenshot(options.screenshot))
+            exitCode = 1;
     } else {
-        loop.RunRealTime();
+        uint64_t shotAfter = options.frames ? options.frames : 1;
+        loop.RunRealTime([&](uint64_t frame) {
+            // Saved from the next frame drawn, exactly as shown.
+            if (!options.screenshot.empty() && frame == shotAfter)
+                world.System<RenderSystem>().RequestScreenshot(options.screenshot);
+        });
     }
-    return 0;
+    return exitCode;
 }

@@ -1,6 +1,7 @@
 #include "Engine/Input/InputSystem.h"
 
 #include "Engine/Core/World.h"
+#include "Engine/Render/Viewport.h"
 
 namespace lg {
 
@@ -19,5 +20,7 @@ const InputState& Input::State() {
     InputSystem* system = world ? world->FindSystem<InputSystem>() : nullptr;
     return system ? system->State() : kNone;
 }
+
+Vec2 Input::PointerDesignPosition() { return Screen::Current().PixelsToDesign(PointerPosition()); }
 
 }  // namespace lg

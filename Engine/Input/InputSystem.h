@@ -32,7 +32,15 @@ public:
     static bool PrimaryDown() { return State().primaryDown; }
     static bool PrimaryHeld() { return State().primaryHeld; }
     static bool PrimaryUp() { return State().primaryUp; }
+    /// Window pixels, origin top-left, y down.
     static Vec2 PointerPosition() { return State().pointer; }
+    /// The pointer in design units (720 x 1280 portrait, origin top-left),
+    /// through the current screen's viewport; outside 0..720 / 0..1280 over the bars.
+    static Vec2 PointerDesignPosition();
+    static int TouchCount() { return int(State().touches.size()); }
+    /// The touch at `index` (0 is the first finger down); check TouchCount first.
+    static const Touch& GetTouch(int index) { return State().touches.at(size_t(index)); }
+    /// Keys by the codes of Engine/Input/KeyCode.h.
     static bool KeyDown(int key) { return State().keysDown.count(key) != 0; }
     static bool KeyHeld(int key) { return State().keysHeld.count(key) != 0; }
 };

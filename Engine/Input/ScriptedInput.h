@@ -3,8 +3,10 @@
 // the game through it exactly as a finger would.
 //
 //   script.Press({100, 400}).DragTo({300, 400}, 20).Release();
+//   script.PressKey(Key::Space);
 
 #include <deque>
+#include <set>
 
 #include "Engine/Input/InputSource.h"
 
@@ -15,6 +17,7 @@ public:
     struct Sample {
         bool held = false;
         Vec2 position;
+        std::set<int> keys;  // keys held (Engine/Input/KeyCode.h)
     };
 
     /// The pointer goes down at `p` (one frame).
@@ -27,6 +30,11 @@ public:
     ScriptedInput& Release();
     /// A press and release at `p` on consecutive frames.
     ScriptedInput& Tap(Vec2 p);
+    /// The key goes down for one frame, then up.
+    ScriptedInput& PressKey(int key);
+    /// When on, the pointer also reports as one touch while held (began,
+    /// moved or stationary, ended), as a finger on a phone would.
+    void SetTouchMode(bool on) { mTouchMode = on; }
     /// One raw sample; the next frame uses it.
     ScriptedInput& Push(Sample s);
     /// Frames the script still holds.
@@ -38,7 +46,8 @@ public:
 private:
     Sample Last() const;
     std::deque<Sample> mQueue;
-    Sample mLastQueued;
+    Sample mLastQueued{};
+    bool mTouchMode = false;
 };
 
 }  // namespace lg

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Viewport.h"
 
 namespace lg {
@@ -12,6 +13,10 @@ namespace lg {
 GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(platform) {
     mWorld.System<InputSystem>().SetSource(mPlatform.MakeInputSource());
     mWorld.System<Screen>().SetWindowSize(mPlatform.Size());
+    RenderSystem& render = mWorld.System<RenderSystem>();
+    render.SetDeviceSource([&platform] { return platform.Device(); });
+    // A window shows every frame; headless draws only for screenshots.
+    render.SetDrawEveryFrame(!mPlatform.IsHeadless());
 }
 
 bool GameLoop::Step(float dt) {
@@ -31,15 +36,16 @@ uint64_t GameLoop::RunFrames(uint64_t frames) {
     return done;
 }
 
-void GameLoop::RunRealTime() {
+void GameLoop::RunRealTime(const std::function<void(uint64_t)>& afterFrame) {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
-    for (;;) {
+    for (uint64_t frame = 1;; ++frame) {
         uint64_t now = SDL_GetPerformanceCounter();
         // Clamp long stalls (a dragged window, a breakpoint) to a few frames.
         float dt = std::min(float(double(now - last) / double(frequency)), 0.1f);
         last = now;
         if (!Step(dt)) break;
+        if (afterFrame) afterFrame(frame);
         int fps = mWorld.TargetFrameRate() > 0 ? mWorld.TargetFrameRate() : 60;
         double frameTime = double(SDL_GetPerformanceCounter() - now) / double(frequency);
         double budget = 1.0 / fps;

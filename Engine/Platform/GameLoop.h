@@ -1,8 +1,9 @@
 #pragma once
 // The frame loop, the same for the window and headless: pump events, run
-// one world frame, present. Headless frames are exactly 1/60 s of game time.
+// one world frame (which draws through the platform's device), present. Headless frames are exactly 1/60 s of game time.
 
 #include <cstdint>
+#include <functional>
 
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Platform.h"
@@ -19,8 +20,9 @@ public:
     bool Step(float dt);
     /// Headless: `frames` frames at 1/60 s (stops early on quit). Returns frames run.
     uint64_t RunFrames(uint64_t frames);
-    /// Window: real time, paced to the world's target frame rate, until quit.
-    void RunRealTime();
+    /// Window: real time, paced to the world's target frame rate, until
+    /// quit; `afterFrame` runs after each frame with its number (from 1).
+    void RunRealTime(const std::function<void(uint64_t)>& afterFrame = {});
 
 private:
     World& mWorld;

@@ -1,5 +1,6 @@
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/Render/RenderDevice.h"
 
 namespace lg {
 namespace {
@@ -12,9 +13,19 @@ public:
     void Present() override {}
     WindowSize Size() const override { return mSize; }
     std::shared_ptr<InputSource> MakeInputSource() override { return mInput; }
+    RenderDevice* Device() override {
+        // Made only when a frame is drawn (screenshots), so runs that never look pay nothing.
+        if (!mDevice && !mDeviceFailed) {
+            mDevice = CreateSoftwareRenderDevice(mSize);
+            mDeviceFailed = !mDevice;
+        }
+        return mDevice.get();
+    }
 
 private:
     WindowSize mSize;
+    std::unique_ptr<RenderDevice> mDevice;
+    bool mDeviceFailed = false;
     std::shared_ptr<ScriptedInput> mInput;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the frame loop needs of the machine: events, input, presenting a
-// frame. The window platform runs on SDL2; the headless one needs no display.
+// What the frame loop needs of the machine: events, input, drawing and
+// presenting a frame. The window platform runs on SDL2; the headless one needs no display.
 // Game code never sees SDL.
 
 #include <memory>
@@ -9,6 +9,8 @@
 #include "Engine/Input/InputSource.h"
 
 namespace lg {
+
+class RenderDevice;
 
 struct WindowSize {
     int width = 0;
@@ -27,6 +29,9 @@ public:
     virtual WindowSize Size() const = 0;
     /// The input this platform feeds to the world.
     virtual std::shared_ptr<InputSource> MakeInputSource() = 0;
+    /// What frames are drawn with: the window's renderer, or headless a
+    /// software surface of Size(), made on first use. Null when none can be made.
+    virtual RenderDevice* Device() = 0;
 };
 
 /// The portrait design resolution the game is laid out for.

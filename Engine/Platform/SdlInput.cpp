@@ -2,25 +2,40 @@
 
 #include <algorithm>
 
+#include "Engine/Input/KeyCode.h"
+
 namespace lg {
 
-void SdlInput::Handle(const SDL_Event& e, int windowWidth, int windowHeight) {
+static_assert(Key::Space == SDLK_SPACE && Key::Return == SDLK_RETURN && Key::Escape == SDLK_ESCAPE &&
+              Key::Backspace == SDLK_BACKSPACE && Key::Tab == SDLK_TAB && Key::Delete == SDLK_DELETE);
+static_assert(Key::A == SDLK_a && Key::Z == SDLK_z && Key::Num0 == SDLK_0 && Key::Num9 == SDLK_9);
+static_assert(Key::F1 == SDLK_F1 && Key::F12 == SDLK_F12 && Key::Left == SDLK_LEFT && Key::Right == SDLK_RIGHT &&
+              Key::Up == SDLK_UP && Key::Down == SDLK_DOWN);
+
+void SdlInput::Handle(const SDL_Event& e, WindowSize points, WindowSize pixels) {
+    int windowWidth = pixels.width, windowHeight = pixels.height;
+    float sx = points.width > 0 ? float(pixels.width) / float(points.width) : 1.0f;
+    float sy = points.height > 0 ? float(pixels.height) / float(points.height) : 1.0f;
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as finger events
-            mPointer = {float(e.motion.x), float(e.motion.y)};
+            mPointer = {float(e.motion.x) * sx, float(e.motion.y) * sy};
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mPointer = {float(e.button.x), float(e.button.y)};
+            mPointer = {float(e.button.x) * sx, float(e.button.y) * sy};
             mHeld = true;
             mWentDown = true;
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mPointer = {float(e.button.x), float(e.button.y)};
+            mPointer = {float(e.button.x) * sx, float(e.button.y) * sy};
             mHeld = false;
             mWentUp = true;
+            break;
+        case SDL_WINDOWEVENT:
+            // Keys released while another window had the focus never reach us.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mKeysHeld.clear();
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
+#include "Engine/Render/SdlRenderDevice.h"
 
 namespace lg {
 namespace {
@@ -10,8 +11,12 @@ namespace {
 class SdlWindowPlatform : public Platform {
 public:
     SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer)
-        : mWindow(window), mRenderer(renderer), mInput(std::make_shared<SdlInput>()) {}
+        : mWindow(window),
+          mRenderer(renderer),
+          mInput(std::make_shared<SdlInput>()),
+          mDevice(std::make_unique<SdlRenderDevice>(renderer)) {}
     ~SdlWindowPlatform() override {
+        mDevice.reset();  // its textures belong to the renderer
         if (mRenderer) SDL_DestroyRenderer(mRenderer);
         if (mWindow) SDL_DestroyWindow(mWindow);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -22,10 +27,12 @@ public:
     bool PumpEvents() override {
         SDL_Event e;
         bool keepRunning = true;
-        WindowSize size = Size();
+        WindowSize pixels = Size();
+        WindowSize points;
+        SDL_GetWindowSize(mWindow, &points.width, &points.height);
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) keepRunning = false;
-            mInput->Handle(e, size.width, size.height);
+            mInput->Handle(e, points, pixels);
         }
         return keepRunning;
     }
@@ -39,11 +46,13 @@ public:
     }
 
     std::shared_ptr<InputSource> MakeInputSource() override { return mInput; }
+    RenderDevice* Device() override { return mDevice.get(); }
 
 private:
     SDL_Window* mWindow;
     SDL_Renderer* mRenderer;
     std::shared_ptr<SdlInput> mInput;
+    std::unique_ptr<SdlRenderDevice> mDevice;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Engine/Render/DrawList.h"
 
 #include <mutex>
+#include <utility>
 
 namespace lg {
 
@@ -65,17 +66,29 @@ void DrawList::PopClip() {
 }
 
 namespace {
-std::mutex gMeasurerMutex;
-TextMetrics::Measurer gMeasurer;
+// Function-local, so a measurer installed from another file's static
+// initialiser finds them constructed.
+std::mutex& MeasurerMutex() {
+    static std::mutex m;
+    return m;
+}
+TextMetrics::Measurer& InstalledMeasurer() {
+    static TextMetrics::Measurer m;
+    return m;
+}
 }  // namespace
 
 Vec2 TextMetrics::Measure(const TextStyle& style, std::string_view utf8, float wrapWidth) {
     Measurer m;
     {
-        std::lock_guard lock(gMeasurerMutex);
-        m = gMeasurer;
+        std::lock_guard lock(MeasurerMutex());
+        m = InstalledMeasurer();
     }
     if (m) return m(style, utf8, wrapWidth);
+    return Estimate(style, utf8);
+}
+
+Vec2 TextMetrics::Estimate(const TextStyle& style, std::string_view utf8) {
     // Estimate: half the size per code point, one line per line break.
     int lines = 1, longest = 0, current = 0;
     for (unsigned char ch : utf8) {
@@ -91,9 +104,9 @@ Vec2 TextMetrics::Measure(const TextStyle& style, std::string_view utf8, float w
     return {float(longest) * style.size * 0.5f, float(lines) * style.size * 1.2f};
 }
 
-void TextMetrics::SetMeasurer(Measurer measurer) {
-    std::lock_guard lock(gMeasurerMutex);
-    gMeasurer = std::move(measurer);
+TextMetrics::Measurer TextMetrics::SetMeasurer(Measurer measurer) {
+    std::lock_guard lock(MeasurerMutex());
+    return std::exchange(InstalledMeasurer(), std::move(measurer));
 }
 
 }  // namespace lg

@@ -1,7 +1,8 @@
 #pragma once
 // How a text is drawn, and how big it comes out. The text module picks the
 // face for the language (Latin, Chinese, Japanese, Korean) and installs the
-// real measurer; until then an estimate stands in.
+// real measurer (Engine/Text/TextMeasurer.cpp); an estimate stands in where
+// no font can be opened.
 
 #include <functional>
 #include <string>
@@ -32,7 +33,12 @@ public:
     /// Size in pixels of `utf8` drawn with `style`; wrapWidth 0 means one line
     /// per explicit line break.
     static Vec2 Measure(const TextStyle& style, std::string_view utf8, float wrapWidth = 0);
-    static void SetMeasurer(Measurer measurer);
+    /// Installs the measurer; returns the one before (empty: the estimate).
+    /// The text module installs the real one when the program starts.
+    static Measurer SetMeasurer(Measurer measurer);
+    /// Half the size per code point, 1.2 sizes per line: what stands in
+    /// when no font can be opened.
+    static Vec2 Estimate(const TextStyle& style, std::string_view utf8);
 };
 
 }  // namespace lg

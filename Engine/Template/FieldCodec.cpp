@@ -37,20 +37,24 @@ int HexDigit(char c) {
 void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+        if ((s.size() == 4 || s.size() == 5 || s.size() == 7 || s.size() == 9) && s[0] == '#') {
+            // "#RGB" and "#RGBA" are short for "#RRGGBB" and "#RRGGBBAA".
+            bool shortForm = s.size() <= 5;
             uint32_t v = 0;
             bool ok = true;
             for (size_t i = 1; i < s.size(); ++i) {
                 int d = HexDigit(s[i]);
                 ok = ok && d >= 0;
-                v = (v << 4) | uint32_t(d < 0 ? 0 : d);
+                uint32_t digit = uint32_t(d < 0 ? 0 : d);
+                v = shortForm ? (v << 8) | (digit << 4) | digit : (v << 4) | digit;
             }
             if (ok) {
-                out = Color::FromRgba(s.size() == 7 ? (v << 8) | 0xFF : v);
+                bool opaque = s.size() == 4 || s.size() == 7;
+                out = Color::FromRgba(opaque ? (v << 8) | 0xFF : v);
                 return;
             }
         }
-        ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
+        ctx.Fail("expected a colour \"#RRGGBB\", \"#RRGGBBAA\", \"#RGB\" or \"#RGBA\", got \"" + s + "\"");
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
@@ -146,7 +150,12 @@ Component* FindComponentByTypeName(LoadContext& ctx, SceneObject& object, const 
     if (!type) ctx.Fail("unknown component type '" + typeName + "'");
     for (size_t i = 0; i < object.ComponentCount(); ++i)
         if (type->IsInstance(*object.ComponentAt(i))) return object.ComponentAt(i);
-    ctx.Fail("'" + object.Path() + "' has no component " + typeName);
+    // Built step by step: g++ 12 warns falsely (-Wrestrict) on "'" + Path().
+    std::string message = "'";
+    message += object.Path();
+    message += "' has no component ";
+    message += typeName;
+    ctx.Fail(message);
 }
 
 namespace {

@@ -4,7 +4,7 @@
 //
 //   bool, integers, float, double, std::string      JSON scalars
 //   Vec2                                            [x, y]
-//   Color                                           "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)]
+//   Color                                           "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or [r, g, b(, a)]
 //   enumerations (names registered with LG_REGISTER_ENUM)  "Name" or a number
 //   LayerMask                                       ["Ground", "Wall"] or a number
 //   std::vector<T>                                  [ ... ]

@@ -1,0 +1,222 @@
+#include "Engine/Render/SdlRenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Text/TextLayout.h"
+#include "Engine/Text/TextRasterizer.h"
+
+namespace lg {
+namespace {
+
+Uint8 Channel(float v) { return Uint8(std::lround(math::Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Tint(SDL_Texture* t, Color c) {
+    SDL_Color s = ToSdl(c);
+    SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(t, s.a);
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : mRenderer(renderer),
+      mTextures(std::make_unique<SdlTextureCache>(renderer)),
+      mTexts(std::make_unique<SdlTextCache>(renderer)) {
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(SDL_Surface* surface) {
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::Error("No software renderer: {}", SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto device = std::make_unique<SdlRenderDevice>(renderer);
+    device->mOwnedSurface = surface;
+    device->mOwnsRenderer = true;
+    return device;
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    // Textures belong to the renderer: the caches go first.
+    mTextures.reset();
+    mTexts.reset();
+    if (mOwnsRenderer) SDL_DestroyRenderer(mRenderer);
+    if (mOwnedSurface) SDL_FreeSurface(mOwnedSurface);
+}
+
+WindowSize SdlRenderDevice::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(mRenderer, &w, &h);
+    return {w, h};
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    mTexts->NextFrame();
+    mClips.clear();
+    ApplyClip();
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(mRenderer);
+}
+
+void SdlRenderDevice::Execute(const DrawList& list) {
+    size_t base = mClips.size();
+    for (const DrawCommand& c : list.Commands()) {
+        switch (c.kind) {
+            case DrawCommand::Kind::PushClip: PushClip(c.rect); break;
+            case DrawCommand::Kind::PopClip:
+                if (mClips.size() > base) {
+                    PopClip();
+                } else if (!mWarnedUnbalanced) {
+                    mWarnedUnbalanced = true;
+                    Log::Warn("A draw list closes a clip it did not open; ignored");
+                }
+                break;
+            case DrawCommand::Kind::Triangles:
+                if (!mClipEmpty) DrawTriangles(c);
+                break;
+            case DrawCommand::Kind::Image:
+                if (!mClipEmpty) DrawImage(c);
+                break;
+            case DrawCommand::Kind::Text:
+                if (!mClipEmpty) DrawText(c);
+                break;
+        }
+    }
+    // A list's clips end with it, so one layer cannot clip the next.
+    if (mClips.size() != base) {
+        mClips.resize(base);
+        ApplyClip();
+    }
+}
+
+void SdlRenderDevice::PushClip(const Rect& r) {
+    mClips.push_back(mClips.empty() ? r : Intersect(mClips.back(), r));
+    ApplyClip();
+}
+
+void SdlRenderDevice::PopClip() {
+    mClips.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderDevice::ApplyClip() {
+    mClipEmpty = false;
+    if (mClips.empty()) {
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+        return;
+    }
+    const Rect& r = mClips.back();
+    // Pixel edges: a pixel is inside when its centre is.
+    int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    int x1 = int(std::lround(r.x + r.width)), y1 = int(std::lround(r.y + r.height));
+    if (x1 <= x0 || y1 <= y0) {
+        mClipEmpty = true;
+        return;
+    }
+    SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(mRenderer, &clip);
+}
+
+void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
+    if (c.vertices.empty() || c.indices.size() < 3) return;
+    SDL_Texture* texture = nullptr;
+    if (!c.sprite.empty()) {
+        // The size the whole texture would have on screen decides how sharp an SVG is rasterised.
+        float minX = c.vertices[0].position.x, maxX = minX, minY = c.vertices[0].position.y, maxY = minY;
+        float minU = c.vertices[0].uv.x, maxU = minU, minV = c.vertices[0].uv.y, maxV = minV;
+        for (const Vertex& v : c.vertices) {
+            minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+            minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+            minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
+            minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
+        }
+        // Rotated quads: the diagonal bounds the drawn size on both axes.
+        float extent = std::hypot(maxX - minX, maxY - minY);
+        Vec2 drawn{extent / std::max(maxU - minU, 1e-3f), extent / std::max(maxV - minV, 1e-3f)};
+        const SdlTextureCache::Texture* t = mTextures->Get(c.sprite, drawn, false);
+        if (!t) return;  // a missing sprite draws nothing
+        texture = t->texture;
+        Tint(texture, Color::White());
+    }
+    mVertices.resize(c.vertices.size());
+    for (size_t i = 0; i < c.vertices.size(); ++i) {
+        const Vertex& v = c.vertices[i];
+        mVertices[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    int count = int(c.indices.size() / 3 * 3);
+    if (SDL_RenderGeometry(mRenderer, texture, mVertices.data(), int(mVertices.size()), c.indices.data(), count) != 0)
+        Log::Warn("Triangles not drawn: {}", SDL_GetError());
+}
+
+void SdlRenderDevice::DrawImage(const DrawCommand& c) {
+    if (c.sprite.empty() || c.rect.width == 0 || c.rect.height == 0) return;
+    // Negative widths or heights in the destination or the uv mirror the image.
+    int flip = SDL_FLIP_NONE;
+    if ((c.rect.width < 0) != (c.uv.width < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((c.rect.height < 0) != (c.uv.height < 0)) flip |= SDL_FLIP_VERTICAL;
+    float uw = std::max(std::fabs(c.uv.width), 1e-4f), vh = std::max(std::fabs(c.uv.height), 1e-4f);
+    SDL_FRect dst{std::min(c.rect.x, c.rect.x + c.rect.width), std::min(c.rect.y, c.rect.y + c.rect.height),
+                  std::fabs(c.rect.width), std::fabs(c.rect.height)};
+    const SdlTextureCache::Texture* t = mTextures->Get(c.sprite, {dst.w / uw, dst.h / vh}, c.grey);
+    if (!t) return;
+    float u0 = std::min(c.uv.x, c.uv.x + c.uv.width), v0 = std::min(c.uv.y, c.uv.y + c.uv.height);
+    SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
+                 std::max(1, int(std::lround(uw * float(t->width)))),
+                 std::max(1, int(std::lround(vh * float(t->height))))};
+    Tint(t->texture, c.color);
+    SDL_FPoint pivot{c.pivot.x, c.pivot.y};
+    SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, c.rotation, &pivot, SDL_RendererFlip(flip));
+}
+
+void SdlRenderDevice::DrawText(const DrawCommand& c) {
+    if (c.text.empty() || c.color.a <= 0) return;
+    const SdlTextCache::Entry& e = mTexts->Get(c.text, c.style, c.style.wrap ? c.rect.width : 0);
+    if (!e.texture) return;
+    float x = c.rect.x + (c.rect.width - e.size.x) * HorizontalFactor(c.style.align);
+    float y = c.rect.y + (c.rect.height - e.size.y) * VerticalFactor(c.style.align);
+    // Whole pixels keep glyphs crisp.
+    SDL_FRect dst{std::round(x), std::round(y), std::ceil(e.size.x), std::ceil(e.size.y)};
+    Tint(e.texture, c.color);
+    SDL_RenderCopyF(mRenderer, e.texture, nullptr, &dst);
+}
+
+Image SdlRenderDevice::ReadPixels() {
+    Image image;
+    WindowSize size = OutputSize();
+    if (size.width <= 0 || size.height <= 0) return image;
+    image.width = size.width;
+    image.height = size.height;
+    image.rgba.resize(size_t(size.width) * size_t(size.height) * 4);
+    // The whole output, whatever clip the last list left.
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.width * 4) != 0) {
+        Log::Error("Cannot read the frame back: {}", SDL_GetError());
+        return {};
+    }
+    ApplyClip();
+    return image;
+}
+
+std::unique_ptr<RenderDevice> CreateSoftwareRenderDevice(WindowSize size) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.width), std::max(1, size.height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error("No surface of {} x {} to draw into: {}", size.width, size.height, SDL_GetError());
+        return nullptr;
+    }
+    return SdlRenderDevice::ForSurface(surface);
+}
+
+}  // namespace lg

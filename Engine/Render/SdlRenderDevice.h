@@ -1,0 +1,50 @@
+#pragma once
+// The render device over an SDL renderer: the window's, or a software
+// renderer drawing into a surface when headless.
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Render/RenderDevice.h"
+#include "Engine/Render/SdlTextCache.h"
+#include "Engine/Render/SdlTextureCache.h"
+
+namespace lg {
+
+class SdlRenderDevice : public RenderDevice {
+public:
+    /// Draws with `renderer`, owned by the caller.
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    /// A software renderer into `surface`; the device owns both.
+    static std::unique_ptr<SdlRenderDevice> ForSurface(SDL_Surface* surface);
+    ~SdlRenderDevice() override;
+
+    WindowSize OutputSize() const override;
+    void Clear(Color color) override;
+    void Execute(const DrawList& list) override;
+    Image ReadPixels() override;
+
+    SdlTextCache& Texts() { return *mTexts; }
+
+private:
+    void DrawTriangles(const DrawCommand& c);
+    void DrawImage(const DrawCommand& c);
+    void DrawText(const DrawCommand& c);
+    void PushClip(const Rect& r);
+    void PopClip();
+    void ApplyClip();
+
+    SDL_Renderer* mRenderer;
+    SDL_Surface* mOwnedSurface = nullptr;
+    bool mOwnsRenderer = false;
+    std::unique_ptr<SdlTextureCache> mTextures;
+    std::unique_ptr<SdlTextCache> mTexts;
+    std::vector<Rect> mClips;  // each already the intersection with the ones below
+    std::vector<SDL_Vertex> mVertices;
+    bool mClipEmpty = false;
+    bool mWarnedUnbalanced = false;
+};
+
+}  // namespace lg

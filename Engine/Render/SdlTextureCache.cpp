@@ -1,0 +1,121 @@
+#include "Engine/Render/SdlTextureCache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Template/Resources.h"
+
+namespace lg {
+namespace {
+
+constexpr int kMaxRasterSide = 4096;
+
+void ToGrey(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            uint8_t* p = row + x * 4;  // RGBA32: bytes R, G, B, A
+            auto l = uint8_t(std::lround(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]));
+            p[0] = p[1] = p[2] = l;
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
+SdlTextureCache::~SdlTextureCache() { Clear(); }
+
+void SdlTextureCache::Clear() {
+    for (auto& [key, t] : mTextures) SDL_DestroyTexture(t.texture);
+    mTextures.clear();
+}
+
+float SdlTextureCache::BucketScale(float needed) {
+    for (int e = -6; e <= 6; ++e) {
+        float base = std::ldexp(1.0f, e);
+        if (base >= needed) return base;
+        if (base * 1.5f >= needed) return base * 1.5f;
+    }
+    return std::ldexp(1.0f, 6);
+}
+
+const SdlTextureCache::Source* SdlTextureCache::FindSource(const std::string& path) {
+    if (auto it = mSources.find(path); it != mSources.end()) return &it->second;
+    if (mMissing.count(path)) return nullptr;
+    auto fail = [&](const std::string& why) -> const Source* {
+        Log::Warn("Sprite '{}' not drawn: {}", path, why);
+        mMissing.insert(path);
+        return nullptr;
+    };
+    std::optional<std::filesystem::path> file = Resources::Find(path, {".png", ".svg"});
+    if (!file) return fail("no such PNG or SVG file in the resources");
+    std::optional<std::string> bytes = Resources::ReadFile(*file);
+    if (!bytes) return fail("cannot read " + file->string());
+    Source source;
+    std::string ext = file->extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    source.svg = ext == ".svg";
+    source.bytes = std::move(*bytes);
+    SDL_Surface* natural = Decode(source, 0, 0);
+    if (!natural) return fail(std::string("cannot decode it: ") + IMG_GetError());
+    source.width = natural->w;
+    source.height = natural->h;
+    SDL_FreeSurface(natural);
+    if (source.width <= 0 || source.height <= 0) return fail("it has no size");
+    return &mSources.emplace(path, std::move(source)).first->second;
+}
+
+SDL_Surface* SdlTextureCache::Decode(const Source& source, int width, int height) const {
+    SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), int(source.bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* raw = source.svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (!raw) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return rgba;
+}
+
+const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Vec2 drawnPixels, bool grey) {
+    const Source* source = FindSource(path);
+    if (!source) return nullptr;
+    float scale = 0;
+    int w = source->width, h = source->height;
+    if (source->svg) {
+        float needed = std::max(std::fabs(drawnPixels.x) / float(source->width),
+                                std::fabs(drawnPixels.y) / float(source->height));
+        scale = BucketScale(std::max(needed, 1e-3f));
+        float side = float(std::max(source->width, source->height)) * scale;
+        if (side > kMaxRasterSide) scale *= kMaxRasterSide / side;
+        w = std::max(1, int(std::ceil(float(source->width) * scale)));
+        h = std::max(1, int(std::ceil(float(source->height) * scale)));
+    }
+    auto key = std::make_tuple(path, scale, grey);
+    if (auto it = mTextures.find(key); it != mTextures.end()) return &it->second;
+
+    SDL_Surface* surface = Decode(*source, source->svg ? w : 0, source->svg ? h : 0);
+    if (!surface) {
+        Log::Warn("Sprite '{}' not drawn: {}", path, IMG_GetError());
+        mMissing.insert(path);
+        return nullptr;
+    }
+    if (grey) ToGrey(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    Texture t{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
+        mMissing.insert(path);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return &mTextures.emplace(key, t).first->second;
+}
+
+}  // namespace lg

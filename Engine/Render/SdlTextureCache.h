@@ -1,0 +1,58 @@
+#pragma once
+// Sprite textures of one SDL renderer, by resource path. PNG files load once;
+// SVG files are rasterised at the size they are drawn, rounded up to a
+// bucket (powers of two and one and a half times them), so a sprite stays
+// sharp at any size without a texture per pixel size. A sprite that cannot be
+// loaded warns once and then reads as missing.
+
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "Engine/Core/Math.h"
+
+namespace lg {
+
+class SdlTextureCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit SdlTextureCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    /// The texture for `path` drawn `drawnPixels` large (for SVG sizing), in
+    /// grey when asked; null when the sprite is missing or broken.
+    const Texture* Get(const std::string& path, Vec2 drawnPixels, bool grey);
+    void Clear();
+
+    /// The raster scale an SVG gets when drawn `needed` times its own size.
+    static float BucketScale(float needed);
+
+private:
+    struct Source {
+        bool svg = false;
+        std::string bytes;  // the file, kept to rasterise further sizes and variants
+        int width = 0;      // natural size
+        int height = 0;
+    };
+    const Source* FindSource(const std::string& path);
+    SDL_Surface* Decode(const Source& source, int width, int height) const;
+
+    SDL_Renderer* mRenderer;
+    std::map<std::string, Source> mSources;
+    std::set<std::string> mMissing;
+    // (path, raster scale or 0 for PNG, grey)
+    std::map<std::tuple<std::string, float, bool>, Texture> mTextures;
+};
+
+}  // namespace lg

@@ -1,0 +1,19 @@
+#pragma once
+// The world's draw layer (order 0, under every UI canvas): the main
+// camera's background over the design area, then every active world
+// renderer through that camera, by sorting order, then tree order. Nothing
+// is drawn without a main camera.
+
+#include "Engine/Core/WorldSystem.h"
+#include "Engine/Render/DrawList.h"
+
+namespace lg {
+
+class WorldRenderLayer : public WorldSystem, public DrawLayer {
+public:
+    static constexpr int kDrawOrder = 0;
+    int DrawOrder() const override { return kDrawOrder; }
+    void BuildDrawList(DrawList& out) override;
+};
+
+}  // namespace lg

@@ -1,0 +1,163 @@
+// Draw list execution on the software device: nested clips, images with
+// uv, tint, rotation, mirroring and grey, textured triangles, missing
+// sprites, and SVG sharpness buckets.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Engine/Render/RenderDevice.h"
+#include "Engine/Render/SdlTextureCache.h"
+#include "support/RenderFixture.h"
+#include "Engine/Template/Resources.h"
+#include "support/WorldFixture.h"
+
+namespace lg::test {
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+const Color kBadgeGreen = Color::FromRgba(0x22AA44FF);
+
+class RenderDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseTestResources();
+        mDevice = CreateSoftwareRenderDevice({200, 200});
+        ASSERT_TRUE(mDevice);
+        mDevice->Clear(Color::Black());
+    }
+    Image Run(const DrawList& list) {
+        mDevice->Execute(list);
+        return mDevice->ReadPixels();
+    }
+    std::unique_ptr<RenderDevice> mDevice;
+};
+
+TEST_F(RenderDeviceTest, NestedClipsIntersectAndEndWithTheirList) {
+    DrawList list;
+    list.PushClip({20, 20, 100, 100});
+    list.AddRect({0, 0, 200, 200}, kRed);  // fills the outer clip only
+    list.PushClip({60, 60, 100, 100});     // inside: 60..120
+    list.AddRect({0, 0, 200, 200}, kGreen);
+    list.PushClip({150, 150, 20, 20});     // disjoint from the others: draws nothing
+    list.AddRect({0, 0, 200, 200}, kBlue);
+    list.PopClip();
+    list.PopClip();
+    list.AddRect({0, 0, 40, 200}, kBlue);  // back in the outer clip: 20..40
+    list.PushClip({0, 0, 10, 10});         // left open: ends with the list
+    Image image = Run(list);
+
+    struct Probe {
+        int x, y;
+        Color expected;
+    };
+    const Probe probes[] = {
+        {10, 10, Color::Black()}, {25, 100, kBlue},  {50, 50, kRed},          {70, 70, kGreen},
+        {119, 119, kGreen},       {115, 50, kRed},   {121, 121, Color::Black()}, {160, 160, Color::Black()},
+        {35, 10, Color::Black()}, {45, 100, kRed},
+    };
+    for (const Probe& p : probes)
+        EXPECT_TRUE(Near(image.At(p.x, p.y), p.expected)) << p.x << "," << p.y << ": " << Describe(image.At(p.x, p.y));
+
+    // The next list is not clipped by what the first left open.
+    DrawList next;
+    next.AddRect({150, 0, 50, 50}, kGreen);
+    EXPECT_TRUE(Near(Run(next).At(175, 25), kGreen));
+}
+
+TEST_F(RenderDeviceTest, AStrayPopIsIgnoredWithOneWarning) {
+    LogCapture log;
+    DrawList list;
+    list.PushClip({0, 0, 50, 50});
+    list.PopClip();
+    list.PopClip();  // one too many
+    list.AddRect({0, 0, 200, 200}, kGreen);
+    Image image = Run(list);
+    Run(list);
+    EXPECT_TRUE(Near(image.At(150, 150), kGreen)) << "the stray pop did not clip";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(RenderDeviceTest, ImagesTakeUvTintMirroringRotationAndGrey) {
+    // The badge: a green disc, a white square in its top-left corner.
+    DrawList list;
+    list.AddImage("Sprites/badge", {0, 0, 64, 64});
+    list.AddImage("Sprites/badge", {100, 0, -64, 64});                    // mirrored: the square at top-right
+    list.AddImage("Sprites/badge", {0, 100, 64, 64}, kRed);                // tinted: the square turns red
+    list.AddImage("Sprites/badge", {100, 70, 64, 64}, Color::White(), {0, 0, 0.25f, 0.25f});  // the corner alone
+    list.AddImage("Sprites/badge", {0, 136, 64, 64}, Color::White(), {0, 0, 1, 1}, 180, {32, 32});  // upside down
+    list.AddImage("Sprites/badge", {136, 136, 64, 64}, Color::White(), {0, 0, 1, 1}, 0, {}, true);  // grey
+    Image image = Run(list);
+    std::string error;
+    ASSERT_TRUE(image.SavePng(OutputPath("device_images.png"), error)) << error;
+
+    EXPECT_TRUE(Near(image.At(5, 5), Color::White())) << Describe(image.At(5, 5));
+    EXPECT_TRUE(Near(image.At(32, 58), kBadgeGreen, 0.1f)) << Describe(image.At(32, 58));
+    EXPECT_TRUE(Near(image.At(100 - 5, 5), Color::White())) << "mirrored: " << Describe(image.At(95, 5));
+    EXPECT_FALSE(Near(image.At(100 - 59, 5), Color::White())) << Describe(image.At(41, 5));
+    EXPECT_TRUE(Near(image.At(5, 105), kRed)) << "tinted: " << Describe(image.At(5, 105));
+    EXPECT_TRUE(Near(image.At(120, 90), Color::White())) << "uv: " << Describe(image.At(120, 90));
+    EXPECT_TRUE(Near(image.At(160, 130), kBadgeGreen, 0.1f)) << "uv: " << Describe(image.At(160, 130));
+    EXPECT_TRUE(Near(image.At(64 - 5, 136 + 64 - 5), Color::White())) << "turned: " << Describe(image.At(59, 195));
+    Color grey = image.At(136 + 32, 136 + 58);
+    EXPECT_NEAR(grey.r, grey.g, 0.02f);
+    EXPECT_NEAR(grey.g, grey.b, 0.02f);
+    EXPECT_GT(grey.r, 0.3f) << Describe(grey);
+}
+
+TEST_F(RenderDeviceTest, TexturedTrianglesMapUv) {
+    DrawList list;
+    std::vector<Vertex> quad = {{{0, 0}, Color::White(), {0, 0}},
+                                {{200, 0}, Color::White(), {1, 0}},
+                                {{200, 200}, Color::White(), {1, 1}},
+                                {{0, 200}, Color::White(), {0, 1}}};
+    list.AddTriangles(quad, {0, 1, 2, 0, 2, 3}, "Sprites/badge");
+    Image image = Run(list);
+    EXPECT_TRUE(Near(image.At(10, 10), Color::White())) << Describe(image.At(10, 10));
+    EXPECT_TRUE(Near(image.At(100, 180), kBadgeGreen, 0.1f)) << Describe(image.At(100, 180));
+    EXPECT_TRUE(Near(image.At(195, 195), Color::Black())) << Describe(image.At(195, 195));
+}
+
+TEST_F(RenderDeviceTest, AMissingSpriteDrawsNothingAndWarnsOnce) {
+    LogCapture log;
+    DrawList list;
+    list.AddImage("Sprites/nowhere", {0, 0, 100, 100});
+    list.AddTriangles({{{0, 0}, Color::White(), {0, 0}}, {{100, 0}, Color::White(), {1, 0}},
+                       {{0, 100}, Color::White(), {0, 1}}},
+                      {0, 1, 2}, "Sprites/nowhere");
+    list.AddImage("../outside", {0, 0, 100, 100});
+    Image image = Run(list);
+    Run(list);
+    EXPECT_TRUE(Near(image.At(20, 20), Color::Black()));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "one per path";
+    EXPECT_TRUE(log.Contains("Sprites/nowhere", LogLevel::Warning));
+}
+
+TEST_F(RenderDeviceTest, PngSpritesLoadAndScreenshotsSaveAsPng) {
+    // A 2 x 2 picture saved as PNG into a resource folder, then drawn from it.
+    Image quad;
+    quad.width = quad.height = 2;
+    quad.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    std::filesystem::path root = std::filesystem::path(OutputPath("png_root"));
+    std::filesystem::create_directories(root / "Sprites");
+    std::string error;
+    ASSERT_TRUE(quad.SavePng((root / "Sprites" / "quad.png").string(), error)) << error;
+    Resources::SetRoots({root});
+    DrawList list;
+    list.AddImage("Sprites/quad", {0, 0, 200, 200});
+    Image image = Run(list);
+    UseTestResources();
+    const std::pair<Vec2, Color> probes[] = {
+        {{20, 20}, kRed}, {{180, 20}, kGreen}, {{20, 180}, kBlue}, {{180, 180}, Color::White()}};
+    for (auto [at, expected] : probes)
+        EXPECT_TRUE(Near(image.At(int(at.x), int(at.y)), expected)) << Describe(image.At(int(at.x), int(at.y)));
+}
+
+TEST(TextureBuckets, SvgRasterScaleRoundsUpToABucket) {
+    const std::pair<float, float> cases[] = {{0.2f, 0.25f}, {1.0f, 1.0f},  {1.01f, 1.5f}, {1.6f, 2.0f},
+                                             {2.5f, 3.0f},  {3.2f, 4.0f}, {0.6f, 0.75f}, {1000.0f, 64.0f}};
+    for (auto [needed, bucket] : cases) EXPECT_FLOAT_EQ(SdlTextureCache::BucketScale(needed), bucket) << needed;
+}
+
+}  // namespace
+}  // namespace lg::test
