@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -26,6 +27,15 @@ struct InputState {
     std::vector<Touch> touches;  // active touches, first one first
     std::set<int> keysHeld;      // SDL key codes
     std::set<int> keysDown;      // went down this frame
+    std::string text;            // UTF-8 typed this frame (keyboard or on-screen keyboard)
 };
+
+/// Key codes of the keys the engine itself reacts to (the same values as SDL's).
+namespace Keys {
+constexpr int Backspace = 8;
+constexpr int Return = 13;
+constexpr int Escape = 27;
+constexpr int KeypadEnter = 0x40000058;
+}  // namespace Keys
 
 }  // namespace lg

@@ -15,6 +15,8 @@ public:
     struct Sample {
         bool held = false;
         Vec2 position;
+        std::string text;       // typed in this frame
+        std::vector<int> keys;  // went down in this frame
     };
 
     /// The pointer goes down at `p` (one frame).
@@ -27,6 +29,10 @@ public:
     ScriptedInput& Release();
     /// A press and release at `p` on consecutive frames.
     ScriptedInput& Tap(Vec2 p);
+    /// Types UTF-8 text in one frame; the pointer stays as it is.
+    ScriptedInput& Type(std::string utf8);
+    /// Presses a key (Keys::Return, ...) in one frame.
+    ScriptedInput& Key(int key);
     /// One raw sample; the next frame uses it.
     ScriptedInput& Push(Sample s);
     /// Frames the script still holds.

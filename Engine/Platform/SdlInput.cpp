@@ -54,6 +54,9 @@ void SdlInput::Handle(const SDL_Event& e, int windowWidth, int windowHeight) {
             if (!e.key.repeat) mKeysDown.insert(e.key.keysym.sym);
             mKeysHeld.insert(e.key.keysym.sym);
             break;
+        case SDL_TEXTINPUT:
+            mText += e.text.text;
+            break;
         case SDL_KEYUP:
             mKeysHeld.erase(e.key.keysym.sym);
             break;
@@ -70,6 +73,8 @@ void SdlInput::Poll(const InputState& previous, InputState& next) {
     next.touches = mTouches;
     next.keysHeld = mKeysHeld;
     next.keysDown = mKeysDown;
+    next.text = std::move(mText);
+    mText.clear();
     mWentDown = mWentUp = false;
     mKeysDown.clear();
     // Ended touches are reported once; the rest are stationary until they move.
