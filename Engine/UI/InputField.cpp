@@ -44,6 +44,16 @@ void InputField::SetCharacterLimit(int limit) {
     ShowText();
 }
 
+void InputField::SetTextComponent(Text* text) {
+    mTextComponent = text;
+    ShowText();
+}
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+    mPlaceholder = placeholder;
+    ShowText();
+}
+
 bool InputField::IsFocused() const {
     UISystem* ui = UISystem::Current();
     return ui && ui->Focused() == this;

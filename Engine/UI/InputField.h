@@ -30,6 +30,8 @@ public:
     bool Interactable() const { return mInteractable; }
     void SetInteractable(bool on) { mInteractable = on; }
     bool IsFocused() const;
+    void SetTextComponent(Text* text);
+    void SetPlaceholder(Graphic* placeholder);
 
     UIEvent<std::string>& ValueChangedEvent() { return mOnValueChanged; }
     UIEvent<std::string>& EndEditEvent() { return mOnEndEdit; }

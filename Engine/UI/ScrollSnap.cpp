@@ -10,6 +10,14 @@
 
 namespace lg {
 
+RectTransform* ScrollSnap::Content() const { return mContent.Get(); }
+RectTransform* ScrollSnap::Pagination() const { return mPagination.Get(); }
+void ScrollSnap::SetContent(RectTransform* content) { mContent = content; }
+void ScrollSnap::SetPagination(RectTransform* pagination) {
+    mPagination = pagination;
+    SyncToggles();
+}
+
 int ScrollSnap::PageCount() const {
     RectTransform* content = mContent.Get();
     if (!content) return 0;

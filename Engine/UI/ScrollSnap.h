@@ -20,8 +20,10 @@ class Toggle;
 
 class ScrollSnap : public Component, public PointerTarget, public LayoutController {
 public:
-    RectTransform* Content() const { return mContent.Get(); }
-    RectTransform* Pagination() const { return mPagination.Get(); }
+    RectTransform* Content() const;
+    RectTransform* Pagination() const;
+    void SetContent(RectTransform* content);
+    void SetPagination(RectTransform* pagination);
 
     int PageCount() const;
     SceneObject* Page(int index) const;

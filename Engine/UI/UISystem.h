@@ -27,6 +27,8 @@ public:
 
     int Order() const override { return -50; }
     void BeginFrame() override;
+    /// Lays the canvases out once a frame, so rectangles read by code are current.
+    void LateUpdate() override { UpdateLayout(); }
 
     /// The current world's UI system, or null when it has none.
     static UISystem* Current();
