@@ -7,8 +7,11 @@ namespace lg {
 
 TweenSystem::~TweenSystem() {
     // The world is going: tweens stop without calling anything.
-    for (auto& t : mTweens) t->mOnKill = nullptr;
-    for (auto& t : mTweens) t->Kill(false);
+    for (auto& t : mTweens)
+        if (!t->InSequence()) {
+            t->mOnKill = nullptr;
+            t->Kill(false);
+        }
 }
 
 void TweenSystem::Add(std::shared_ptr<Tween> tween) { mTweens.push_back(std::move(tween)); }

@@ -33,11 +33,26 @@ float PunchWave(float u, int vibrato, float elasticity) {
     return s * (1 - u);
 }
 
-template <typename V>
-struct Span {
-    V from{};
-    V to{};
-};
+inline float LerpValue(float a, float b, float u) { return math::Lerp(a, b, u); }
+inline Vec2 LerpValue(Vec2 a, Vec2 b, float u) { return Vec2::Lerp(a, b, u); }
+inline Color LerpValue(Color a, Color b, float u) { return Color::Lerp(a, b, u); }
+
+/// A property from the value `get` reads at the start to `to`.
+template <typename V, typename Get, typename Set>
+TweenHandle Property(Object* target, float duration, V to, Get get, Set set) {
+    auto from = std::make_shared<V>();
+    return Tweens::Make(duration, target, [from, get] { *from = get(); },
+                        [from, to, set](float u) { set(LerpValue(*from, to, u)); });
+}
+
+/// Swings a property about the value `get` reads at the start.
+template <typename V, typename Get, typename Set>
+TweenHandle PunchProperty(Object* target, float duration, V punch, int vibrato, float elasticity, Get get, Set set) {
+    auto from = std::make_shared<V>();
+    return Tweens::Make(
+        duration, target, [from, get] { *from = get(); },
+        [=](float u) { set(*from + punch * PunchWave(u, vibrato, elasticity)); }, Ease::Linear);
+}
 
 }  // namespace
 
@@ -54,120 +69,91 @@ TweenHandle Tweens::Make(float duration, Object* target, std::function<void()> c
 }
 
 TweenHandle Tweens::Move(Transform& t, Vec2 to, float duration) {
-    auto s = std::make_shared<Span<Vec2>>(Span<Vec2>{{}, to});
     Transform* p = &t;
-    return Make(duration, &t.Owner(), [s, p] { s->from = p->Position(); },
-                [s, p](float u) { p->SetPosition(Vec2::Lerp(s->from, s->to, u)); });
+    return Property<Vec2>(&t.Owner(), duration, to, [p] { return p->Position(); }, [p](Vec2 v) { p->SetPosition(v); });
 }
 
 TweenHandle Tweens::MoveX(Transform& t, float x, float duration) {
-    auto s = std::make_shared<Span<float>>(Span<float>{0, x});
     Transform* p = &t;
-    return Make(duration, &t.Owner(), [s, p] { s->from = p->Position().x; },
-                [s, p](float u) { p->SetPosition({math::Lerp(s->from, s->to, u), p->Position().y}); });
+    return Property<float>(&t.Owner(), duration, x, [p] { return p->Position().x; }, [p](float v) { p->SetPosition({v, p->Position().y}); });
 }
 
 TweenHandle Tweens::MoveY(Transform& t, float y, float duration) {
-    auto s = std::make_shared<Span<float>>(Span<float>{0, y});
     Transform* p = &t;
-    return Make(duration, &t.Owner(), [s, p] { s->from = p->Position().y; },
-                [s, p](float u) { p->SetPosition({p->Position().x, math::Lerp(s->from, s->to, u)}); });
+    return Property<float>(&t.Owner(), duration, y, [p] { return p->Position().y; }, [p](float v) { p->SetPosition({p->Position().x, v}); });
 }
 
 TweenHandle Tweens::MoveLocal(Transform& t, Vec2 to, float duration) {
-    auto s = std::make_shared<Span<Vec2>>(Span<Vec2>{{}, to});
     Transform* p = &t;
-    return Make(duration, &t.Owner(), [s, p] { s->from = p->LocalPosition(); },
-                [s, p](float u) { p->SetLocalPosition(Vec2::Lerp(s->from, s->to, u)); });
+    return Property<Vec2>(&t.Owner(), duration, to, [p] { return p->LocalPosition(); }, [p](Vec2 v) { p->SetLocalPosition(v); });
 }
 
 TweenHandle Tweens::AnchorPos(RectTransform& r, Vec2 to, float duration) {
-    auto s = std::make_shared<Span<Vec2>>(Span<Vec2>{{}, to});
     RectTransform* p = &r;
-    return Make(duration, &r.Owner(), [s, p] { s->from = p->AnchoredPosition(); },
-                [s, p](float u) { p->SetAnchoredPosition(Vec2::Lerp(s->from, s->to, u)); });
+    return Property<Vec2>(&r.Owner(), duration, to, [p] { return p->AnchoredPosition(); }, [p](Vec2 v) { p->SetAnchoredPosition(v); });
 }
 
 TweenHandle Tweens::Scale(Transform& t, Vec2 to, float duration) {
-    auto s = std::make_shared<Span<Vec2>>(Span<Vec2>{{}, to});
     Transform* p = &t;
-    return Make(duration, &t.Owner(), [s, p] { s->from = p->LocalScale(); },
-                [s, p](float u) { p->SetLocalScale(Vec2::Lerp(s->from, s->to, u)); });
+    return Property<Vec2>(&t.Owner(), duration, to, [p] { return p->LocalScale(); }, [p](Vec2 v) { p->SetLocalScale(v); });
 }
 
 TweenHandle Tweens::Scale(Transform& t, float to, float duration) { return Scale(t, Vec2{to, to}, duration); }
 
 TweenHandle Tweens::Rotate(Transform& t, float degrees, float duration) {
-    auto s = std::make_shared<Span<float>>(Span<float>{0, degrees});
     Transform* p = &t;
-    return Make(duration, &t.Owner(), [s, p] { s->from = p->LocalRotation(); },
-                [s, p](float u) { p->SetLocalRotation(math::Lerp(s->from, s->to, u)); });
+    return Property<float>(&t.Owner(), duration, degrees, [p] { return p->LocalRotation(); }, [p](float v) { p->SetLocalRotation(v); });
 }
 
 TweenHandle Tweens::PunchScale(Transform& t, Vec2 punch, float duration, int vibrato, float elasticity) {
-    auto from = std::make_shared<Vec2>();
     Transform* p = &t;
-    return Make(
-        duration, &t.Owner(), [from, p] { *from = p->LocalScale(); },
-        [=](float u) { p->SetLocalScale(*from + punch * PunchWave(u, vibrato, elasticity)); }, Ease::Linear);
+    return PunchProperty(&t.Owner(), duration, punch, vibrato, elasticity, [p] { return p->LocalScale(); },
+                         [p](Vec2 v) { p->SetLocalScale(v); });
 }
 
 TweenHandle Tweens::PunchPosition(Transform& t, Vec2 punch, float duration, int vibrato, float elasticity) {
-    auto from = std::make_shared<Vec2>();
     Transform* p = &t;
-    return Make(
-        duration, &t.Owner(), [from, p] { *from = p->LocalPosition(); },
-        [=](float u) { p->SetLocalPosition(*from + punch * PunchWave(u, vibrato, elasticity)); }, Ease::Linear);
+    return PunchProperty(&t.Owner(), duration, punch, vibrato, elasticity, [p] { return p->LocalPosition(); },
+                         [p](Vec2 v) { p->SetLocalPosition(v); });
 }
 
 TweenHandle Tweens::PunchRotation(Transform& t, float degrees, float duration, int vibrato, float elasticity) {
-    auto from = std::make_shared<float>();
     Transform* p = &t;
-    return Make(
-        duration, &t.Owner(), [from, p] { *from = p->LocalRotation(); },
-        [=](float u) { p->SetLocalRotation(*from + degrees * PunchWave(u, vibrato, elasticity)); },
-        Ease::Linear);
+    return PunchProperty(&t.Owner(), duration, degrees, vibrato, elasticity, [p] { return p->LocalRotation(); },
+                         [p](float v) { p->SetLocalRotation(v); });
 }
 
 TweenHandle Tweens::Jump(Transform& t, Vec2 to, float power, int jumps, float duration) {
-    auto s = std::make_shared<Span<Vec2>>(Span<Vec2>{{}, to});
+    auto from = std::make_shared<Vec2>();
     Transform* p = &t;
     int n = std::max(jumps, 1);
-    return Make(duration, &t.Owner(), [s, p] { s->from = p->Position(); },
-                [s, p, power, n](float u) {
+    return Make(duration, &t.Owner(), [from, p] { *from = p->Position(); },
+                [from, to, p, power, n](float u) {
                     float hop = u * float(n);
                     float f = u >= 1 ? 0.0f : hop - std::floor(hop);
-                    Vec2 base = Vec2::Lerp(s->from, s->to, u);
+                    Vec2 base = Vec2::Lerp(*from, to, u);
                     p->SetPosition({base.x, base.y + power * 4 * f * (1 - f)});
                 });
 }
 
 TweenHandle Tweens::Fade(Graphic& g, float alpha, float duration) {
-    auto s = std::make_shared<Span<float>>(Span<float>{0, alpha});
     Graphic* p = &g;
-    return Make(duration, &g, [s, p] { s->from = p->Alpha(); },
-                [s, p](float u) { p->SetAlpha(math::Lerp(s->from, s->to, u)); });
+    return Property<float>(&g, duration, alpha, [p] { return p->Alpha(); }, [p](float v) { p->SetAlpha(v); });
 }
 
 TweenHandle Tweens::Fade(CanvasGroup& g, float alpha, float duration) {
-    auto s = std::make_shared<Span<float>>(Span<float>{0, alpha});
     CanvasGroup* p = &g;
-    return Make(duration, &g, [s, p] { s->from = p->Alpha(); },
-                [s, p](float u) { p->SetAlpha(math::Lerp(s->from, s->to, u)); });
+    return Property<float>(&g, duration, alpha, [p] { return p->Alpha(); }, [p](float v) { p->SetAlpha(v); });
 }
 
 TweenHandle Tweens::ColorTo(Graphic& g, Color to, float duration) {
-    auto s = std::make_shared<Span<Color>>(Span<Color>{{}, to});
     Graphic* p = &g;
-    return Make(duration, &g, [s, p] { s->from = p->GetColor(); },
-                [s, p](float u) { p->SetColor(Color::Lerp(s->from, s->to, u)); });
+    return Property<Color>(&g, duration, to, [p] { return p->GetColor(); }, [p](Color v) { p->SetColor(v); });
 }
 
 TweenHandle Tweens::Fill(Image& image, float amount, float duration) {
-    auto s = std::make_shared<Span<float>>(Span<float>{0, amount});
     Image* p = &image;
-    return Make(duration, &image, [s, p] { s->from = p->FillAmount(); },
-                [s, p](float u) { p->SetFillAmount(math::Lerp(s->from, s->to, u)); });
+    return Property<float>(&image, duration, amount, [p] { return p->FillAmount(); }, [p](float v) { p->SetFillAmount(v); });
 }
 
 TweenHandle Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue) {

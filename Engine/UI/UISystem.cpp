@@ -34,32 +34,35 @@ void UISystem::UpdateLayout() {
     for (Canvas* c : CanvasesByOrder()) UIWalk::Run(*c, nullptr, nullptr);
 }
 
-std::vector<Graphic*> UISystem::RaycastAll(Vec2 pixel) {
-    std::vector<Graphic*> found;
+template <typename F>
+void UISystem::ForEachHit(Vec2 pixel, F&& f) {
     Vec2 p = CanvasSpace::FromPixels(pixel);
     auto canvases = CanvasesByOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         mHits.clear();
         UIWalk::Run(**it, nullptr, &mHits);
         for (auto h = mHits.rbegin(); h != mHits.rend(); ++h)
-            if (h->Contains(p)) found.push_back(h->graphic.Get());
+            if (h->Contains(p) && !f(*h)) return;
     }
+}
+
+std::vector<Graphic*> UISystem::RaycastAll(Vec2 pixel) {
+    std::vector<Graphic*> found;
+    ForEachHit(pixel, [&](const UIHit& h) {
+        found.push_back(h.graphic.Get());
+        return true;
+    });
     return found;
 }
 
 bool UISystem::TopHit(Vec2 pixel, Hit& hit) {
-    Vec2 p = CanvasSpace::FromPixels(pixel);
-    auto canvases = CanvasesByOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        mHits.clear();
-        UIWalk::Run(**it, nullptr, &mHits);
-        for (auto h = mHits.rbegin(); h != mHits.rend(); ++h)
-            if (h->Contains(p)) {
-                hit = {h->graphic.Get(), h->interactable};
-                return true;
-            }
-    }
-    return false;
+    bool any = false;
+    ForEachHit(pixel, [&](const UIHit& h) {
+        hit = {h.graphic.Get(), h.interactable};
+        any = true;
+        return false;
+    });
+    return any;
 }
 
 Graphic* UISystem::Raycast(Vec2 pixel) {

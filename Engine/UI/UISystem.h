@@ -52,6 +52,9 @@ private:
     };
     std::vector<Canvas*> CanvasesByOrder() const;
     bool TopHit(Vec2 pixel, Hit& hit);
+    /// Calls `f` for each hit under the pixel, topmost first, while it returns true.
+    template <typename F>
+    void ForEachHit(Vec2 pixel, F&& f);
     /// The nearest control at or above the graphic that takes clicks (or drags).
     static Component* FindTarget(Graphic& graphic, bool drag);
     static PointerTarget* AsTarget(Component* c);

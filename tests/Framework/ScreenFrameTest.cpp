@@ -264,6 +264,23 @@ TEST_F(ScreenFrameTest, ATipClosesAfterASecondAndAnOlderCloseSparesANewerTip) {
     EXPECT_FALSE(Shown("UITip"));
 }
 
+TEST_F(ScreenFrameTest, FlyToRisesFadesInAndOutAndClosesTheTip) {
+    auto* tip = static_cast<UITip*>(ui->ShowUIForms("UITip", std::string("+1")));
+    Text* text = tip->TipText();
+    float y = text->GetTransform().Position().y;
+    tip->FlyTo(*text);
+    EXPECT_FLOAT_EQ(text->Alpha(), 0);
+    Step(30);
+    EXPECT_FLOAT_EQ(text->Alpha(), 1);
+    EXPECT_FLOAT_EQ(text->GetTransform().Position().y, y + 200);
+    Step(30);
+    EXPECT_FALSE(Shown("UITip")) << "the one-second close of the tip still stands";
+    Step(60);
+    EXPECT_NEAR(text->GetTransform().Position().y, y + 400, 1e-3);
+    EXPECT_FLOAT_EQ(text->Alpha(), 0);
+    EXPECT_FALSE(tip->mySequence.IsActive());
+}
+
 TEST_F(ScreenFrameTest, TheFadeRunsItsCallbacksInOrder) {
     auto* fade = static_cast<UITransition*>(ui->ShowUIForms("UITransition"));
     ASSERT_TRUE(fade);
