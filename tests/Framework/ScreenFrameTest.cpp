@@ -113,6 +113,16 @@ TEST_F(ScreenFrameTest, NormalFormsLoadOnceAndShowOnceUntilClosed) {
     EXPECT_EQ(ui->ShowCurrentUIFormCount(), 1);
 }
 
+TEST_F(ScreenFrameTest, EachFormGoesToTheLayerItsTypeNames) {
+    for (auto [form, layer] : {std::pair{"NormalA", "Normal"}, std::pair{"FixedBar", "Fixed"},
+                               std::pair{"PopTranslucence", "PopUp"}, std::pair{"UITip", "PopUp"}}) {
+        BaseUIForm* f = ui->ShowUIForms(form, std::string("x"));
+        ASSERT_TRUE(f) << form;
+        EXPECT_EQ(f->Owner().Parent()->Name(), layer) << form;
+        EXPECT_TRUE(Shown(form));
+    }
+}
+
 TEST_F(ScreenFrameTest, StackedFormsFreezeTheOneBelowAndCloseFromTheTop) {
     ui->ShowUIForms("StackA");
     ui->ShowUIForms("StackB");
