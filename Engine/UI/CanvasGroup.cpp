@@ -14,7 +14,7 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
 void CanvasGroup::DefineType(TypeBuilder<CanvasGroup>& t) {
     t.Field("alpha", &CanvasGroup::mAlpha);
     t.Field("interactable", &CanvasGroup::mInteractable);
-    t.Field("blocksRaycasts", &CanvasGroup::mBlocksRaycasts);
+    t.Field("blocksPointer", &CanvasGroup::mBlocksPointer);
 }
 
 LG_REGISTER_COMPONENT(CanvasGroup) { CanvasGroup::DefineType(t); }

@@ -1,7 +1,7 @@
 #pragma once
 // Fades a whole subtree and switches its pointer handling: `alpha` multiplies
 // down the tree, `interactable` off keeps every control below from reacting,
-// `blocksRaycasts` off lets every touch through to what lies beneath.
+// `blocksPointer` off lets every touch through to what lies beneath.
 
 #include "Engine/Core/Component.h"
 
@@ -16,8 +16,8 @@ public:
     void SetAlpha(float a) { mAlpha = a; }
     bool Interactable() const { return mInteractable; }
     void SetInteractable(bool on) { mInteractable = on; }
-    bool BlocksRaycasts() const { return mBlocksRaycasts; }
-    void SetBlocksRaycasts(bool on) { mBlocksRaycasts = on; }
+    bool BlocksPointer() const { return mBlocksPointer; }
+    void SetBlocksPointer(bool on) { mBlocksPointer = on; }
 
     /// Whether the groups at and above `object` let its controls react.
     static bool AllowsInteraction(const SceneObject& object);
@@ -27,7 +27,7 @@ public:
 private:
     float mAlpha = 1.0f;
     bool mInteractable = true;
-    bool mBlocksRaycasts = true;
+    bool mBlocksPointer = true;
 };
 
 }  // namespace lg

@@ -15,7 +15,7 @@ bool Graphic::HitLocal(Vec2 local) const {
 
 void Graphic::DefineType(TypeBuilder<Graphic>& t) {
     t.Field("color", &Graphic::mColor);
-    t.Field("raycastTarget", &Graphic::mRaycastTarget);
+    t.Field("catchesPointer", &Graphic::mCatchesPointer);
 }
 
 LG_REGISTER_COMPONENT(Graphic) { Graphic::DefineType(t); }

@@ -1,6 +1,6 @@
 #pragma once
 // Base of everything a canvas draws: images, texts, the hole cover. A graphic
-// with `raycastTarget` catches the pointer inside its rectangle, even when it
+// with `catchesPointer` catches the pointer inside its rectangle, even when it
 // is fully transparent (an invisible blocker still blocks).
 
 #include "Engine/Core/Component.h"
@@ -19,8 +19,8 @@ public:
     void SetColor(Color c) { mColor = c; }
     float Alpha() const { return mColor.a; }
     void SetAlpha(float a) { mColor.a = a; }
-    bool RaycastTarget() const { return mRaycastTarget; }
-    void SetRaycastTarget(bool on) { mRaycastTarget = on; }
+    bool CatchesPointer() const { return mCatchesPointer; }
+    void SetCatchesPointer(bool on) { mCatchesPointer = on; }
     /// Multiplied into the colour by controls (a pressed or disabled button).
     void SetStateTint(Color c) { mStateTint = c; }
     Color StateTint() const { return mStateTint; }
@@ -37,7 +37,7 @@ public:
 
 protected:
     Color mColor = Color::White();
-    bool mRaycastTarget = true;
+    bool mCatchesPointer = true;
     Color mStateTint = Color::White();
 };
 

@@ -19,7 +19,7 @@ struct InputState;
 
 class InputField : public Graphic, public PointerTarget {
 public:
-    InputField() { mRaycastTarget = false; }
+    InputField() { mCatchesPointer = false; }
 
     const std::string& GetText() const { return mText; }
     /// Sets the text (cut to the limit) without the edit events.

@@ -4,7 +4,7 @@
 
 namespace lg {
 
-void Mask::DefineType(TypeBuilder<Mask>& t) { t.Field("showMaskGraphic", &Mask::mShowMaskGraphic); }
+void Mask::DefineType(TypeBuilder<Mask>& t) { t.Field("showGraphic", &Mask::mShowGraphic); }
 
 LG_REGISTER_COMPONENT(Mask) { Mask::DefineType(t); }
 

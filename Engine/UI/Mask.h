@@ -1,6 +1,6 @@
 #pragma once
 // Clips the object's subtree to its rectangle, for drawing and for touches:
-// a child outside the mask is neither seen nor hit. `showMaskGraphic` off
+// a child outside the mask is neither seen nor hit. `showGraphic` off
 // hides the graphic on the mask's own object while it still clips.
 
 #include "Engine/Core/Component.h"
@@ -12,13 +12,13 @@ class TypeBuilder;
 
 class Mask : public Component {
 public:
-    bool ShowMaskGraphic() const { return mShowMaskGraphic; }
-    void SetShowMaskGraphic(bool on) { mShowMaskGraphic = on; }
+    bool ShowGraphic() const { return mShowGraphic; }
+    void SetShowGraphic(bool on) { mShowGraphic = on; }
 
     static void DefineType(TypeBuilder<Mask>& t);
 
 private:
-    bool mShowMaskGraphic = true;
+    bool mShowGraphic = true;
 };
 
 }  // namespace lg

@@ -18,7 +18,7 @@ public:
     /// The lookup used for texts with a key; empty until localisation starts.
     static void SetLocalizer(Localizer localizer);
 
-    Text() { mRaycastTarget = false; }
+    Text() { mCatchesPointer = false; }
 
     const std::string& GetText() const { return mText; }
     void SetText(std::string text) { mText = std::move(text); }

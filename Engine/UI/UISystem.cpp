@@ -46,7 +46,7 @@ void UISystem::ForEachHit(Vec2 pixel, F&& f) {
     }
 }
 
-std::vector<Graphic*> UISystem::RaycastAll(Vec2 pixel) {
+std::vector<Graphic*> UISystem::HitTestAll(Vec2 pixel) {
     std::vector<Graphic*> found;
     ForEachHit(pixel, [&](const UIHit& h) {
         found.push_back(h.graphic.Get());
@@ -65,7 +65,7 @@ bool UISystem::TopHit(Vec2 pixel, Hit& hit) {
     return any;
 }
 
-Graphic* UISystem::Raycast(Vec2 pixel) {
+Graphic* UISystem::HitTest(Vec2 pixel) {
     Hit hit{};
     return TopHit(pixel, hit) ? hit.graphic : nullptr;
 }
@@ -152,14 +152,14 @@ void UISystem::BeginFrame() {
 
 bool UI::IsPointOverUI(Vec2 pixel) {
     UISystem* ui = UISystem::Current();
-    return ui && ui->Raycast(pixel) != nullptr;
+    return ui && ui->HitTest(pixel) != nullptr;
 }
 
 bool UI::IsPointerOverUI() { return IsPointOverUI(Input::PointerPosition()); }
 
-Graphic* UI::Raycast(Vec2 pixel) {
+Graphic* UI::HitTest(Vec2 pixel) {
     UISystem* ui = UISystem::Current();
-    return ui ? ui->Raycast(pixel) : nullptr;
+    return ui ? ui->HitTest(pixel) : nullptr;
 }
 
 }  // namespace lg

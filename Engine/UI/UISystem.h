@@ -34,9 +34,9 @@ public:
     static UISystem* Current();
 
     /// The graphics under a window pixel, topmost first.
-    std::vector<Graphic*> RaycastAll(Vec2 pixel);
+    std::vector<Graphic*> HitTestAll(Vec2 pixel);
     /// The topmost graphic under a window pixel, or null.
-    Graphic* Raycast(Vec2 pixel);
+    Graphic* HitTest(Vec2 pixel);
     /// The control that a press at a pixel reaches, or null (covered, none, not interactable).
     Component* ClickTargetAt(Vec2 pixel);
     /// Applies the layouts of every canvas (grids, scroll views) without drawing.
@@ -75,7 +75,7 @@ public:
     /// line drawer ignores such presses).
     static bool IsPointerOverUI();
     static bool IsPointOverUI(Vec2 pixel);
-    static Graphic* Raycast(Vec2 pixel);
+    static Graphic* HitTest(Vec2 pixel);
 };
 
 }  // namespace lg

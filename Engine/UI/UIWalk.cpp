@@ -50,7 +50,7 @@ public:
         if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) {
             s.alpha *= g->Alpha();
             s.interactable = s.interactable && g->Interactable();
-            s.blocks = s.blocks && g->BlocksRaycasts();
+            s.blocks = s.blocks && g->BlocksPointer();
         }
         for (size_t i = 0; i < o.ComponentCount(); ++i)
             if (auto* layout = dynamic_cast<LayoutController*>(o.ComponentAt(i));
@@ -62,11 +62,11 @@ public:
         for (size_t i = 0; i < o.ComponentCount(); ++i) {
             auto* g = dynamic_cast<Graphic*>(o.ComponentAt(i));
             if (!g || !g->IsActiveAndEnabled()) continue;
-            if (mOut && s.alpha > 0 && !(mask && !mask->ShowMaskGraphic())) {
+            if (mOut && s.alpha > 0 && !(mask && !mask->ShowGraphic())) {
                 UIDrawContext ctx{*mOut, mView, s.toCanvas, s.alpha};
                 g->Draw(ctx);
             }
-            if (mHits && s.blocks && g->RaycastTarget())
+            if (mHits && s.blocks && g->CatchesPointer())
                 mHits->push_back({Handle<Graphic>(g), s.toCanvas.Inverse(), s.clip, s.interactable});
         }
 
@@ -91,7 +91,7 @@ public:
             if (auto* g = p->GetComponent<CanvasGroup>(); g && g->Enabled()) {
                 s.alpha *= g->Alpha();
                 s.interactable = s.interactable && g->Interactable();
-                s.blocks = s.blocks && g->BlocksRaycasts();
+                s.blocks = s.blocks && g->BlocksPointer();
             }
         return s;
     }

@@ -207,7 +207,7 @@ void UIManager::SetUIActive(bool isActive) {
         return;
     }
     group->SetAlpha(isActive ? 1.0f : 0.0f);
-    group->SetBlocksRaycasts(isActive);
+    group->SetBlocksPointer(isActive);
 }
 
 LG_REGISTER_COMPONENT(UIManager) {}

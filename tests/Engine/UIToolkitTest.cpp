@@ -165,7 +165,7 @@ TEST_F(UIToolkitTest, HigherCanvasesAndGroupsDecideWhoGetsTheTouch) {
     group->SetInteractable(false);
     driver->Click("Low/B");
     EXPECT_EQ(highClicks + lowClicks, 1) << "a non-interactable group still blocks";
-    group->SetBlocksRaycasts(false);
+    group->SetBlocksPointer(false);
     driver->Click("Low/B");
     EXPECT_EQ(lowClicks, 1) << "a group that blocks nothing lets the touch through";
 }
