@@ -121,6 +121,30 @@ TEST_F(TweenTest, SequenceAppendsJoinsWaitsAndCallsBackInOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"start@1", "mid@30", "done@120"}));
 }
 
+TEST_F(TweenTest, LoopedSequencesRewindOrRunBackwards) {
+    SceneObject* o = Obj();
+    int calls = 0;
+    Tweens::NewSequence()
+        .Append(Tweens::MoveLocal(o->GetTransform(), {10, 0}, 0.5f).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++calls; })
+        .SetLoops(2, LoopType::Restart);
+    Step(45);
+    EXPECT_NEAR(X(o), 5, 1e-3) << "half way through the second loop, from the start again";
+    EXPECT_EQ(calls, 1);
+    Step(15);
+    EXPECT_FLOAT_EQ(X(o), 10);
+    EXPECT_EQ(calls, 2) << "the callback runs once per loop";
+
+    SceneObject* y = Obj("Y");
+    Tweens::NewSequence()
+        .Append(Tweens::MoveLocal(y->GetTransform(), {10, 0}, 0.5f).SetEase(Ease::Linear))
+        .SetLoops(2, LoopType::Yoyo);
+    Step(45);
+    EXPECT_NEAR(X(y), 5, 1e-3) << "on its way back";
+    Step(15);
+    EXPECT_NEAR(X(y), 0, 1e-4);
+}
+
 TEST_F(TweenTest, KillStopsWhereItIsOrCompletesToTheEnd) {
     SceneObject* a = Obj("A");
     SceneObject* b = Obj("B");
