@@ -95,6 +95,31 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     return const_cast<SceneObject*>(current);
 }
 
+std::vector<std::unique_ptr<SceneObject>>* SceneObject::Siblings() const {
+    if (mParent) return &mParent->mChildren;
+    if (mScene) return &mScene->mRoots;
+    return nullptr;
+}
+
+int SceneObject::SiblingIndex() const {
+    auto* siblings = Siblings();
+    if (!siblings) return 0;
+    for (size_t i = 0; i < siblings->size(); ++i)
+        if ((*siblings)[i].get() == this) return int(i);
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto* siblings = Siblings();
+    if (!siblings || siblings->empty()) return;
+    int from = SiblingIndex();
+    int to = std::clamp(index, 0, int(siblings->size()) - 1);
+    if (from == to) return;
+    std::unique_ptr<SceneObject> self = std::move((*siblings)[size_t(from)]);
+    siblings->erase(siblings->begin() + from);
+    siblings->insert(siblings->begin() + to, std::move(self));
+}
+
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     if (mParent) {
         auto& siblings = mParent->mChildren;

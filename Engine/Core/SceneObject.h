@@ -52,6 +52,13 @@ public:
     SceneObject* Child(size_t index) const { return mChildren[index].get(); }
     /// A descendant by relative path "A/B/C" (first match of each name), or null.
     SceneObject* FindChild(std::string_view path) const;
+    /// Position among the siblings (the scene's roots for a root object);
+    /// later siblings draw on top of earlier ones in the UI.
+    int SiblingIndex() const;
+    /// Moves the object to `index` among its siblings, clamped to the range.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     /// The root of this object's tree.
     SceneObject* Root();
     bool IsDescendantOf(const SceneObject* ancestor) const;
@@ -129,6 +136,7 @@ private:
     void RefreshActive(bool parentActive);
     void CollectActiveChanges(bool parentActive, std::vector<Component*>& changed);
     std::unique_ptr<SceneObject> DetachFromParent();
+    std::vector<std::unique_ptr<SceneObject>>* Siblings() const;
     void MarkDeadRecursive();
 
     std::string mName;

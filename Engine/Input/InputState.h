@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -26,6 +27,7 @@ struct InputState {
     std::vector<Touch> touches;  // active touches, first one first
     std::set<int> keysHeld;      // SDL key codes
     std::set<int> keysDown;      // went down this frame
+    std::string text;            // UTF-8 typed this frame (keyboard or on-screen keyboard)
 };
 
 }  // namespace lg

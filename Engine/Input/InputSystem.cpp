@@ -10,6 +10,7 @@ void InputSystem::BeginFrame() {
     next.primaryDown = false;
     next.primaryUp = false;
     next.keysDown.clear();
+    next.text.clear();
     if (mSource) mSource->Poll(mState, next);
     mState = std::move(next);
 }

@@ -32,6 +32,7 @@ constexpr int F9 = kScancodeBit | 66;
 constexpr int F10 = kScancodeBit | 67;
 constexpr int F11 = kScancodeBit | 68;
 constexpr int F12 = kScancodeBit | 69;
+constexpr int KeypadEnter = kScancodeBit | 88;
 constexpr int Right = kScancodeBit | 79;
 constexpr int Left = kScancodeBit | 80;
 constexpr int Down = kScancodeBit | 81;

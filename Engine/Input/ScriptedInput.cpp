@@ -33,6 +33,15 @@ ScriptedInput& ScriptedInput::Release() {
 
 ScriptedInput& ScriptedInput::Tap(Vec2 p) { return Press(p).Release(); }
 
+ScriptedInput& ScriptedInput::Type(std::string utf8) {
+    Sample s = Last();
+    s.text = std::move(utf8);
+    Push(s);
+    s.text.clear();
+    mLastQueued = s;  // the text is typed once, not carried into later samples
+    return *this;
+}
+
 ScriptedInput& ScriptedInput::PressKey(int key) {
     Sample s = Last();
     s.keys.insert(key);
@@ -65,6 +74,7 @@ void ScriptedInput::Poll(const InputState& previous, InputState& next) {
     next.keysDown.clear();
     for (int key : s.keys)
         if (!previous.keysHeld.count(key)) next.keysDown.insert(key);
+    next.text = s.text;
 }
 
 }  // namespace lg

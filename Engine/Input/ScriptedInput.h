@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <set>
+#include <string>
 
 #include "Engine/Input/InputSource.h"
 
@@ -18,6 +19,7 @@ public:
         bool held = false;
         Vec2 position;
         std::set<int> keys;  // keys held (Engine/Input/KeyCode.h)
+        std::string text;    // UTF-8 typed in this frame
     };
 
     /// The pointer goes down at `p` (one frame).
@@ -32,6 +34,8 @@ public:
     ScriptedInput& Tap(Vec2 p);
     /// The key goes down for one frame, then up.
     ScriptedInput& PressKey(int key);
+    /// Types UTF-8 text in one frame; the pointer stays as it is.
+    ScriptedInput& Type(std::string utf8);
     /// When on, the pointer also reports as one touch while held (began,
     /// moved or stationary, ended), as a finger on a phone would.
     void SetTouchMode(bool on) { mTouchMode = on; }

@@ -10,7 +10,7 @@ static_assert(Key::Space == SDLK_SPACE && Key::Return == SDLK_RETURN && Key::Esc
               Key::Backspace == SDLK_BACKSPACE && Key::Tab == SDLK_TAB && Key::Delete == SDLK_DELETE);
 static_assert(Key::A == SDLK_a && Key::Z == SDLK_z && Key::Num0 == SDLK_0 && Key::Num9 == SDLK_9);
 static_assert(Key::F1 == SDLK_F1 && Key::F12 == SDLK_F12 && Key::Left == SDLK_LEFT && Key::Right == SDLK_RIGHT &&
-              Key::Up == SDLK_UP && Key::Down == SDLK_DOWN);
+              Key::Up == SDLK_UP && Key::Down == SDLK_DOWN && Key::KeypadEnter == SDLK_KP_ENTER);
 
 void SdlInput::Handle(const SDL_Event& e, WindowSize points, WindowSize pixels) {
     int windowWidth = pixels.width, windowHeight = pixels.height;
@@ -69,6 +69,9 @@ void SdlInput::Handle(const SDL_Event& e, WindowSize points, WindowSize pixels) 
             if (!e.key.repeat) mKeysDown.insert(e.key.keysym.sym);
             mKeysHeld.insert(e.key.keysym.sym);
             break;
+        case SDL_TEXTINPUT:
+            mText += e.text.text;
+            break;
         case SDL_KEYUP:
             mKeysHeld.erase(e.key.keysym.sym);
             break;
@@ -85,6 +88,8 @@ void SdlInput::Poll(const InputState& previous, InputState& next) {
     next.touches = mTouches;
     next.keysHeld = mKeysHeld;
     next.keysDown = mKeysDown;
+    next.text = std::move(mText);
+    mText.clear();
     mWentDown = mWentUp = false;
     mKeysDown.clear();
     // Ended touches are reported once; the rest are stationary until they move.

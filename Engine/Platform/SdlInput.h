@@ -27,6 +27,7 @@ private:
     std::vector<Touch> mTouches;
     std::set<int> mKeysHeld;
     std::set<int> mKeysDown;
+    std::string mText;
 };
 
 }  // namespace lg

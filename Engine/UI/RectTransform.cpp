@@ -1,0 +1,177 @@
+#include "Engine/UI/RectTransform.h"
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Template/Register.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasSpace.h"
+
+namespace lg {
+
+void RectTransform::SetAnchorMin(Vec2 a) {
+    Sync();
+    Vec2 anchored = AnchoredPosition();
+    mAnchorMin = a;
+    SetAnchoredPosition(anchored);
+}
+
+void RectTransform::SetAnchorMax(Vec2 a) {
+    Sync();
+    Vec2 anchored = AnchoredPosition();
+    mAnchorMax = a;
+    SetAnchoredPosition(anchored);
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    Vec2 anchored = AnchoredPosition();
+    mAnchorMin = min;
+    mAnchorMax = max;
+    SetAnchoredPosition(anchored);
+}
+
+void RectTransform::SetPivot(Vec2 p) {
+    Vec2 anchored = AnchoredPosition();
+    mPivot = p;
+    SetAnchoredPosition(anchored);
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    RectTransform* parent = ParentRect();
+    Vec2 parentSize = parent ? parent->Size() : Vec2{};
+    mSizeDelta = size - Mul(parentSize, mAnchorMax - mAnchorMin);
+}
+
+bool RectTransform::IsRootCanvas() const {
+    Canvas* c = GetComponent<Canvas>();
+    return c && c->IsRoot();
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    SceneObject* parent = Owner().Parent();
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::RootCanvas() const {
+    Canvas* found = nullptr;
+    for (SceneObject* o = &Owner(); o; o = o->Parent())
+        if (Canvas* c = o->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+Vec2 RectTransform::Size() const {
+    if (IsRootCanvas()) return CanvasSpace::Size();
+    RectTransform* parent = ParentRect();
+    Vec2 parentSize = parent ? parent->Size() : Vec2{};
+    return Mul(parentSize, mAnchorMax - mAnchorMin) + mSizeDelta;
+}
+
+Rect RectTransform::LocalRect() const {
+    Vec2 size = Size();
+    Vec2 pivot = IsRootCanvas() ? Vec2{0.5f, 0.5f} : mPivot;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 RectTransform::ReferencePoint() const {
+    RectTransform* parent = ParentRect();
+    if (!parent) return {};
+    Rect p = parent->LocalRect();
+    Vec2 size{p.width, p.height};
+    Vec2 areaMin = p.Min() + Mul(size, mAnchorMin);
+    Vec2 areaSize = Mul(size, mAnchorMax - mAnchorMin);
+    return areaMin + Mul(areaSize, mPivot);
+}
+
+void RectTransform::Sync() {
+    if (IsRootCanvas()) return;
+    Transform& t = GetTransform();
+    const SceneObject* parent = Owner().Parent();
+    Vec2 ref = ReferencePoint();
+    Vec2 local = t.LocalPosition();
+    if (!mApplied) {
+        local = ref + mAnchoredPosition;
+    } else if (!(ref == mAppliedRef)) {
+        // A reparent that kept the world placement moved the local position
+        // on purpose; anything else keeps the anchored position.
+        bool keptWorld = parent != mAppliedParent && !(local == mLastLocal);
+        if (!keptWorld) local += ref - mAppliedRef;
+    }
+    t.SetLocalPosition(local);
+    mApplied = true;
+    mAppliedRef = ref;
+    mAppliedParent = parent;
+    mLastLocal = local;
+}
+
+Vec2 RectTransform::AnchoredPosition() {
+    Sync();
+    return GetTransform().LocalPosition() - mAppliedRef;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 p) {
+    if (!mApplied) {
+        mAnchoredPosition = p;
+        Sync();
+        return;
+    }
+    Sync();
+    GetTransform().SetLocalPosition(mAppliedRef + p);
+    mLastLocal = GetTransform().LocalPosition();
+}
+
+Affine RectTransform::LocalToCanvas() const {
+    Affine m;
+    for (const SceneObject* o = &Owner(); o; o = o->Parent()) {
+        if (const Canvas* c = o->GetComponent<Canvas>(); c && c->IsRoot()) break;
+        if (auto* rt = o->GetComponent<RectTransform>()) const_cast<RectTransform*>(rt)->Sync();
+        m = o->GetTransform().LocalMatrix() * m;
+    }
+    return m;
+}
+
+void RectTransform::CanvasCorners(Vec2 out[4]) const {
+    Affine m = LocalToCanvas();
+    Rect r = LocalRect();
+    out[0] = m.Apply({r.x, r.y});
+    out[1] = m.Apply({r.x, r.y + r.height});
+    out[2] = m.Apply({r.x + r.width, r.y + r.height});
+    out[3] = m.Apply({r.x + r.width, r.y});
+}
+
+Rect RectTransform::PixelRect() const {
+    Vec2 corners[4];
+    CanvasCorners(corners);
+    Vec2 lo = CanvasSpace::ToPixels(corners[0]), hi = lo;
+    for (Vec2 c : corners) {
+        Vec2 p = CanvasSpace::ToPixels(c);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Vec2 RectTransform::PixelCenter() const {
+    return CanvasSpace::ToPixels(LocalToCanvas().Apply(LocalRect().Center()));
+}
+
+bool RectTransform::PixelToLocal(Vec2 pixel, Vec2& local) const {
+    Affine m = LocalToCanvas();
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
+    local = m.Inverse().Apply(CanvasSpace::FromPixels(pixel));
+    return true;
+}
+
+bool RectTransform::ContainsPixel(Vec2 pixel) const {
+    Vec2 local;
+    return PixelToLocal(pixel, local) && LocalRect().Contains(local);
+}
+
+void RectTransform::DefineType(TypeBuilder<RectTransform>& t) {
+    t.Field("anchorMin", &RectTransform::mAnchorMin);
+    t.Field("anchorMax", &RectTransform::mAnchorMax);
+    t.Field("pivot", &RectTransform::mPivot);
+    t.Field("sizeDelta", &RectTransform::mSizeDelta);
+    t.Field("anchoredPosition", &RectTransform::mAnchoredPosition);
+}
+
+LG_REGISTER_COMPONENT(RectTransform) { RectTransform::DefineType(t); }
+
+}  // namespace lg

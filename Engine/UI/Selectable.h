@@ -1,0 +1,45 @@
+#pragma once
+// Shared by the controls that react to the pointer (buttons, toggles, input
+// fields): the interactable switch, the pressed state and the colour tint of
+// the target graphic (normal, pressed, disabled).
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Handle.h"
+#include "Engine/Core/Math.h"
+#include "Engine/UI/PointerTarget.h"
+
+namespace lg {
+
+class Graphic;
+template <typename T>
+class TypeBuilder;
+
+class Selectable : public Component, public PointerTarget {
+public:
+    bool Interactable() const { return mInteractable; }
+    void SetInteractable(bool on);
+    /// Interactable here, active, and no canvas group above switched interaction off.
+    bool IsInteractable() const override;
+    bool IsPressed() const { return mPressed; }
+    Graphic* TargetGraphic() const;
+
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+
+    static void DefineType(TypeBuilder<Selectable>& t);
+
+protected:
+    void OnEnable() override { ApplyTint(); }
+    void OnDisable() override;
+    void OnLateUpdate() override { ApplyTint(); }
+    void ApplyTint();
+
+    bool mInteractable = true;
+    Handle<Graphic> mTargetGraphic;  // default: the graphic on the same object
+    Color mNormalColor = Color::White();
+    Color mPressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color mDisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    bool mPressed = false;
+};
+
+}  // namespace lg
