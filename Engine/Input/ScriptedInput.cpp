@@ -10,12 +10,12 @@ ScriptedInput& ScriptedInput::Push(Sample s) {
     return *this;
 }
 
-ScriptedInput& ScriptedInput::Press(Vec2 p) { return Push({true, p, Last().keys}); }
+ScriptedInput& ScriptedInput::Press(Vec2 p) { return Push({true, p, Last().keys, {}}); }
 
 ScriptedInput& ScriptedInput::DragTo(Vec2 p, int frames) {
     Sample from = Last();
     if (frames < 1) frames = 1;
-    for (int i = 1; i <= frames; ++i) Push({true, Vec2::Lerp(from.position, p, float(i) / float(frames)), from.keys});
+    for (int i = 1; i <= frames; ++i) Push({true, Vec2::Lerp(from.position, p, float(i) / float(frames)), from.keys, {}});
     return *this;
 }
 
@@ -56,7 +56,7 @@ void ScriptedInput::Poll(const InputState& previous, InputState& next) {
         s = mQueue.front();
         mQueue.pop_front();
     } else {
-        s = {false, previous.pointer, {}};
+        s = {false, previous.pointer, {}, {}};
     }
     next.pointer = s.position;
     next.primaryHeld = s.held;

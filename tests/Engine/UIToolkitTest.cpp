@@ -322,7 +322,7 @@ TEST_F(UIToolkitTest, InputFieldTakesTypingUpToItsLimitAndEndsItsEdit) {
 
     driver->Click("Canvas/Name");
     driver->Script().PressKey(Key::Backspace).PressKey(Key::Backspace);
-    driver->Step(2);
+    driver->Step(4);  // each press is a frame down and a frame up
     EXPECT_EQ(field->GetText(), "h\xc3\xa9l");
     driver->TapAt({10, 10});  // elsewhere
     EXPECT_EQ(ended.size(), 2u);

@@ -1,0 +1,17 @@
+// A 5x7 pixel font for the contact-sheet labels, so the tool needs no font
+// library. Upper case, digits and the few signs that appear in sprite paths;
+// lower case is drawn as upper case, anything else as a blank.
+#pragma once
+
+#include <cstdint>
+
+namespace lg::sheet {
+
+// Seven rows per glyph, bit 4 the leftmost pixel.
+const uint8_t* GlyphRows(char c);
+
+constexpr int kGlyphWidth = 5;
+constexpr int kGlyphHeight = 7;
+constexpr int kGlyphAdvance = 6;
+
+}  // namespace lg::sheet
