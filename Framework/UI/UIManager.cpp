@@ -6,7 +6,7 @@
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Framework/UI/CommonConst.h"
+#include "Framework/Util/CommonConst.h"
 #include "Framework/UI/ConfigManagerByJson.h"
 #include "Framework/UI/ResourcesMgr.h"
 #include "Framework/UI/SceneNodeHelp.h"

@@ -18,7 +18,20 @@ struct CommonConst {
 
     // ---- Screen names
     // One constant per form, the form's class name, which is the key of the
-    // screen-name map. They come with the screen manager, here.
+    // screen-name map (ConfigInfos/UIFormConfigInfo).
+    static constexpr const char* UIMain = "UIMain";
+    static constexpr const char* UIBasicLevelList = "UIBasicLevelList";
+    static constexpr const char* UIGame = "UIGame";
+    static constexpr const char* UIWin = "UIWin";
+    static constexpr const char* UIWin_Native = "UIWin_Native";
+    static constexpr const char* UISkin = "UISkin";
+    static constexpr const char* UINewSkinShow = "UINewSkinShow";
+    static constexpr const char* UIFixed = "UIFixed";
+    static constexpr const char* UITopInfo = "UITopInfo";
+    static constexpr const char* UISetting = "UISetting";
+    static constexpr const char* UIBuyKey = "UIBuyKey";
+    static constexpr const char* UITip = "UITip";
+    static constexpr const char* UITransition = "UITransition";
 };
 
 }  // namespace lg
