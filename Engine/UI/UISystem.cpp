@@ -72,23 +72,66 @@ Graphic* UISystem::HitTest(Vec2 pixel) {
 
 PointerTarget* UISystem::AsTarget(Component* c) { return dynamic_cast<PointerTarget*>(c); }
 
-Component* UISystem::FindTarget(Graphic& graphic, bool drag) {
+bool UISystem::Takes(const PointerTarget& t, Want want) {
+    switch (want) {
+        case Want::Click: return t.HandlesClick();
+        case Want::Drag: return t.HandlesDrag();
+        case Want::Hover: return t.HandlesHover();
+        case Want::Select: return t.HandlesSelect();
+    }
+    return false;
+}
+
+Component* UISystem::FindTarget(Graphic& graphic, Want want) {
     for (SceneObject* o = &graphic.Owner(); o; o = o->Parent()) {
         for (size_t i = 0; i < o->ComponentCount(); ++i) {
             Component* c = o->ComponentAt(i);
             PointerTarget* t = AsTarget(c);
-            if (!t || !c->IsActiveAndEnabled()) continue;
-            if (drag ? t->HandlesDrag() : t->HandlesClick()) return c;
+            if (t && c->IsActiveAndEnabled() && Takes(*t, want)) return c;
         }
         if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->IsLayer()) break;
     }
     return nullptr;
 }
 
+template <typename F>
+void UISystem::Deliver(SceneObject* object, Want want, F&& f) {
+    if (!object) return;
+    // A control added by a handler hears from the next event on.
+    size_t count = object->ComponentCount();
+    for (size_t i = 0; i < count && i < object->ComponentCount(); ++i) {
+        Component* c = object->ComponentAt(i);
+        PointerTarget* t = AsTarget(c);
+        if (t && c->IsAlive() && c->IsActiveAndEnabled() && Takes(*t, want)) f(*t);
+    }
+}
+
+void UISystem::UpdateHover(const PointerEvent& e) {
+    if (mHoverControls <= 0 && !mHovered) return;
+    SceneObject* now = nullptr;
+    Hit hit{};
+    if (mHoverControls > 0 && TopHit(e.position, hit))
+        if (Component* c = FindTarget(*hit.graphic, Want::Hover)) now = &c->Owner();
+    if (now == mHovered.Get()) return;
+    Deliver(mHovered.Get(), Want::Hover, [&](PointerTarget& t) { t.OnPointerExit(e); });
+    mHovered = now;
+    Deliver(now, Want::Hover, [&](PointerTarget& t) { t.OnPointerEnter(e); });
+}
+
+void UISystem::UpdateSelection(const Hit* pressed) {
+    SceneObject* now = nullptr;
+    if (pressed && pressed->interactable)
+        if (Component* c = FindTarget(*pressed->graphic, Want::Select)) now = &c->Owner();
+    if (now == mSelected.Get()) return;
+    Deliver(mSelected.Get(), Want::Select, [](PointerTarget& t) { t.OnDeselect(); });
+    mSelected = now;
+    Deliver(now, Want::Select, [](PointerTarget& t) { t.OnSelect(); });
+}
+
 Component* UISystem::ClickTargetAt(Vec2 pixel) {
     Hit hit{};
     if (!TopHit(pixel, hit) || !hit.interactable) return nullptr;
-    Component* c = FindTarget(*hit.graphic, false);
+    Component* c = FindTarget(*hit.graphic, Want::Click);
     return c && AsTarget(c)->IsInteractable() ? c : nullptr;
 }
 
@@ -100,7 +143,10 @@ void UISystem::BeginFrame() {
     const InputState& in = Input::State();
     Vec2 p = in.pointer;
     PointerEvent e{p, mPressPosition, p - mLastPosition};
+    UpdateHover(e);
 
+    // Every control on the pressed object hears the press, release and click.
+    auto pressed = [](Component* c) { return c ? &c->Owner() : nullptr; };
     if (in.primaryDown) {
         mPressTarget.Reset();
         mDragTarget.Reset();
@@ -108,22 +154,26 @@ void UISystem::BeginFrame() {
         mPressPosition = p;
         e = {p, p, {}};
         Hit hit{};
+        bool anyHit = TopHit(p, hit);
         Component* press = nullptr;
-        if (TopHit(p, hit) && hit.interactable) {
-            press = FindTarget(*hit.graphic, false);
+        if (anyHit && hit.interactable) {
+            press = FindTarget(*hit.graphic, Want::Click);
             if (press && !AsTarget(press)->IsInteractable()) press = nullptr;
-            mDragTarget = FindTarget(*hit.graphic, true);
+            mDragTarget = FindTarget(*hit.graphic, Want::Drag);
         }
         // A press anywhere but on the focused field ends its edit.
         if (InputField* f = mFocused.Get(); f && press != f) f->EndEdit();
         mPressTarget = press;
-        if (press) AsTarget(press)->OnPointerDown(e);
+        Deliver(pressed(press), Want::Click, [&](PointerTarget& t) {
+            if (t.IsInteractable()) t.OnPointerDown(e);
+        });
+        UpdateSelection(anyHit ? &hit : nullptr);
     } else if (in.primaryHeld) {
         if (!mDragging && mDragTarget &&
             Vec2::Distance(p, mPressPosition) > kDragThreshold * Screen::Current().scale) {
             mDragging = true;
             // The drag takes over: the control under the press gets no click.
-            if (Component* press = mPressTarget.Get()) AsTarget(press)->OnPointerUp(e);
+            Deliver(pressed(mPressTarget.Get()), Want::Click, [&](PointerTarget& t) { t.OnPointerUp(e); });
             mPressTarget.Reset();
             AsTarget(mDragTarget.Get())->OnBeginDrag(e);
         }
@@ -134,9 +184,12 @@ void UISystem::BeginFrame() {
         if (mDragging) {
             if (Component* drag = mDragTarget.Get()) AsTarget(drag)->OnEndDrag(e);
         } else if (Component* press = mPressTarget.Get()) {
-            PointerTarget* t = AsTarget(press);
-            t->OnPointerUp(e);
-            if (mPressTarget && ClickTargetAt(p) == press) t->OnPointerClick(e);
+            SceneObject* object = &press->Owner();
+            Deliver(object, Want::Click, [&](PointerTarget& t) { t.OnPointerUp(e); });
+            if (mPressTarget && ClickTargetAt(p) == press)
+                Deliver(object, Want::Click, [&](PointerTarget& t) {
+                    if (t.IsInteractable()) t.OnPointerClick(e);
+                });
         }
         mPressTarget.Reset();
         mDragTarget.Reset();
@@ -147,6 +200,10 @@ void UISystem::BeginFrame() {
     if (InputField* f = mFocused.Get()) {
         if (!f->IsActiveAndEnabled()) mFocused.Reset();
         else if (!in.text.empty() || !in.keysDown.empty()) f->ApplyTyping(in);
+    }
+    if (SceneObject* selected = mSelected.Get()) {
+        if (!selected->ActiveInHierarchy()) mSelected.Reset();
+        else Deliver(selected, Want::Select, [](PointerTarget& t) { t.OnUpdateSelected(); });
     }
 }
 

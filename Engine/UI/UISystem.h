@@ -3,13 +3,17 @@
 // before any component's update: a press goes to the control under the
 // topmost graphic hit, a release over the same control clicks it, a drag
 // past a few pixels goes to the scroll view under the press instead. Also
-// holds the focused input field and feeds it the frame's typing.
+// holds the focused input field and feeds it the frame's typing, the object
+// under the pointer (enter and exit, for controls that ask for them) and the
+// selected object (select on a press, updates every frame, deselect on a
+// press elsewhere).
 
 #include <vector>
 
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/WorldSystem.h"
+#include "Engine/UI/PointerTarget.h"
 #include "Engine/UI/UIWalk.h"
 
 namespace lg {
@@ -19,6 +23,7 @@ class Component;
 class Graphic;
 class InputField;
 class PointerTarget;
+class SceneObject;
 
 class UISystem : public WorldSystem {
 public:
@@ -45,6 +50,14 @@ public:
     InputField* Focused() const;
     void SetFocus(InputField* field);
 
+    /// The object whose controls heard the last enter, or null.
+    SceneObject* Hovered() const { return mHovered.Get(); }
+    /// The selected object, or null.
+    SceneObject* Selected() const { return mSelected.Get(); }
+    /// Controls that want enter and exit count themselves in while enabled;
+    /// without any, no frame spends a hit test on hovering.
+    void CountHoverControl(int delta) { mHoverControls += delta; }
+
 private:
     struct Hit {
         Graphic* graphic;
@@ -55,13 +68,23 @@ private:
     /// Calls `f` for each hit under the pixel, topmost first, while it returns true.
     template <typename F>
     void ForEachHit(Vec2 pixel, F&& f);
-    /// The nearest control at or above the graphic that takes clicks (or drags).
-    static Component* FindTarget(Graphic& graphic, bool drag);
+    enum class Want { Click, Drag, Hover, Select };
+    static bool Takes(const PointerTarget& t, Want want);
+    /// The nearest control at or above the graphic that takes `want`.
+    static Component* FindTarget(Graphic& graphic, Want want);
     static PointerTarget* AsTarget(Component* c);
+    /// Calls `f` for each enabled control on the object that takes `want`.
+    template <typename F>
+    static void Deliver(SceneObject* object, Want want, F&& f);
+    void UpdateHover(const PointerEvent& e);
+    void UpdateSelection(const Hit* pressed);
 
     Handle<Component> mPressTarget;
     Handle<Component> mDragTarget;
     Handle<InputField> mFocused;
+    Handle<SceneObject> mHovered;
+    Handle<SceneObject> mSelected;
+    int mHoverControls = 0;
     Vec2 mPressPosition;
     Vec2 mLastPosition;
     bool mDragging = false;
