@@ -36,6 +36,7 @@ TextStyle Text::StyleAt(float size) const {
     s.align = mAlignment;
     s.bold = mBold;
     s.wrap = mWrap;
+    s.language = mLanguage;
     return s;
 }
 
@@ -94,6 +95,7 @@ void Text::DefineType(TypeBuilder<Text>& t) {
     t.Field("maxSize", &Text::mMaxSize);
     t.Field("wrap", &Text::mWrap);
     t.Field("bold", &Text::mBold);
+    t.Field("language", &Text::mLanguage);
 }
 
 LG_REGISTER_COMPONENT(Text) { Text::DefineType(t); }

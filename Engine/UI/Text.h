@@ -41,6 +41,9 @@ public:
     void SetWrap(bool on) { mWrap = on; }
     bool Bold() const { return mBold; }
     void SetBold(bool on) { mBold = on; }
+    /// The language this text is drawn in ("zh", "ja", ...); empty: the current one.
+    const std::string& Language() const { return mLanguage; }
+    void SetLanguage(std::string language) { mLanguage = std::move(language); }
 
     /// The style at a size in design units.
     TextStyle StyleAt(float size) const;
@@ -68,6 +71,7 @@ protected:
     float mMaxSize = 40;
     bool mWrap = false;
     bool mBold = false;
+    std::string mLanguage;
 };
 
 }  // namespace lg

@@ -7,6 +7,10 @@
 #include "Engine/Render/Gradient.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/TextMesh.h"
+#include "Engine/Render/Viewport.h"
+#include "Engine/Render/WorldRenderLayer.h"
+#include "Engine/Render/Camera.h"
 #include "support/RenderFixture.h"
 #include "support/WorldFixture.h"
 
@@ -176,6 +180,37 @@ TEST_F(ParticleTest, PlayOnAwakeStartsWithTheObjectAndTheFrameAdvancesIt) {
     EXPECT_TRUE(p->IsPlaying());
     Step(30);
     EXPECT_EQ(p->ParticleCount(), 30);
+}
+
+class TextMeshTest : public WorldTest {};
+
+TEST_F(TextMeshTest, DrawsAtItsObjectThroughTheCameraSizedInWorldUnits) {
+    GetWorld().System<Screen>().SetWindowSize({720, 1280});
+    SceneObject::Create("Camera")->AddComponent<Camera>();  // 5 units up: 128 pixels a unit
+    SceneObject* o = SceneObject::Create("Label");
+    o->GetTransform().SetPosition({1, 2});
+    o->GetTransform().SetLocalScale(2.0f);
+    auto* mesh = o->AddComponent<TextMesh>();
+    mesh->SetText("12");
+    mesh->SetSize(0.25f);
+    mesh->SetAnchor(TextAlign::UpperLeft);
+    mesh->SetLanguage("ko");
+    DrawList list;
+    GetWorld().System<WorldRenderLayer>().BuildDrawList(list);
+    const DrawCommand* text = nullptr;
+    for (const DrawCommand& c : list.Commands())
+        if (c.kind == DrawCommand::Kind::Text) text = &c;
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, "12");
+    EXPECT_EQ(text->rect, (Rect{360 + 128, 640 - 256, 0, 0})) << "the anchor, where the alignment places the text";
+    EXPECT_FLOAT_EQ(text->style.size, 0.25f * 2 * 128);
+    EXPECT_EQ(text->style.align, TextAlign::UpperLeft);
+    EXPECT_EQ(text->style.language, "ko");
+
+    mesh->SetSize(0.001f);  // below a pixel: nothing to read, nothing drawn
+    list.Clear();
+    GetWorld().System<WorldRenderLayer>().BuildDrawList(list);
+    for (const DrawCommand& c : list.Commands()) EXPECT_NE(c.kind, DrawCommand::Kind::Text);
 }
 
 }  // namespace
