@@ -22,6 +22,8 @@ UIManager* UIManager::GetInstance() {
     return _Instance.Get();
 }
 
+UIManager* UIManager::Existing() { return _Instance.Get(); }
+
 BaseUIForm* UIManager::Find(const FormList& list, const std::string& name) {
     for (const auto& [n, form] : list)
         if (n == name) return form.Get();

@@ -26,6 +26,8 @@ class SceneObject;
 class UIManager : public Component {
 public:
     static UIManager* GetInstance();
+    /// The manager if one has been made, without making one.
+    static UIManager* Existing();
 
     /// Builds the canvas and reads the screen-name map; false (logged) when
     /// the canvas or the map is missing or broken.

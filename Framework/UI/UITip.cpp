@@ -3,10 +3,10 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Tween/Tweens.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Framework/UI/SceneNodeHelp.h"
+#include "Framework/Util/Utilities.h"
 
 namespace lg {
 namespace {
@@ -43,19 +43,9 @@ void UITip::Exit() {
 }
 
 void UITip::FlyTo(Graphic& graphic) {
-    Color c = graphic.GetColor();
-    graphic.SetColor({c.r, c.g, c.b, 0});
-    Transform& t = graphic.GetTransform();
-    float y = t.Position().y;
     mySequence.Kill(false);
-    mySequence = Tweens::NewSequence();
-    mySequence.SetOwner(this)
-        .Append(Tweens::MoveY(t, y + moveValue1, 0.5f))
-        .Join(Tweens::Fade(graphic, 1, 0.5f))
-        .AppendInterval(1.0f)
-        .Append(Tweens::MoveY(t, y + moveValue2, 0.5f))
-        .Join(Tweens::Fade(graphic, 0, 0.5f))
-        .AppendCallback([this] { CloseUIForm(); });
+    mySequence = Utilities::RiseAndFade(graphic, moveValue1, moveValue2);
+    mySequence.SetOwner(this).AppendCallback([this] { CloseUIForm(); });
 }
 
 void UITip::DefineType(TypeBuilder<UITip>& t) {

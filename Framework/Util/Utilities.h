@@ -1,11 +1,10 @@
 #pragma once
-// Small shared operations: number texts, curve points, angles and
-// rotations, direction tests and the offline-time span.
-//
-// The text-count and rise-and-fade animations, the particle restart and the
-// UI coordinate conversions join these with the tweens, the particles and
-// the UI canvas.
+// Small shared operations: number texts, counting and rise-and-fade
+// animations, particle restarts, curve points, coordinate conversions
+// between the world, the window and the UI canvas, angles and rotations,
+// direction tests and the offline-time span.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,15 +13,51 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/Vec3.h"
+#include "Engine/Tween/TweenHandle.h"
 #include "Framework/Util/DateTime.h"
 #include "Framework/Util/DirectionType.h"
 
 namespace lg {
 
+class Graphic;
+class ParticleSystem;
+class RectTransform;
+class Text;
+
 class Utilities {
 public:
+    /// The sequence of the latest FlyTo.
+    static inline TweenHandle mySequence;
+
     /// The number in plain decimal, never abbreviated: 1500 gives "1500".
     static std::string NumForShort(int pNum);
+
+    /// Counts the number shown in uiText from oldNum to newNum over showTime
+    /// seconds: forwardAppendText, the whole number reached, backAppendText.
+    /// It ends on newNum exactly, and dies with the text.
+    static TweenHandle SetTextNumAnim(int oldNum, int newNum, Text& uiText, float showTime,
+                                      std::string forwardAppendText, std::string backAppendText);
+
+    /// Shows a particle effect again from its start: rewinds it, activates
+    /// its object and plays it.
+    static void PlayParticle(ParticleSystem& particle);
+
+    /// Rises and fades a graphic: alpha 0, up by moveValue1 while fading in
+    /// (0.5 s), a hold of 1 s, on to moveValue2 above the start while fading
+    /// out (0.5 s); then Callback. Kept in mySequence; an earlier sequence
+    /// runs on to its end. The sequence dies with the graphic.
+    static void FlyTo(Graphic& graphic, float moveValue1, float moveValue2, std::function<void()> Callback);
+    /// The rise-and-fade sequence itself (the toast appends its own close).
+    static TweenHandle RiseAndFade(Graphic& graphic, float moveValue1, float moveValue2);
+
+    /// The window pixel (y down) of a UI element placed by its anchored
+    /// position in a canvas of canvas's size, as a share of the window.
+    static Vec2 UI2Screen(RectTransform& target, RectTransform& canvas);
+    /// A world point as seen by the main camera, in the local space of the
+    /// UI manager's root canvas (design units, origin at the centre, y up).
+    static Vec2 World2UI(Vec2 worldPos);
+    /// A window pixel in the local space of the UI manager's root canvas.
+    static Vec2 Screen2UI(Vec2 screenPos);
 
     /// needPointNumber + 1 points of the quadratic Bezier curve from
     /// startPos through the control point centerPos to endPos, evenly spaced
