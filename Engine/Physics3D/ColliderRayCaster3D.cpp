@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "Engine/Core/World.h"
+#include "Engine/Render/Camera.h"
 
 namespace lg {
 
 Ray3D ColliderRayCaster3D::ScreenPointToRay(Vec2 screenPoint) const {
-    Vec2 world = mScreenToWorld ? mScreenToWorld(screenPoint) : screenPoint;
+    Vec2 world = screenPoint;
+    if (mScreenToWorld) world = mScreenToWorld(screenPoint);
+    else if (Camera* camera = Camera::Main()) world = camera->ScreenToWorldPoint(screenPoint);
     return Ray3D{Vec3(world, mCameraDepth), Vec3{0, 0, 1}};
 }
 

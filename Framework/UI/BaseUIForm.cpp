@@ -4,6 +4,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Button.h"
+#include "Framework/UI/SceneNodeHelp.h"
 #include "Framework/UI/SysDefine.h"
 #include "Framework/UI/UIManager.h"
 #include "Framework/UI/UIMaskMgr.h"
@@ -56,6 +57,20 @@ void BaseUIForm::OpenUIForm(const std::string& uiFormName, std::any data) {
 }
 
 void BaseUIForm::CloseUIForm() { UIManager::GetInstance()->CloseUIForms(_UIName); }
+
+void BaseUIForm::SendMessage(const std::string& msgType, const std::string& msgName, std::any msgContent) {
+    MessageCenter::SendMessage(msgType, KeyValuesUpdate(msgName, std::move(msgContent)));
+}
+
+void BaseUIForm::ReceiveMessage(const std::string& messagType, const DelMessageDelivery& handler) {
+    MessageCenter::AddMsgListener(messagType, handler);
+}
+
+void BaseUIForm::RigisterButtonObjectEvent(const std::string& buttonName,
+                                           EventTriggerListener::VoidDelegate delHandle) {
+    if (SceneObject* button = SceneNodeHelp::FindTheChildNode(&Owner(), buttonName))
+        EventTriggerListener::Get(button)->onClick = std::move(delHandle);
+}
 
 void BaseUIForm::DefineType(TypeBuilder<BaseUIForm>& t) {
     t.Field("CurrentUIType", &BaseUIForm::_CurrentUIType);

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Framework/Input/EventTriggerListener.h"
+#include "Framework/Messaging/MessageCenter.h"
 #include "Framework/UI/UIType.h"
 
 namespace lg {
@@ -47,6 +49,18 @@ public:
     void PlayAudio(const std::string& key);
     void OpenUIForm(const std::string& uiFormName, std::any data = {});
     void CloseUIForm();
+
+    /// Sends (msgName, msgContent) on the message centre under msgType.
+    void SendMessage(const std::string& msgType, const std::string& msgName, std::any msgContent);
+    /// Registers a handler on the message centre for messagType.
+    void ReceiveMessage(const std::string& messagType, const DelMessageDelivery& handler);
+    template <typename O>
+    void ReceiveMessage(const std::string& messagType, O* owner, void (O::*method)(const KeyValuesUpdate&)) {
+        ReceiveMessage(messagType, DelMessageDelivery::Bind(owner, method));
+    }
+    /// Sets the click handler of the pointer relay on the child named
+    /// buttonName (a relay is added when it has none); no such child does nothing.
+    void RigisterButtonObjectEvent(const std::string& buttonName, EventTriggerListener::VoidDelegate delHandle);
 
     static void DefineType(TypeBuilder<BaseUIForm>& t);
 

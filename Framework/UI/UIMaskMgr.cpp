@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Image.h"
 #include "Framework/UI/SceneNodeHelp.h"
@@ -12,8 +13,14 @@ namespace {
 
 Handle<UIMaskMgr> _Instance;
 
+UIMaskMgr::CameraAccess MainCameraAccess() {
+    return {[]() -> Component* { return Camera::Main(); },
+            [](const Component& c) { return static_cast<const Camera&>(c).Depth(); },
+            [](Component& c, float depth) { static_cast<Camera&>(c).SetDepth(depth); }};
+}
+
 UIMaskMgr::CameraAccess& Access() {
-    static UIMaskMgr::CameraAccess access;
+    static UIMaskMgr::CameraAccess access = MainCameraAccess();
     return access;
 }
 
@@ -21,7 +28,10 @@ constexpr float kDepthStep = 100.0f;
 
 }  // namespace
 
-void UIMaskMgr::SetCameraAccess(CameraAccess access) { Access() = std::move(access); }
+void UIMaskMgr::SetCameraAccess(CameraAccess access) {
+    bool complete = access.mainCamera && access.depth && access.setDepth;
+    Access() = complete ? std::move(access) : MainCameraAccess();
+}
 
 UIMaskMgr* UIMaskMgr::GetInstance() {
     if (!_Instance) _Instance = SceneObject::Create(SysDefine::SYS_UIMASKMGR_OBJECT)->AddComponent<UIMaskMgr>();

@@ -4,9 +4,10 @@
 // takes the touches meant for what lies beneath (even when transparent).
 // While a pop-up is shown the UI camera's depth is raised.
 //
-// The camera is held weakly: a destroyed camera is never touched again. The
-// renderer's camera type plugs in through CameraAccess, so this frame needs
-// no more of a camera than its depth.
+// The camera is held weakly: a destroyed camera is never touched again. It
+// is reached through CameraAccess, which by default is the renderer's main
+// camera (Camera::Main() and its depth); a test may install another, and an
+// empty access restores the default.
 
 #include <functional>
 
@@ -21,7 +22,8 @@ class SceneObject;
 
 class UIMaskMgr : public Component {
 public:
-    /// How the mask finds the main camera and reads and writes its depth.
+    /// How the mask finds the main camera and reads and writes its depth;
+    /// all three or none (the default).
     struct CameraAccess {
         std::function<Component*()> mainCamera;
         std::function<float(const Component&)> depth;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Viewport.h"
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Button.h"
@@ -14,6 +15,8 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIDriver.h"
 #include "Engine/UI/UISystem.h"
+#include "Framework/Input/EventTriggerListener.h"
+#include "Framework/Messaging/MessageCenter.h"
 #include "Framework/UI/ConfigManagerByJson.h"
 #include "Framework/UI/SceneNodeHelp.h"
 #include "Framework/UI/UIManager.h"
@@ -331,6 +334,57 @@ TEST_F(ScreenFrameTest, TheCanvasDrawsItsFormsAboveTheWorld) {
     EXPECT_EQ(kinds[2], DrawCommand::Kind::Text);
     EXPECT_EQ(list.Commands()[2].text, "Hello");
     EXPECT_EQ(list.Commands()[2].rect, (Rect{100, 595, 520, 90}));
+}
+
+TEST_F(ScreenFrameTest, ARegisteredButtonObjectRelaysItsClickBesideTheBoundOne) {
+    TestForm* a = static_cast<TestForm*>(ui->ShowUIForms("NormalA"));
+    std::vector<std::string> relayed;
+    a->RigisterButtonObjectEvent("Btn", [&](SceneObject* go) { relayed.push_back(go->Name()); });
+    a->RigisterButtonObjectEvent("NoSuchButton", [&](SceneObject*) { relayed.push_back("none"); });
+    ASSERT_TRUE(driver->Click("Canvas/Normal/NormalA/Btn"));
+    EXPECT_EQ(relayed, (std::vector<std::string>{"Btn"}));
+    EXPECT_EQ(a->clicks, 1);
+    std::vector<EventTriggerListener*> relays;
+    a->Owner().GetComponentsInChildren(relays, true);
+    EXPECT_EQ(relays.size(), 1u) << "a missing child gets no relay anywhere";
+}
+
+class MessageForm : public TestForm {
+public:
+    std::vector<std::string> heard;
+    void OnShop(const KeyValuesUpdate& kv) { heard.push_back(kv.Key() + "=" + std::to_string(std::any_cast<int>(kv.Value()))); }
+};
+LG_REGISTER_COMPONENT(MessageForm) { t.Base<TestForm>(); }
+
+TEST_F(ScreenFrameTest, FormsTalkThroughTheMessageCentreUntilTheListenerIsGone) {
+    MessageCenter::ClearAllMsgListener();
+    TestForm* sender = static_cast<TestForm*>(ui->ShowUIForms("NormalA"));
+    auto* listener = SceneObject::Create("Listener")->AddComponent<MessageForm>();
+    listener->ReceiveMessage("Shop", listener, &MessageForm::OnShop);
+    sender->SendMessage("Shop", "price", 30);
+    sender->SendMessage("Other", "price", 1);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"price=30"}));
+    Destroy(&listener->Owner());
+    sender->SendMessage("Shop", "price", 40);  // under ASan a call into the dead form would fail here
+    Step();
+    sender->SendMessage("Shop", "price", 50);
+    MessageCenter::ClearAllMsgListener();
+}
+
+TEST_F(ScreenFrameTest, WithoutAnInstalledAccessTheMaskLiftsTheRenderersMainCamera) {
+    UIMaskMgr::SetCameraAccess({});
+    driver.reset();
+    Restart();
+    GetWorld().System<Screen>().SetWindowSize({720, 1280});
+    auto* main = SceneObject::Create("MainCamera")->AddComponent<Camera>();
+    main->SetDepth(-1);
+    ui = UIManager::GetInstance();
+    ASSERT_TRUE(ui->Init());
+    ui->ShowUIForms("PopTranslucence");
+    EXPECT_EQ(UIMaskMgr::GetInstance()->UICamera(), main);
+    EXPECT_FLOAT_EQ(main->Depth(), 99);
+    ui->CloseUIForms("PopTranslucence");
+    EXPECT_FLOAT_EQ(main->Depth(), -1);
 }
 
 TEST(ScreenMapTest, ABrokenMapRaisesAndADuplicateKeepsThePairsBeforeIt) {
