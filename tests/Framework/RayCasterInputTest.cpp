@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "Engine/Physics3D/ColliderRayCaster3D.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Viewport.h"
 #include "Framework/Input/RayCasterInput.h"
 #include "support/WorldFixture.h"
 
@@ -114,6 +116,23 @@ TEST_F(RayCasterInputTest, SubscribersComeAndGo) {
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(input.OnRayStay.Count(), size_t(1 + kThreads * (kEach - kEach / 2)));
+}
+
+TEST_F(RayCasterInputTest, ByDefaultScreenPointsGoThroughTheMainCamera) {
+    GetWorld().System<Screen>().SetWindowSize({720, 1280});
+    ColliderRayCaster3D throughCamera;
+    RayCasterInput mouse{throughCamera};
+    std::vector<std::string> entered;
+    mouse.OnRayEnter.Add(RayCasterInput::Handler::Function(&entered, [&](const RaycastHit3D& hit) {
+        entered.push_back(hit.collider->Owner().Name());
+    }));
+    SceneObject* camera = SceneObject::Create("Camera");
+    camera->AddComponent<Camera>();
+    camera->GetTransform().SetPosition({5, 0});
+    mouse.CastMouseRay({360, 640}, 1000, LayerMask::All());  // the window's centre
+    camera->GetTransform().SetPosition({0, 0});
+    mouse.CastMouseRay({360, 640}, 1000, LayerMask::All());
+    EXPECT_EQ(entered, (Journal{"B", "A"}));
 }
 
 }  // namespace
