@@ -9,6 +9,8 @@ struct CommonConst {
     /// The log switch.
     static constexpr const char* kConstConfigPath = "Settings/ConstConfig";
     static constexpr const char* kGameConfigPath = "Settings/GameConfig";
+    /// The localisation settings (debug language, texts of the asset).
+    static constexpr const char* kLanguageConfigPath = "Settings/LanguageConfig";
 
     // ---- Clock
     /// The object that carries the UnbiasedTime clock.
