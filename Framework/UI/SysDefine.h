@@ -3,6 +3,8 @@
 // screen-name map, the canvas tag and the node names inside the canvas
 // template (Resources/Canvas.json), and the settings of the frame itself.
 
+#include "Framework/Audio/SoundName.h"
+
 namespace lg {
 
 struct SysDefine {
@@ -19,7 +21,7 @@ struct SysDefine {
     static constexpr const char* SYS_RESOURCESMGR_OBJECT = "_ResourcesMgr";
     static constexpr const char* SYS_UIMASKMGR_OBJECT = "_UIMaskMgr";
     static constexpr const char* SYS_MASK_PANEL_NODE = "_UIMaskPanel";
-    static constexpr const char* SYS_BUTTON_CLICK_AUDIO = "ButtonClick";
+    static constexpr const char* SYS_BUTTON_CLICK_AUDIO = SoundName::kButtonClick;
 };
 
 }  // namespace lg

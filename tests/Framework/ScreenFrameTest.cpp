@@ -229,7 +229,7 @@ TEST_F(ScreenFrameTest, ButtonsByPathPlayTheClickFirstAndMasksCatchTouches) {
     TestForm* a = static_cast<TestForm*>(ui->ShowUIForms("NormalA"));
     ASSERT_TRUE(driver->Click("Canvas/Normal/NormalA/Btn"));
     EXPECT_EQ(a->clicks, 1);
-    EXPECT_EQ(FormJournal().end()[-2], "sound:ButtonClick");
+    EXPECT_EQ(FormJournal().end()[-2], "sound:Btn_Click");
     EXPECT_EQ(FormJournal().back(), "NormalA.click");
 
     // An invisible mask under a pop-up still keeps the touch from the screen below.
@@ -249,7 +249,7 @@ TEST_F(ScreenFrameTest, ButtonsByPathPlayTheClickFirstAndMasksCatchTouches) {
     ui->ShowUIForms("NormalA");
     FormJournal().clear();
     driver->Click("Canvas/Normal/NormalA/Btn");
-    EXPECT_EQ(FormJournal(), (std::vector<std::string>{"sound:ButtonClick", "NormalA.click"}));
+    EXPECT_EQ(FormJournal(), (std::vector<std::string>{"sound:Btn_Click", "NormalA.click"}));
 
     ui->SetUIActive(false);
     EXPECT_FALSE(UI::IsPointOverUI({360, 640}));
