@@ -6,9 +6,16 @@
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Box2DGlue.h"
-#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/CollisionMatrix.h"
+#include "Engine/Physics/EdgeCollider2D.h"
+#include "Engine/Physics/FixedJoint2D.h"
+#include "Engine/Physics/HingeJoint2D.h"
 #include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Physics/PolygonCollider2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Physics/SpringJoint2D.h"
 
 namespace lg {
 namespace {
@@ -16,6 +23,14 @@ namespace {
 template <typename T>
 auto PairKey(const T& t) {
     return std::tuple(t.bodyLo, t.bodyHi, t.trigger);
+}
+
+/// The physics' own components never listen to the callbacks.
+bool IsPhysicsComponent(const Component& c) {
+    const std::type_info& t = typeid(c);
+    return t == typeid(CircleCollider2D) || t == typeid(BoxCollider2D) || t == typeid(PolygonCollider2D) ||
+           t == typeid(EdgeCollider2D) || t == typeid(Rigidbody2D) || t == typeid(FixedJoint2D) ||
+           t == typeid(HingeJoint2D) || t == typeid(SpringJoint2D);
 }
 
 }  // namespace
@@ -163,6 +178,8 @@ void ContactTracker::MakeEvent(Kind kind, bool trigger, Collider2D* lo, Collider
 void ContactTracker::Deliver() {
     std::vector<Event> events;
     events.swap(mEvents);  // work on a list of our own while callbacks run
+    mReceiverIndex.clear();
+    mReceiverPool.clear();
     for (Event& e : events)
         for (Side& side : e.sides) {
             Collider2D* own = side.own.Get();
@@ -180,12 +197,25 @@ void ContactTracker::Deliver() {
     if (mEvents.empty()) mEvents.swap(events);  // keep the capacity
 }
 
+std::pair<size_t, size_t> ContactTracker::Receivers(SceneObject& object) {
+    auto [it, fresh] = mReceiverIndex.try_emplace(&object);
+    if (fresh) {
+        size_t start = mReceiverPool.size();
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component* c = object.ComponentAt(i);
+            if (c->IsActiveAndEnabled() && !IsPhysicsComponent(*c)) mReceiverPool.push_back(c);
+        }
+        it->second = {start, mReceiverPool.size()};
+    }
+    return it->second;
+}
+
 void ContactTracker::DeliverTo(SceneObject* object, Kind kind, bool trigger, const Side& side) {
-    if (!object) return;
-    // Components added by a callback wait for the next step.
-    const size_t count = object->ComponentCount();
-    for (size_t i = 0; i < count && i < object->ComponentCount(); ++i) {
-        Component* c = object->ComponentAt(i);
+    if (!object || !object->IsAlive()) return;
+    // Components added or enabled by a callback listen from the next step on.
+    auto [from, to] = Receivers(*object);
+    for (size_t i = from; i < to; ++i) {
+        Component* c = mReceiverPool[i];
         if (!c->IsActiveAndEnabled()) continue;
         Collider2D* other = side.other.Get();
         if (!other) return;

@@ -12,6 +12,8 @@
 // bodies' ids, so callbacks may create and destroy anything.
 
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Handle.h"
@@ -24,6 +26,7 @@ namespace lg {
 
 class Collider2D;
 class CollisionMatrix;
+class Component;
 class SceneObject;
 
 class ContactTracker {
@@ -68,7 +71,10 @@ private:
     void AddKinematicOverlaps(b2World& world, const std::vector<Collider2D*>& colliders,
                               const CollisionMatrix& matrix);
     void MakeEvent(Kind kind, bool trigger, Collider2D* lo, Collider2D* hi, const Touch* touch);
-    static void DeliverTo(SceneObject* object, Kind kind, bool trigger, const Side& side);
+    void DeliverTo(SceneObject* object, Kind kind, bool trigger, const Side& side);
+    /// The components of an object that may listen, found once per delivery:
+    /// a drawn line carries hundreds of colliders that never do.
+    std::pair<size_t, size_t> Receivers(SceneObject& object);
 
     std::vector<Touch> mTouches;
     std::vector<Pair> mPairs;  // touching after the last step, sorted by key
@@ -79,6 +85,9 @@ private:
         Vec2 aToB;  // velocity of A relative to B at the first point
     };
     std::vector<Approach> mApproaches;  // begun during the last step
+    // Lookup only; delivery follows the event order.
+    std::unordered_map<const SceneObject*, std::pair<size_t, size_t>> mReceiverIndex;
+    std::vector<Component*> mReceiverPool;
 };
 
 }  // namespace lg

@@ -53,6 +53,10 @@ void PhysicsWorld::Sync() {
     const_cast<b2ContactManager&>(mWorld->GetContactManager()).FindNewContacts();
 }
 
+void PhysicsWorld::SyncMassOf(PhysicsBody& body) {
+    if (mUnattached > 0 || mResolveAll || body.massDirty) Sync();
+}
+
 void PhysicsWorld::DropDead() {
     // Destroyed components are dead at once, but their disable hooks run
     // only at the end of the frame: they must not take part before that.

@@ -71,6 +71,8 @@ public:
     /// Hands every pending change to Box2D now. Runs by itself before each
     /// step and query; a no-op while Box2D steps.
     void Sync();
+    /// Syncs when colliders wait for a body or this body's mass is stale.
+    void SyncMassOf(PhysicsBody& body);
 
     size_t BodyCount() const { return mBodies.size(); }
     uint64_t StepCount() const { return mSteps; }

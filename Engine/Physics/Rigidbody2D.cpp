@@ -77,8 +77,12 @@ void Rigidbody2D::SetGravityScale(float scale) {
     if (b2Body* b = Native()) b->SetGravityScale(scale), b->SetAwake(true);
 }
 
+void Rigidbody2D::SyncMass() const {
+    if (mBody) mPhysics->SyncMassOf(*mBody);
+}
+
 float Rigidbody2D::Mass() const {
-    if (mBody && mBody->massDirty) mPhysics->Sync();
+    SyncMass();
     b2Body* b = Native();
     return b ? b->GetMass() : mMass;
 }
@@ -133,6 +137,7 @@ void Rigidbody2D::AddForce(Vec2 force) {
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint) {
     if (!Check(*this, "force", force) || !Check(*this, "force position", worldPoint)) return;
+    SyncMass();  // the lever arm is measured from the centre of mass
     if (b2Body* b = Native()) b->ApplyForce(ToB2(force), ToB2(worldPoint), true);
 }
 
@@ -143,11 +148,13 @@ void Rigidbody2D::AddTorque(float torque) {
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
     if (!Check(*this, "impulse", impulse)) return;
+    SyncMass();  // a fresh body's colliders must weigh in
     if (b2Body* b = Native()) b->ApplyLinearImpulseToCenter(ToB2(impulse), true);
 }
 
 void Rigidbody2D::AddAngularImpulse(float impulse) {
     if (!Check(*this, "angular impulse", impulse)) return;
+    SyncMass();
     if (b2Body* b = Native()) b->ApplyAngularImpulse(impulse, true);
 }
 
@@ -162,6 +169,7 @@ float Rigidbody2D::Rotation() const {
 }
 
 Vec2 Rigidbody2D::WorldCenterOfMass() const {
+    SyncMass();
     b2Body* b = Native();
     return b ? FromB2(b->GetWorldCenter()) : GetTransform().Position();
 }

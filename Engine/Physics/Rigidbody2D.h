@@ -90,6 +90,9 @@ private:
     friend class PhysicsWorld;
 
     b2Body* Native() const;
+    /// Hands pending colliders and mass changes over, for the calls that
+    /// depend on the mass at once.
+    void SyncMass() const;
 
     BodyType2D mBodyType = BodyType2D::Dynamic;
     float mGravityScale = 1.0f;

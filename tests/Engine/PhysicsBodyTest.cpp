@@ -111,6 +111,12 @@ TEST_F(PhysicsBodyTest, AnglesAreDegreesAndForcesLastOneStep) {
     rb->AddImpulse({-2, 0});
     EXPECT_NEAR(rb->Velocity().x, 0.0f, 1e-4f);
 
+    // An impulse right after a body is made sees its colliders' mass.
+    SceneObject* fresh = MakeBall({5, 0}, 0.5f);
+    auto* freshRb = fresh->GetComponent<Rigidbody2D>();
+    freshRb->AddImpulse({kPi * 0.25f, 0});  // density 1: mass pi / 4
+    EXPECT_NEAR(freshRb->Velocity().x, 1.0f, 1e-4f);
+
     // Density changes the mass only while no mass is set.
     rb->SetMass(0);
     ball->GetComponent<CircleCollider2D>()->SetDensity(4);
