@@ -107,7 +107,7 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
     }
 
     auto fullKey = [](const Touch& t) { return std::tuple(t.bodyLo, t.bodyHi, t.trigger, t.colliderLo, t.colliderHi); };
-    std::sort(mTouches.begin(), mTouches.end(),
+    std::stable_sort(mTouches.begin(), mTouches.end(),
               [&](const Touch& a, const Touch& b) { return fullKey(a) < fullKey(b); });
     // A pair of triggers is found from both sides; one piece pair may also
     // touch at several places.

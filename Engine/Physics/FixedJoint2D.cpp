@@ -1,7 +1,7 @@
 #include "Engine/Physics/FixedJoint2D.h"
 
 #include "Engine/Physics/Box2DGlue.h"
-#include "Engine/Physics/JointSpring.h"
+#include "Engine/Physics/JointDefs.h"
 #include "Engine/Template/Register.h"
 
 namespace lg {
@@ -15,24 +15,15 @@ void FixedJoint2D::SetSpring(float frequency, float dampingRatio) {
 b2Joint* FixedJoint2D::Build(b2World& world, const Bodies& bodies, std::string& error) {
     if (!CheckSpring(mFrequency, mDampingRatio, error)) return nullptr;
     b2WeldJointDef def;
-    def.bodyA = bodies.own;
-    def.bodyB = bodies.connected;
-    def.localAnchorA = bodies.own->GetLocalPoint(ToB2(bodies.worldAnchor));
-    def.localAnchorB = bodies.connected->GetLocalPoint(ToB2(bodies.worldConnectedAnchor));
+    FillJointDef(def, bodies);
     def.referenceAngle = bodies.connected->GetAngle() - bodies.own->GetAngle();
-    def.collideConnected = bodies.collideConnected;
     if (mFrequency > 0)
         b2AngularStiffness(def.stiffness, def.damping, mFrequency, mDampingRatio, def.bodyA, def.bodyB);
     return world.CreateJoint(&def);
 }
 
 void FixedJoint2D::MassChanged() {
-    auto* weld = static_cast<b2WeldJoint*>(Native());
-    if (!weld || mFrequency <= 0) return;
-    float stiffness, damping;
-    b2AngularStiffness(stiffness, damping, mFrequency, mDampingRatio, weld->GetBodyA(), weld->GetBodyB());
-    weld->SetStiffness(stiffness);
-    weld->SetDamping(damping);
+    Retune(static_cast<b2WeldJoint*>(Native()), mFrequency, mDampingRatio, &b2AngularStiffness);
 }
 
 void FixedJoint2D::Reflect(TypeBuilder<FixedJoint2D>& t) {

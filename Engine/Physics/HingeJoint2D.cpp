@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Physics/Box2DGlue.h"
+#include "Engine/Physics/JointDefs.h"
 #include "Engine/Template/Register.h"
 
 namespace lg {
@@ -68,12 +68,8 @@ float HingeJoint2D::JointSpeed() const {
 b2Joint* HingeJoint2D::Build(b2World& world, const Bodies& bodies, std::string& error) {
     if (!CheckHinge(mMotorSpeed, mMaxMotorTorque, mLowerAngle, mUpperAngle, error)) return nullptr;
     b2RevoluteJointDef def;
-    def.bodyA = bodies.own;
-    def.bodyB = bodies.connected;
-    def.localAnchorA = bodies.own->GetLocalPoint(ToB2(bodies.worldAnchor));
-    def.localAnchorB = bodies.connected->GetLocalPoint(ToB2(bodies.worldConnectedAnchor));
+    FillJointDef(def, bodies);
     def.referenceAngle = bodies.connected->GetAngle() - bodies.own->GetAngle();
-    def.collideConnected = bodies.collideConnected;
     def.enableMotor = mUseMotor;
     def.motorSpeed = mMotorSpeed * kDegToRad;
     def.maxMotorTorque = mMaxMotorTorque;

@@ -49,7 +49,7 @@ public:
 
     static void Reflect(TypeBuilder<Joint2D>& t);
 
-protected:
+    /// What a joint is made between.
     struct Bodies {
         b2Body* own = nullptr;
         b2Body* connected = nullptr;
@@ -58,6 +58,7 @@ protected:
         bool collideConnected = false;
     };
 
+protected:
     void OnEnable() override;
     void OnDisable() override;
 

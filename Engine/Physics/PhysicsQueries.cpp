@@ -101,10 +101,10 @@ void PhysicsWorld::Candidates(Vec2 lower, Vec2 upper, LayerMask mask, QueryTrigg
         return !c || !c->IsAlive() || !mask.Contains(c->mLayer) ||
                (triggers == QueryTriggers::Ignore && f->IsSensor());
     });
-    std::sort(out.begin(), out.end(), [](b2Fixture* a, b2Fixture* b) {
-        uint64_t ia = ColliderOf(a)->mId, ib = ColliderOf(b)->mId;
-        return ia != ib ? ia < ib : a < b;  // one collider's pieces: Box2D's order is stable
-    });
+    // One collider's pieces keep Box2D's order, which depends only on what
+    // was done to the world, never on addresses.
+    std::stable_sort(out.begin(), out.end(),
+                     [](b2Fixture* a, b2Fixture* b) { return ColliderOf(a)->mId < ColliderOf(b)->mId; });
 }
 
 bool PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask,

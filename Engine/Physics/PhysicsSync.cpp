@@ -18,12 +18,15 @@ namespace {
 
 /// A collider's placement in its body counts as moved past this much, so
 /// the rounding of a turning body does not rebuild its shapes every step.
+/// The offset's rounding grows with the distance from the origin.
 constexpr float kFrameTolerance = 1e-5f;
 
-bool Near(const Affine& a, const Affine& b) {
-    auto close = [](float x, float y) { return std::fabs(x - y) <= kFrameTolerance; };
-    return close(a.a, b.a) && close(a.b, b.b) && close(a.c, b.c) && close(a.d, b.d) &&
-           close(a.tx, b.tx) && close(a.ty, b.ty);
+bool Near(const Affine& a, const Affine& b, Vec2 where) {
+    auto close = [](float x, float y, float tolerance) { return std::fabs(x - y) <= tolerance; };
+    float far = kFrameTolerance * (1.0f + std::max(std::fabs(where.x), std::fabs(where.y)));
+    return close(a.a, b.a, kFrameTolerance) && close(a.b, b.b, kFrameTolerance) &&
+           close(a.c, b.c, kFrameTolerance) && close(a.d, b.d, kFrameTolerance) && close(a.tx, b.tx, far) &&
+           close(a.ty, b.ty, far);
 }
 
 float RadiusScale(const Affine& m) {
@@ -74,7 +77,8 @@ PhysicsBody& PhysicsWorld::MakeBody(SceneObject& object, Rigidbody2D* rb) {
     const Transform& t = object.GetTransform();
     Vec2 position = t.Position();
     float rotation = t.Rotation();
-    if (!shapes::InRange(position) || !std::isfinite(rotation)) {
+    const bool badPose = !shapes::InRange(position) || !std::isfinite(rotation);
+    if (badPose) {
         Log::Error("{}: the object's placement is not finite; its body starts at the origin",
                    object.Path());
         position = {};
@@ -107,6 +111,7 @@ PhysicsBody& PhysicsWorld::MakeBody(SceneObject& object, Rigidbody2D* rb) {
     pb.syncedPosition = t.Position();
     pb.syncedRotation = t.Rotation();
     pb.worldToBody = Affine::Trs(position, rotation, {1, 1}).Inverse();
+    pb.badPoseLogged = badPose;
     mBodies.push_back(std::move(owned));
     if (rb) rb->mBody = &pb;
     else mStaticBodyOf[&object] = &pb;
@@ -224,7 +229,8 @@ void PhysicsWorld::SyncShapes() {
                 WakeAround(*slot.fixture);
             }
         }
-        if (c->mShapeDirty || !Near(frame, c->mBuiltFrame)) BuildShapes(*c, frame, radiusScale);
+        if (c->mShapeDirty || !Near(frame, c->mBuiltFrame, c->mBody->syncedPosition))
+            BuildShapes(*c, frame, radiusScale);
         else if (c->mMaterialDirty) ApplyMaterial(*c);
     }
 }

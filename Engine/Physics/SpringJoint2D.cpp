@@ -3,7 +3,7 @@
 #include <cfloat>
 
 #include "Engine/Physics/Box2DGlue.h"
-#include "Engine/Physics/JointSpring.h"
+#include "Engine/Physics/JointDefs.h"
 #include "Engine/Physics/Shape2D.h"
 #include "Engine/Template/Register.h"
 
@@ -29,11 +29,7 @@ b2Joint* SpringJoint2D::Build(b2World& world, const Bodies& bodies, std::string&
         return nullptr;
     }
     b2DistanceJointDef def;
-    def.bodyA = bodies.own;
-    def.bodyB = bodies.connected;
-    def.localAnchorA = bodies.own->GetLocalPoint(ToB2(bodies.worldAnchor));
-    def.localAnchorB = bodies.connected->GetLocalPoint(ToB2(bodies.worldConnectedAnchor));
-    def.collideConnected = bodies.collideConnected;
+    FillJointDef(def, bodies);
     def.length = mDistance;
     if (mFrequency > 0) {
         def.minLength = 0;
@@ -46,12 +42,7 @@ b2Joint* SpringJoint2D::Build(b2World& world, const Bodies& bodies, std::string&
 }
 
 void SpringJoint2D::MassChanged() {
-    auto* spring = static_cast<b2DistanceJoint*>(Native());
-    if (!spring || mFrequency <= 0) return;
-    float stiffness, damping;
-    b2LinearStiffness(stiffness, damping, mFrequency, mDampingRatio, spring->GetBodyA(), spring->GetBodyB());
-    spring->SetStiffness(stiffness);
-    spring->SetDamping(damping);
+    Retune(static_cast<b2DistanceJoint*>(Native()), mFrequency, mDampingRatio, &b2LinearStiffness);
 }
 
 void SpringJoint2D::Reflect(TypeBuilder<SpringJoint2D>& t) {
