@@ -6,6 +6,11 @@
 // Each benchmark replays frames 60..360 of the scene, rebuilding it (with
 // the clock stopped) each time round, so all three measure the same mix of
 // falling, colliding and resting bodies.
+//
+// BM_DrawStroke measures a frame of drawing instead: the kinematic line
+// gains a circle and an edge point, and the blocked-ground test (a circle
+// cast with direction zero) runs, while the props wait (kinematic) for the
+// line as they do in a level. Each round draws the 150 points anew.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -44,35 +49,48 @@ bool PropIsBox(int i) { return i % 2 == 0; }
 struct EngineScene {
     std::unique_ptr<World> world;
     PhysicsWorld* physics = nullptr;
+    SceneObject* line = nullptr;
+    EdgeCollider2D* edge = nullptr;
+    int drawn = 0;
 
-    EngineScene() {
+    explicit EngineScene(bool drawing = false) {
         world = std::make_unique<World>();
         physics = &world->System<PhysicsWorld>();
         SceneObject* ground = SceneObject::Create("Ground");
         ground->GetTransform().SetLocalPosition({0, -0.5f});
         ground->AddComponent<BoxCollider2D>()->SetSize({40, 1});
 
-        SceneObject* line = SceneObject::Create("Line");
-        line->AddComponent<Rigidbody2D>();
-        auto* edge = line->AddComponent<EdgeCollider2D>();
+        line = SceneObject::Create("Line");
+        auto* rb = line->AddComponent<Rigidbody2D>();
+        edge = line->AddComponent<EdgeCollider2D>();
         edge->SetEdgeRadius(kLineRadius);
-        std::vector<Vec2> points;
-        for (int i = 0; i < kLinePoints; ++i) {
-            auto* c = line->AddComponent<CircleCollider2D>();
-            c->SetRadius(kLineRadius);
-            c->SetOffset(LinePoint(i));
-            points.push_back(LinePoint(i));
-        }
-        edge->SetPoints(points);
+        edge->SetPoints({});
+        if (drawing) rb->SetBodyType(BodyType2D::Kinematic);
+        else
+            while (drawn < kLinePoints) AddPoint();
 
         for (int i = 0; i < kProps; ++i) {
             SceneObject* prop = SceneObject::Create("Prop");
             prop->GetTransform().SetLocalPosition(PropPlace(i));
-            prop->AddComponent<Rigidbody2D>();
+            prop->AddComponent<Rigidbody2D>()->SetBodyType(drawing ? BodyType2D::Kinematic
+                                                                    : BodyType2D::Dynamic);
             if (PropIsBox(i)) prop->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
             else prop->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
         }
     }
+
+    /// What the line drawer does for each point of a stroke.
+    void AddPoint() {
+        Vec2 p = LinePoint(drawn++);
+        auto* c = line->AddComponent<CircleCollider2D>();
+        c->SetRadius(kLineRadius);
+        c->SetOffset(p);
+        edge->AddPoint(p);
+    }
+};
+
+struct DrawingScene : EngineScene {
+    DrawingScene() : EngineScene(true) {}
 };
 
 struct BareScene {
@@ -125,9 +143,9 @@ struct BareScene {
     }
 };
 
-/// Runs `frame` once per iteration over a scene rebuilt every kFramesPerScene.
+/// Runs `frame` once per iteration over a scene rebuilt every `frames`.
 template <typename Scene, typename Frame>
-void Replay(benchmark::State& state, Frame frame) {
+void Replay(benchmark::State& state, Frame frame, int warmUp = kWarmUp, int frames = kFramesPerScene) {
     Log::SetMinLevel(LogLevel::Warning);
     std::unique_ptr<Scene> scene;
     int left = 0;
@@ -136,8 +154,8 @@ void Replay(benchmark::State& state, Frame frame) {
             state.PauseTiming();
             scene.reset();
             scene = std::make_unique<Scene>();
-            for (int i = 0; i < kWarmUp; ++i) frame(*scene);
-            left = kFramesPerScene;
+            for (int i = 0; i < warmUp; ++i) frame(*scene);
+            left = frames;
             state.ResumeTiming();
         }
         frame(*scene);
@@ -153,6 +171,20 @@ void BM_PhysicsStep(benchmark::State& state) {
     Replay<EngineScene>(state, [](EngineScene& s) { s.physics->FixedStep(kStep); });
 }
 
+void BM_DrawStroke(benchmark::State& state) {
+    Replay<DrawingScene>(
+        state,
+        [](DrawingScene& s) {
+            RaycastHit2D hit;
+            benchmark::DoNotOptimize(s.physics->CircleCast(LinePoint(s.drawn) + Vec2{0, 0.3f},
+                                                           kLineRadius * 2 / 3, {}, 1, LayerMask{1u << 9},
+                                                           QueryTriggers::Include, &hit));
+            s.AddPoint();
+            s.world->Frame(kStep);
+        },
+        0, kLinePoints);
+}
+
 void BM_BareBox2DStep(benchmark::State& state) {
     Replay<BareScene>(state, [](BareScene& s) { s.world.Step(kStep, 8, 3); });
 }
@@ -160,6 +192,7 @@ void BM_BareBox2DStep(benchmark::State& state) {
 BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawStroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
