@@ -20,11 +20,6 @@
 namespace lg {
 namespace {
 
-template <typename T>
-auto PairKey(const T& t) {
-    return std::tuple(t.bodyLo, t.bodyHi, t.trigger);
-}
-
 /// The physics' own components never listen to the callbacks.
 bool IsPhysicsComponent(const Component& c) {
     const std::type_info& t = typeid(c);
@@ -60,19 +55,22 @@ void ContactTracker::Clear() {
 void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& colliders,
                              const CollisionMatrix& matrix) {
     mTouches.clear();
-    auto add = [this](Collider2D* a, Collider2D* b, bool trigger, b2Contact* contact) {
-        uint64_t ia = a->mBody->id, ib = b->mBody->id;
-        bool aLow = ia < ib;
-        Collider2D* lo = aLow ? a : b;
-        Collider2D* hi = aLow ? b : a;
-        mTouches.push_back({std::min(ia, ib), std::max(ia, ib), trigger, lo->mId, hi->mId, lo, hi, contact, aLow});
+    auto add = [this](Collider2D* a, bool sensorA, Collider2D* b, bool sensorB, b2Contact* contact) {
+        bool trigger = sensorA || sensorB;
+        std::pair<uint64_t, uint64_t> sa{a->mBody->id, trigger && sensorA ? a->mObjectId : 0};
+        std::pair<uint64_t, uint64_t> sb{b->mBody->id, trigger && sensorB ? b->mObjectId : 0};
+        bool aLow = sa < sb;
+        auto [lo, hi] = aLow ? std::pair(a, b) : std::pair(b, a);
+        auto [keyLo, keyHi] = aLow ? std::pair(sa, sb) : std::pair(sb, sa);
+        Key key{keyLo.first, keyLo.second, keyHi.first, keyHi.second, trigger};
+        mTouches.push_back({key, lo->mId, hi->mId, lo, hi, contact, aLow});
     };
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         Collider2D* a = ColliderOf(c->GetFixtureA());
         Collider2D* b = ColliderOf(c->GetFixtureB());
         if (!a || !b || !a->mBody || !b->mBody) continue;
-        add(a, b, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(), c);
+        add(a, c->GetFixtureA()->IsSensor(), b, c->GetFixtureB()->IsSensor(), c);
     }
 
     // Triggers on bodies that are not dynamic, against bodies that are not
@@ -101,12 +99,12 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
                 if (!b2TestOverlap(slot.fixture->GetShape(), 0, g->GetShape(), 0, body->GetTransform(),
                                    other->GetTransform()))
                     continue;
-                add(c, o, true, nullptr);
+                add(c, true, o, g->IsSensor(), nullptr);
             }
         }
     }
 
-    auto fullKey = [](const Touch& t) { return std::tuple(t.bodyLo, t.bodyHi, t.trigger, t.colliderLo, t.colliderHi); };
+    auto fullKey = [](const Touch& t) { return std::tuple(t.key, t.colliderLo, t.colliderHi); };
     std::stable_sort(mTouches.begin(), mTouches.end(),
               [&](const Touch& a, const Touch& b) { return fullKey(a) < fullKey(b); });
     // A pair of triggers is found from both sides; one piece pair may also
@@ -120,16 +118,16 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
     size_t i = 0, p = 0;
     while (i < mTouches.size() || p < mPairs.size()) {
         bool haveNow = i < mTouches.size(), havePrev = p < mPairs.size();
-        if (haveNow && (!havePrev || PairKey(mTouches[i]) <= PairKey(mPairs[p]))) {
+        if (haveNow && (!havePrev || mTouches[i].key <= mPairs[p].key)) {
             const Touch& first = mTouches[i];  // the lowest pieces speak for the pair
-            bool stays = havePrev && PairKey(first) == PairKey(mPairs[p]);
-            MakeEvent(stays ? Kind::Stay : Kind::Enter, first.trigger, first.lo, first.hi, &first);
-            mNext.push_back({first.bodyLo, first.bodyHi, first.trigger, first.lo, first.hi});
-            while (i < mTouches.size() && PairKey(mTouches[i]) == PairKey(first)) ++i;
+            bool stays = havePrev && first.key == mPairs[p].key;
+            MakeEvent(stays ? Kind::Stay : Kind::Enter, first.key.trigger, first.lo, first.hi, &first);
+            mNext.push_back({first.key, first.lo, first.hi});
+            while (i < mTouches.size() && mTouches[i].key == first.key) ++i;
             if (stays) ++p;
         } else {
             const Pair& gone = mPairs[p++];
-            if (gone.lo && gone.hi) MakeEvent(Kind::Exit, gone.trigger, gone.lo.Get(), gone.hi.Get(), nullptr);
+            if (gone.lo && gone.hi) MakeEvent(Kind::Exit, gone.key.trigger, gone.lo.Get(), gone.hi.Get(), nullptr);
         }
     }
     mPairs.swap(mNext);

@@ -2,7 +2,8 @@
 // Turns what touches after each physics step into enter, stay and exit
 // callbacks, tracked per pair of bodies: a body with hundreds of colliders
 // that crosses a zone enters it once and leaves it once. Solid touches and
-// trigger overlaps are tracked apart.
+// trigger overlaps are tracked apart, and on the trigger side each object
+// counts on its own, so two zones that share a body are two zones.
 //
 // Box2D pairs nothing unless one body is dynamic, so triggers on kinematic
 // and static bodies are matched here against kinematic and static bodies
@@ -42,9 +43,15 @@ public:
     size_t PairCount() const { return mPairs.size(); }
 
 private:
-    struct Touch {
-        uint64_t bodyLo, bodyHi;
+    /// Who touches whom: each side is a body, narrowed to the collider's
+    /// object on a trigger side (unit 0 otherwise).
+    struct Key {
+        uint64_t bodyLo, unitLo, bodyHi, unitHi;
         bool trigger;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Touch {
+        Key key;
         uint64_t colliderLo, colliderHi;
         Collider2D* lo;
         Collider2D* hi;
@@ -52,8 +59,7 @@ private:
         bool loIsA;          // the low side is the contact's fixture A
     };
     struct Pair {
-        uint64_t bodyLo, bodyHi;
-        bool trigger;
+        Key key;
         Handle<Collider2D> lo, hi;
     };
     struct Side {

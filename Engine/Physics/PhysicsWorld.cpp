@@ -174,6 +174,10 @@ void PhysicsWorld::Add(Collider2D& c) {
     c.mId = mNextId++;
     c.mIndex = mColliders.size();
     c.mLayer = c.Owner().Layer();
+    auto [ids, fresh] = mObjectIds.try_emplace(&c.Owner(), 0, 0);
+    if (fresh) ids->second.first = mNextId++;
+    ++ids->second.second;
+    c.mObjectId = ids->second.first;
     c.mNeedsBody = true;
     c.mShapeDirty = true;
     c.mRefusal.clear();
@@ -189,6 +193,8 @@ void PhysicsWorld::Remove(Collider2D& c) {
     if (c.mIndex < mColliders.size() && mColliders[c.mIndex] == &c) mColliders[c.mIndex] = nullptr;
     mHoles = true;
     c.mPhysics = nullptr;
+    auto ids = mObjectIds.find(&c.Owner());
+    if (ids != mObjectIds.end() && --ids->second.second == 0) mObjectIds.erase(ids);
 }
 
 void PhysicsWorld::Add(Joint2D& j) {

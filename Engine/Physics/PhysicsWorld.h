@@ -148,6 +148,9 @@ private:
     // Lookups only; nothing iterates these, so their order never matters.
     std::unordered_map<const SceneObject*, Rigidbody2D*> mRigidbodyOf;
     std::unordered_map<const SceneObject*, PhysicsBody*> mStaticBodyOf;
+    // Ids of the objects that have colliders, and how many: the id goes with
+    // the last collider, so an address used again never inherits it.
+    std::unordered_map<const SceneObject*, std::pair<uint64_t, int>> mObjectIds;
 
     ContactTracker mContacts;
     b2Body* mGround = nullptr;  // the fixed end of joints without a connected body

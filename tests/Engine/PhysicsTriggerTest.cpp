@@ -56,6 +56,37 @@ INSTANTIATE_TEST_SUITE_P(Bodies, StrokeCrossesZone,
                                            Crossing{"KinematicMovedByCode", BodyType2D::Kinematic, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PhysicsTriggerTest, ZonesSharingABodyCountApartAndACompoundBodyOnce) {
+    // A kinematic carrier with two trigger zones on child objects.
+    SceneObject* carrier = SceneObject::Create("Carrier");
+    carrier->AddComponent<Rigidbody2D>()->SetBodyType(BodyType2D::Kinematic);
+    ContactLog* zoneLogs[2];
+    for (int i = 0; i < 2; ++i) {
+        SceneObject* zone = SceneObject::Create(i ? "Right" : "Left", carrier);
+        zone->GetTransform().SetLocalPosition({i ? 3.0f : -3.0f, 0});
+        auto* box = zone->AddComponent<BoxCollider2D>();
+        box->SetSize({2, 2});
+        box->SetTrigger(true);
+        zoneLogs[i] = zone->AddComponent<ContactLog>();
+    }
+    // A rock of three solid pieces on children, flying through both zones.
+    SceneObject* rock = MakeBall({-8, 0}, 0.3f);
+    for (int i = 0; i < 2; ++i) {
+        SceneObject* piece = SceneObject::Create("Piece", rock);
+        piece->GetTransform().SetLocalPosition({i ? 0.4f : -0.4f, 0});
+        piece->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    }
+    auto* rockLog = rock->AddComponent<ContactLog>();
+    rock->GetComponent<Rigidbody2D>()->SetVelocity({8, 0});
+    Step(150);
+    for (ContactLog* log : zoneLogs) {
+        EXPECT_EQ(log->triggerEnter, 1);
+        EXPECT_EQ(log->triggerExit, 1);
+    }
+    EXPECT_EQ(rockLog->triggerEnter, 2) << "one per zone";
+    EXPECT_EQ(rockLog->triggerExit, 2);
+}
+
 TEST_F(PhysicsTriggerTest, StaticObjectsDoNotSetOffStaticZones) {
     SceneObject* zone = MakeZone({0, 0}, {4, 4});
     auto* log = zone->AddComponent<ContactLog>();
