@@ -29,6 +29,35 @@ bool Near(const Affine& a, const Affine& b, Vec2 where) {
            close(a.ty, b.ty, far);
 }
 
+/// What a body whose colliders give no mass weighs, in kilograms.
+constexpr float kMassWithoutDensity = 1.0f;
+
+/// Mass spread evenly over the shapes, edges counted as thin rods, for a
+/// body whose colliders have no density.
+b2MassData EvenMass(b2Body& body) {
+    b2MassData md;
+    md.mass = 0;
+    md.center.SetZero();
+    md.I = 0;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData piece;
+        if (f->GetType() == b2Shape::e_edge) {
+            const auto* e = static_cast<const b2EdgeShape*>(f->GetShape());
+            float length = b2Distance(e->m_vertex1, e->m_vertex2);
+            piece.mass = length;
+            piece.center = 0.5f * (e->m_vertex1 + e->m_vertex2);
+            piece.I = length * (length * length / 12.0f + b2Dot(piece.center, piece.center));
+        } else {
+            f->GetShape()->ComputeMass(&piece, 1.0f);
+        }
+        md.mass += piece.mass;
+        md.center += piece.mass * piece.center;
+        md.I += piece.I;
+    }
+    if (md.mass > 0) md.center *= 1.0f / md.mass;
+    return md;
+}
+
 float RadiusScale(const Affine& m) {
     return std::max(std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d));
 }
@@ -335,24 +364,13 @@ void PhysicsWorld::ApplyMass(PhysicsBody& pb) {
     if (b->GetType() != b2_dynamicBody) return;
     b->ResetMassData();
     float target = pb.rigidbody ? pb.rigidbody->mMass : 0.0f;
-    if (target > 0) {
+    // Box2D leaves a body without density weightless and frozen; ours always
+    // weighs something.
+    if (target > 0 || b->GetMass() <= 0) {
+        if (target <= 0) target = kMassWithoutDensity;
         b2MassData md;
-        bool dense = false;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) dense |= f->GetDensity() > 0;
-        if (dense) {
-            b->GetMassData(&md);
-        } else {
-            // No density anywhere: spread the mass as if the density were even.
-            md = {};
-            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-                b2MassData piece;
-                f->GetShape()->ComputeMass(&piece, 1.0f);
-                md.mass += piece.mass;
-                md.center += piece.mass * piece.center;
-                md.I += piece.I;
-            }
-            if (md.mass > 0) md.center *= 1.0f / md.mass;
-        }
+        if (b->GetMass() > 0) b->GetMassData(&md);
+        else md = EvenMass(*b);
         float k = md.mass > 0 ? target / md.mass : 0.0f;
         md.mass = target;
         md.I *= k;

@@ -35,6 +35,7 @@ public:
     void SetGravityScale(float scale);
     /// The body's mass. Set above 0 it overrides the mass that the colliders'
     /// densities give (their distribution is kept); 0 goes back to density.
+    /// A dynamic body whose colliders give no mass weighs 1 kg.
     float Mass() const;
     void SetMass(float mass);
     float LinearDamping() const { return mLinearDamping; }

@@ -163,6 +163,36 @@ TEST_F(PhysicsBodyTest, ScaleAndReparentingRebuildTheShapes) {
     EXPECT_EQ(Physics2D::OverlapPoint({11.5f, 1}), nullptr) << "the old parent's scale no longer applies";
 }
 
+TEST_F(PhysicsBodyTest, ColliderMayComeBeforeTheBodyAndOutliveIt) {
+    // Like a line template: the collider first, the rigidbody after it.
+    SceneObject* line = SceneObject::Create("Line");
+    auto* edge = line->AddComponent<EdgeCollider2D>();
+    edge->SetPoints({{0, 5}, {2, 5}});
+    Step();
+    EXPECT_EQ(edge->AttachedRigidbody(), nullptr);
+    auto* rb = line->AddComponent<Rigidbody2D>();
+    Step(30);
+    EXPECT_EQ(edge->AttachedRigidbody(), rb);
+    EXPECT_LT(line->GetTransform().Position().y, -0.5f) << "it falls as one body";
+
+    // Without its rigidbody the line is a static shape that follows its
+    // object, here shrunk onto a pad.
+    Destroy(rb);
+    edge->SetTrigger(true);
+    SceneObject* pad = SceneObject::Create("Pad");
+    pad->GetTransform().SetLocalPosition({10, 0});
+    pad->GetTransform().SetLocalScale(0.5f);
+    line->SetParent(pad, false);
+    line->GetTransform().SetLocalPosition({});
+    Step(30);
+    EXPECT_EQ(edge->AttachedRigidbody(), nullptr);
+    EXPECT_EQ(line->GetTransform().Position(), Vec2(10, 0)) << "nothing moves it now";
+    RaycastHit2D hit;
+    ASSERT_TRUE(Physics2D::Raycast({10.5f, 4}, {0, -1}, 10, LayerMask::All(), QueryTriggers::Include, &hit));
+    EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f) << "the points at y 5, scaled by 0.5";
+    EXPECT_FALSE(Physics2D::Raycast({10.5f, 4}, {0, -1}, 10, LayerMask::All(), QueryTriggers::Ignore));
+}
+
 TEST_F(PhysicsBodyTest, ATemplateBuildsBodiesCollidersAndJoints) {
     auto tpl = Resources::Load<Template>("Templates/Physics/Swing");
     ASSERT_TRUE(tpl);
