@@ -45,13 +45,6 @@ void ContactTracker::NoteEnd(b2Contact* c) {
     std::erase_if(mApproaches, [c](const Approach& a) { return a.contact == c; });
 }
 
-void ContactTracker::Clear() {
-    mTouches.clear();
-    mPairs.clear();
-    mEvents.clear();
-    mApproaches.clear();
-}
-
 void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& colliders,
                              const CollisionMatrix& matrix) {
     mTouches.clear();

@@ -38,8 +38,6 @@ public:
     void NoteEnd(b2Contact* contact);
     void Collect(b2World& world, const std::vector<Collider2D*>& colliders, const CollisionMatrix& matrix);
     void Deliver();
-    /// Forgets every pair without callbacks.
-    void Clear();
     size_t PairCount() const { return mPairs.size(); }
 
 private:
