@@ -43,8 +43,12 @@ Vec2 LinePoint(int i) {
     float x = -7.5f + kSpacing * float(i);
     return {x, 1.0f + 0.02f * x * x};  // a shallow bowl
 }
-Vec2 PropPlace(int i) { return {-6.0f + 1.3f * float(i % 10), 4.0f + 1.2f * float(i / 10)}; }
-bool PropIsBox(int i) { return i % 2 == 0; }
+Vec2 PropPlace(int i) {
+    return {-6.0f + 1.3f * float(i % 10), 4.0f + 1.2f * float(i / 10)};
+}
+bool PropIsBox(int i) {
+    return i % 2 == 0;
+}
 
 struct EngineScene {
     std::unique_ptr<World> world;
@@ -65,7 +69,8 @@ struct EngineScene {
         edge = line->AddComponent<EdgeCollider2D>();
         edge->SetEdgeRadius(kLineRadius);
         edge->SetPoints({});
-        if (drawing) rb->SetBodyType(BodyType2D::Kinematic);
+        if (drawing)
+            rb->SetBodyType(BodyType2D::Kinematic);
         else
             while (drawn < kLinePoints) AddPoint();
 
@@ -73,9 +78,11 @@ struct EngineScene {
             SceneObject* prop = SceneObject::Create("Prop");
             prop->GetTransform().SetLocalPosition(PropPlace(i));
             prop->AddComponent<Rigidbody2D>()->SetBodyType(drawing ? BodyType2D::Kinematic
-                                                                    : BodyType2D::Dynamic);
-            if (PropIsBox(i)) prop->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
-            else prop->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+                                                                   : BodyType2D::Dynamic);
+            if (PropIsBox(i))
+                prop->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+            else
+                prop->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
         }
     }
 
@@ -115,7 +122,8 @@ struct BareScene {
         }
         for (int i = 0; i + 1 < kLinePoints; ++i) {
             b2EdgeShape e;
-            e.SetTwoSided({LinePoint(i).x, LinePoint(i).y}, {LinePoint(i + 1).x, LinePoint(i + 1).y});
+            e.SetTwoSided({LinePoint(i).x, LinePoint(i).y},
+                          {LinePoint(i + 1).x, LinePoint(i + 1).y});
             e.m_radius = kLineRadius;
             line->CreateFixture(&Material(&e));
         }
@@ -145,7 +153,8 @@ struct BareScene {
 
 /// Runs `frame` once per iteration over a scene rebuilt every `frames`.
 template <typename Scene, typename Frame>
-void Replay(benchmark::State& state, Frame frame, int warmUp = kWarmUp, int frames = kFramesPerScene) {
+void Replay(benchmark::State& state, Frame frame, int warmUp = kWarmUp,
+            int frames = kFramesPerScene) {
     Log::SetMinLevel(LogLevel::Warning);
     std::unique_ptr<Scene> scene;
     int left = 0;
@@ -176,9 +185,9 @@ void BM_DrawStroke(benchmark::State& state) {
         state,
         [](DrawingScene& s) {
             RaycastHit2D hit;
-            benchmark::DoNotOptimize(s.physics->CircleCast(LinePoint(s.drawn) + Vec2{0, 0.3f},
-                                                           kLineRadius * 2 / 3, {}, 1, LayerMask{1u << 9},
-                                                           QueryTriggers::Include, &hit));
+            benchmark::DoNotOptimize(
+                s.physics->CircleCast(LinePoint(s.drawn) + Vec2{0, 0.3f}, kLineRadius * 2 / 3, {},
+                                      1, LayerMask{1u << 9}, QueryTriggers::Include, &hit));
             s.AddPoint();
             s.world->Frame(kStep);
         },

@@ -13,8 +13,12 @@ class Collider2D;
 struct PhysicsBody;
 enum class BodyType2D;
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 // Box2D 2.4 offers user data only through non-const accessors.
 inline Collider2D* ColliderOf(const b2Fixture* f) {

@@ -31,6 +31,8 @@ void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) {
     t.Field("size", &BoxCollider2D::mSize);
 }
 
-LG_REGISTER_COMPONENT(BoxCollider2D) { BoxCollider2D::Reflect(t); }
+LG_REGISTER_COMPONENT(BoxCollider2D) {
+    BoxCollider2D::Reflect(t);
+}
 
 }  // namespace lg

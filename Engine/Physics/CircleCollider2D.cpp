@@ -9,8 +9,8 @@ void CircleCollider2D::SetRadius(float radius) {
     MarkShapeChanged();
 }
 
-bool CircleCollider2D::BuildShapes(const Affine& toBody, float radiusScale, std::vector<Shape2D>& out,
-                                   std::string& error) const {
+bool CircleCollider2D::BuildShapes(const Affine& toBody, float radiusScale,
+                                   std::vector<Shape2D>& out, std::string& error) const {
     Shape2D s;
     if (!shapes::Circle(toBody.Apply(Offset()), mRadius * radiusScale, s, error)) return false;
     out.push_back(s);
@@ -22,6 +22,8 @@ void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) {
     t.Field("radius", &CircleCollider2D::mRadius);
 }
 
-LG_REGISTER_COMPONENT(CircleCollider2D) { CircleCollider2D::Reflect(t); }
+LG_REGISTER_COMPONENT(CircleCollider2D) {
+    CircleCollider2D::Reflect(t);
+}
 
 }  // namespace lg

@@ -34,14 +34,21 @@ void Collider2D::OnDisable() {
     if (mPhysics) mPhysics->Remove(*this);
 }
 
-std::string Collider2D::Describe() const { return Owner().Path() + ": " + TypeName(); }
+std::string Collider2D::Describe() const {
+    return Owner().Path() + ": " + TypeName();
+}
 
-void Collider2D::MarkShapeChanged() { mShapeDirty = true; }
-void Collider2D::MarkMaterialChanged() { mMaterialDirty = true; }
+void Collider2D::MarkShapeChanged() {
+    mShapeDirty = true;
+}
+void Collider2D::MarkMaterialChanged() {
+    mMaterialDirty = true;
+}
 
 void Collider2D::SetOffset(Vec2 offset) {
     if (!shapes::InRange(offset)) {
-        Log::Error("{}: offset ({}, {}) refused: not a finite coordinate", Describe(), offset.x, offset.y);
+        Log::Error("{}: offset ({}, {}) refused: not a finite coordinate", Describe(), offset.x,
+                   offset.y);
         return;
     }
     mOffset = offset;
@@ -53,7 +60,6 @@ void Collider2D::SetTrigger(bool trigger) {
     mIsTrigger = trigger;
     MarkMaterialChanged();
 }
-
 
 void Collider2D::SetDensity(float density) {
     if (!CheckMaterial(*this, "density", density, kMaxDensity)) return;
@@ -80,7 +86,9 @@ void Collider2D::SanitizeMaterial() {
     if (!CheckMaterial(*this, "bounciness", mBounciness, kMaxBounciness)) mBounciness = 0.0f;
 }
 
-Rigidbody2D* Collider2D::AttachedRigidbody() const { return mBody ? mBody->rigidbody : nullptr; }
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+    return mBody ? mBody->rigidbody : nullptr;
+}
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     if (!shapes::IsFinite(worldPoint)) return false;
@@ -98,6 +106,8 @@ void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
     t.Call("SetTrigger", &Collider2D::SetTrigger);
 }
 
-LG_REGISTER_COMPONENT(Collider2D) { Collider2D::Reflect(t); }
+LG_REGISTER_COMPONENT(Collider2D) {
+    Collider2D::Reflect(t);
+}
 
 }  // namespace lg

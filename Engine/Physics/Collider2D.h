@@ -99,7 +99,7 @@ private:
     uint64_t mId = 0;
     uint64_t mObjectId = 0;  // the object's, while it has colliders in the world
     size_t mIndex = 0;       // in the world's list
-    int mLayer = 0;     // the layer the fixtures filter with
+    int mLayer = 0;          // the layer the fixtures filter with
     bool mNeedsBody = true;
     bool mShapeDirty = true;
     bool mMaterialDirty = false;

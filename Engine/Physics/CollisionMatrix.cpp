@@ -51,7 +51,8 @@ bool CollisionMatrix::Read(const nlohmann::json& settings, std::string& error) {
     for (size_t i = 0; i < list.size(); ++i) {
         const nlohmann::json& pair = list[i];
         if (!pair.is_array() || pair.size() != 2) {
-            error = std::string("\"") + kKey + "\"[" + std::to_string(i) + "]: expected [layer, layer]";
+            error =
+                std::string("\"") + kKey + "\"[" + std::to_string(i) + "]: expected [layer, layer]";
             return false;
         }
         int a = ReadLayer(pair[0]), b = ReadLayer(pair[1]);
@@ -62,7 +63,8 @@ bool CollisionMatrix::Read(const nlohmann::json& settings, std::string& error) {
         }
         for (int x = 0; x < kLayers; ++x)
             for (int y = 0; y < kLayers; ++y)
-                if ((a == kEveryLayer || a == x) && (b == kEveryLayer || b == y)) result.Set(x, y, false);
+                if ((a == kEveryLayer || a == x) && (b == kEveryLayer || b == y))
+                    result.Set(x, y, false);
     }
     *this = result;
     return true;

@@ -23,9 +23,10 @@ namespace {
 /// The physics' own components never listen to the callbacks.
 bool IsPhysicsComponent(const Component& c) {
     const std::type_info& t = typeid(c);
-    return t == typeid(CircleCollider2D) || t == typeid(BoxCollider2D) || t == typeid(PolygonCollider2D) ||
-           t == typeid(EdgeCollider2D) || t == typeid(Rigidbody2D) || t == typeid(FixedJoint2D) ||
-           t == typeid(HingeJoint2D) || t == typeid(SpringJoint2D);
+    return t == typeid(CircleCollider2D) || t == typeid(BoxCollider2D) ||
+           t == typeid(PolygonCollider2D) || t == typeid(EdgeCollider2D) ||
+           t == typeid(Rigidbody2D) || t == typeid(FixedJoint2D) || t == typeid(HingeJoint2D) ||
+           t == typeid(SpringJoint2D);
 }
 
 }  // namespace
@@ -37,8 +38,8 @@ void ContactTracker::NoteBegin(b2Contact* c) {
     b2Body* a = c->GetFixtureA()->GetBody();
     b2Body* b = c->GetFixtureB()->GetBody();
     b2Vec2 at = c->GetManifold()->pointCount > 0 ? wm.points[0] : a->GetWorldCenter();
-    mApproaches.push_back(
-        {c, FromB2(a->GetLinearVelocityFromWorldPoint(at) - b->GetLinearVelocityFromWorldPoint(at))});
+    mApproaches.push_back({c, FromB2(a->GetLinearVelocityFromWorldPoint(at) -
+                                     b->GetLinearVelocityFromWorldPoint(at))});
 }
 
 void ContactTracker::NoteEnd(b2Contact* c) {
@@ -48,7 +49,8 @@ void ContactTracker::NoteEnd(b2Contact* c) {
 void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& colliders,
                              const CollisionMatrix& matrix) {
     mTouches.clear();
-    auto add = [this](Collider2D* a, bool sensorA, Collider2D* b, bool sensorB, b2Contact* contact) {
+    auto add = [this](Collider2D* a, bool sensorA, Collider2D* b, bool sensorB,
+                      b2Contact* contact) {
         bool trigger = sensorA || sensorB;
         std::pair<uint64_t, uint64_t> sa{a->mBody->id, trigger && sensorA ? a->mObjectId : 0};
         std::pair<uint64_t, uint64_t> sb{b->mBody->id, trigger && sensorB ? b->mObjectId : 0};
@@ -85,12 +87,13 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
             world.QueryAABB(&query, slot.fixture->GetAABB(0));
             for (b2Fixture* g : query.found) {
                 b2Body* other = g->GetBody();
-                if (other == body || other->GetType() == b2_dynamicBody || !other->IsEnabled()) continue;
+                if (other == body || other->GetType() == b2_dynamicBody || !other->IsEnabled())
+                    continue;
                 if (ownStatic && other->GetType() == b2_staticBody) continue;
                 Collider2D* o = ColliderOf(g);
                 if (!o || !o->mBody || !matrix.Collide(c->mLayer, o->mLayer)) continue;
-                if (!b2TestOverlap(slot.fixture->GetShape(), 0, g->GetShape(), 0, body->GetTransform(),
-                                   other->GetTransform()))
+                if (!b2TestOverlap(slot.fixture->GetShape(), 0, g->GetShape(), 0,
+                                   body->GetTransform(), other->GetTransform()))
                     continue;
                 add(c, true, o, g->IsSensor(), nullptr);
             }
@@ -99,12 +102,13 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
 
     auto fullKey = [](const Touch& t) { return std::tuple(t.key, t.colliderLo, t.colliderHi); };
     std::stable_sort(mTouches.begin(), mTouches.end(),
-              [&](const Touch& a, const Touch& b) { return fullKey(a) < fullKey(b); });
+                     [&](const Touch& a, const Touch& b) { return fullKey(a) < fullKey(b); });
     // A pair of triggers is found from both sides; one piece pair may also
     // touch at several places.
-    mTouches.erase(std::unique(mTouches.begin(), mTouches.end(),
-                               [&](const Touch& a, const Touch& b) { return fullKey(a) == fullKey(b); }),
-                   mTouches.end());
+    mTouches.erase(
+        std::unique(mTouches.begin(), mTouches.end(),
+                    [&](const Touch& a, const Touch& b) { return fullKey(a) == fullKey(b); }),
+        mTouches.end());
 
     // Walk the body pairs touching now against those of the last step.
     mNext.clear();
@@ -114,20 +118,23 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
         if (haveNow && (!havePrev || mTouches[i].key <= mPairs[p].key)) {
             const Touch& first = mTouches[i];  // the lowest pieces speak for the pair
             bool stays = havePrev && first.key == mPairs[p].key;
-            MakeEvent(stays ? Kind::Stay : Kind::Enter, first.key.trigger, first.lo, first.hi, &first);
+            MakeEvent(stays ? Kind::Stay : Kind::Enter, first.key.trigger, first.lo, first.hi,
+                      &first);
             mNext.push_back({first.key, first.lo, first.hi});
             while (i < mTouches.size() && mTouches[i].key == first.key) ++i;
             if (stays) ++p;
         } else {
             const Pair& gone = mPairs[p++];
-            if (gone.lo && gone.hi) MakeEvent(Kind::Exit, gone.key.trigger, gone.lo.Get(), gone.hi.Get(), nullptr);
+            if (gone.lo && gone.hi)
+                MakeEvent(Kind::Exit, gone.key.trigger, gone.lo.Get(), gone.hi.Get(), nullptr);
         }
     }
     mPairs.swap(mNext);
     mApproaches.clear();
 }
 
-void ContactTracker::MakeEvent(Kind kind, bool trigger, Collider2D* lo, Collider2D* hi, const Touch* touch) {
+void ContactTracker::MakeEvent(Kind kind, bool trigger, Collider2D* lo, Collider2D* hi,
+                               const Touch* touch) {
     Event e{kind, trigger, {}};
     Collider2D* own[2] = {lo, hi};
     for (int s = 0; s < 2; ++s) {
@@ -155,8 +162,8 @@ void ContactTracker::MakeEvent(Kind kind, bool trigger, Collider2D* lo, Collider
             b2Body* mine = bodies[s];
             b2Body* theirs = bodies[1 - s];
             b2Vec2 at = count > 0 ? wm.points[0] : mine->GetWorldCenter();
-            k.relativeVelocity =
-                FromB2(mine->GetLinearVelocityFromWorldPoint(at) - theirs->GetLinearVelocityFromWorldPoint(at));
+            k.relativeVelocity = FromB2(mine->GetLinearVelocityFromWorldPoint(at) -
+                                        theirs->GetLinearVelocityFromWorldPoint(at));
             // A fresh touch reports how the bodies met, not how the solver left them.
             if (kind == Kind::Enter)
                 for (const Approach& a : mApproaches)
@@ -212,15 +219,27 @@ void ContactTracker::DeliverTo(SceneObject* object, Kind kind, bool trigger, con
         if (!other) return;
         if (trigger) {
             switch (kind) {
-                case Kind::Enter: c->OnTriggerEnter(*other); break;
-                case Kind::Stay: c->OnTriggerStay(*other); break;
-                case Kind::Exit: c->OnTriggerExit(*other); break;
+                case Kind::Enter:
+                    c->OnTriggerEnter(*other);
+                    break;
+                case Kind::Stay:
+                    c->OnTriggerStay(*other);
+                    break;
+                case Kind::Exit:
+                    c->OnTriggerExit(*other);
+                    break;
             }
         } else {
             switch (kind) {
-                case Kind::Enter: c->OnContactEnter(side.contact); break;
-                case Kind::Stay: c->OnContactStay(side.contact); break;
-                case Kind::Exit: c->OnContactExit(side.contact); break;
+                case Kind::Enter:
+                    c->OnContactEnter(side.contact);
+                    break;
+                case Kind::Stay:
+                    c->OnContactStay(side.contact);
+                    break;
+                case Kind::Exit:
+                    c->OnContactExit(side.contact);
+                    break;
             }
         }
     }

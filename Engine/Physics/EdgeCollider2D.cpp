@@ -42,6 +42,8 @@ void EdgeCollider2D::Reflect(TypeBuilder<EdgeCollider2D>& t) {
     t.Field("edgeRadius", &EdgeCollider2D::mEdgeRadius);
 }
 
-LG_REGISTER_COMPONENT(EdgeCollider2D) { EdgeCollider2D::Reflect(t); }
+LG_REGISTER_COMPONENT(EdgeCollider2D) {
+    EdgeCollider2D::Reflect(t);
+}
 
 }  // namespace lg

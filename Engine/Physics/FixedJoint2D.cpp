@@ -18,7 +18,8 @@ b2Joint* FixedJoint2D::Build(b2World& world, const Bodies& bodies, std::string& 
     FillJointDef(def, bodies);
     def.referenceAngle = bodies.connected->GetAngle() - bodies.own->GetAngle();
     if (mFrequency > 0)
-        b2AngularStiffness(def.stiffness, def.damping, mFrequency, mDampingRatio, def.bodyA, def.bodyB);
+        b2AngularStiffness(def.stiffness, def.damping, mFrequency, mDampingRatio, def.bodyA,
+                           def.bodyB);
     return world.CreateJoint(&def);
 }
 
@@ -32,6 +33,8 @@ void FixedJoint2D::Reflect(TypeBuilder<FixedJoint2D>& t) {
     t.Field("dampingRatio", &FixedJoint2D::mDampingRatio);
 }
 
-LG_REGISTER_COMPONENT(FixedJoint2D) { FixedJoint2D::Reflect(t); }
+LG_REGISTER_COMPONENT(FixedJoint2D) {
+    FixedJoint2D::Reflect(t);
+}
 
 }  // namespace lg

@@ -12,11 +12,13 @@ namespace {
 bool CheckHinge(float speed, float torque, float lower, float upper, std::string& error) {
     if (!std::isfinite(speed) || std::fabs(speed) > 1e7f || !std::isfinite(torque) || torque < 0 ||
         torque > 1e12f) {
-        error = fmt::format("motor speed {} and torque {} must be finite, the torque not below 0", speed, torque);
+        error = fmt::format("motor speed {} and torque {} must be finite, the torque not below 0",
+                            speed, torque);
         return false;
     }
     if (!std::isfinite(lower) || !std::isfinite(upper) || lower > upper) {
-        error = fmt::format("angle limits {}..{} must be finite, the lower not above the upper", lower, upper);
+        error = fmt::format("angle limits {}..{} must be finite, the lower not above the upper",
+                            lower, upper);
         return false;
     }
     return true;
@@ -89,6 +91,8 @@ void HingeJoint2D::Reflect(TypeBuilder<HingeJoint2D>& t) {
     t.Field("upperAngle", &HingeJoint2D::mUpperAngle);
 }
 
-LG_REGISTER_COMPONENT(HingeJoint2D) { HingeJoint2D::Reflect(t); }
+LG_REGISTER_COMPONENT(HingeJoint2D) {
+    HingeJoint2D::Reflect(t);
+}
 
 }  // namespace lg

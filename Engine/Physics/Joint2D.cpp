@@ -12,19 +12,25 @@
 
 namespace lg {
 
-void Joint2D::OnEnable() { Owner().GetScene()->GetWorld().System<PhysicsWorld>().Add(*this); }
+void Joint2D::OnEnable() {
+    Owner().GetScene()->GetWorld().System<PhysicsWorld>().Add(*this);
+}
 
 void Joint2D::OnDisable() {
     if (mPhysics) mPhysics->Remove(*this);
 }
 
-std::string Joint2D::Describe() const { return Owner().Path() + ": " + TypeName(); }
+std::string Joint2D::Describe() const {
+    return Owner().Path() + ": " + TypeName();
+}
 
 void Joint2D::MarkChanged() {
     if (mPhysics) mPhysics->RebuildJoint(*this);
 }
 
-Rigidbody2D* Joint2D::ConnectedBody() const { return mConnectedBody.Get(); }
+Rigidbody2D* Joint2D::ConnectedBody() const {
+    return mConnectedBody.Get();
+}
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     mConnectedBody = body;
@@ -33,7 +39,8 @@ void Joint2D::SetConnectedBody(Rigidbody2D* body) {
 
 void Joint2D::SetAnchor(Vec2 anchor) {
     if (!shapes::InRange(anchor)) {
-        Log::Error("{}: anchor ({}, {}) refused: not a finite coordinate", Describe(), anchor.x, anchor.y);
+        Log::Error("{}: anchor ({}, {}) refused: not a finite coordinate", Describe(), anchor.x,
+                   anchor.y);
         return;
     }
     mAnchor = anchor;
@@ -42,8 +49,8 @@ void Joint2D::SetAnchor(Vec2 anchor) {
 
 void Joint2D::SetConnectedAnchor(Vec2 anchor) {
     if (!shapes::InRange(anchor)) {
-        Log::Error("{}: connected anchor ({}, {}) refused: not a finite coordinate", Describe(), anchor.x,
-                   anchor.y);
+        Log::Error("{}: connected anchor ({}, {}) refused: not a finite coordinate", Describe(),
+                   anchor.x, anchor.y);
         return;
     }
     mConnectedAnchor = anchor;
@@ -74,6 +81,8 @@ void Joint2D::Reflect(TypeBuilder<Joint2D>& t) {
     t.Field("collideConnected", &Joint2D::mCollideConnected);
 }
 
-LG_REGISTER_COMPONENT(Joint2D) { Joint2D::Reflect(t); }
+LG_REGISTER_COMPONENT(Joint2D) {
+    Joint2D::Reflect(t);
+}
 
 }  // namespace lg

@@ -23,11 +23,11 @@ void FillJointDef(Def& def, const Joint2D::Bodies& bodies) {
 }
 
 inline bool CheckSpring(float frequency, float dampingRatio, std::string& error) {
-    if (std::isfinite(frequency) && frequency >= 0 && frequency <= 1e4f && std::isfinite(dampingRatio) &&
-        dampingRatio >= 0 && dampingRatio <= 1e4f)
+    if (std::isfinite(frequency) && frequency >= 0 && frequency <= 1e4f &&
+        std::isfinite(dampingRatio) && dampingRatio >= 0 && dampingRatio <= 1e4f)
         return true;
-    error = fmt::format("spring frequency {} and damping ratio {} must be from 0 to 10000", frequency,
-                        dampingRatio);
+    error = fmt::format("spring frequency {} and damping ratio {} must be from 0 to 10000",
+                        frequency, dampingRatio);
     return false;
 }
 

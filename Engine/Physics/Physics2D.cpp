@@ -10,25 +10,26 @@ PhysicsWorld* Physics2D::World() {
     return w ? &w->System<PhysicsWorld>() : nullptr;
 }
 
-bool Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask,
-                           QueryTriggers triggers, RaycastHit2D* hit) {
+bool Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                           LayerMask mask, QueryTriggers triggers, RaycastHit2D* hit) {
     PhysicsWorld* p = World();
     return p && p->CircleCast(origin, radius, direction, distance, mask, triggers, hit);
 }
 
-bool Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, QueryTriggers triggers,
-                        RaycastHit2D* hit) {
+bool Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                        QueryTriggers triggers, RaycastHit2D* hit) {
     PhysicsWorld* p = World();
     return p && p->Raycast(origin, direction, distance, mask, triggers, hit);
 }
 
-Collider2D* Physics2D::OverlapCircle(Vec2 centre, float radius, LayerMask mask, QueryTriggers triggers) {
+Collider2D* Physics2D::OverlapCircle(Vec2 centre, float radius, LayerMask mask,
+                                     QueryTriggers triggers) {
     PhysicsWorld* p = World();
     return p ? p->OverlapCircle(centre, radius, mask, triggers) : nullptr;
 }
 
-size_t Physics2D::OverlapCircleAll(Vec2 centre, float radius, std::vector<Collider2D*>& out, LayerMask mask,
-                                   QueryTriggers triggers) {
+size_t Physics2D::OverlapCircleAll(Vec2 centre, float radius, std::vector<Collider2D*>& out,
+                                   LayerMask mask, QueryTriggers triggers) {
     PhysicsWorld* p = World();
     return p ? p->OverlapCircleAll(centre, radius, mask, triggers, out) : 0;
 }

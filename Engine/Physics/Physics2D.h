@@ -24,10 +24,13 @@ class PhysicsWorld;
 class Physics2D {
 public:
     static bool CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
-                           LayerMask mask = LayerMask::All(), QueryTriggers triggers = QueryTriggers::Include,
+                           LayerMask mask = LayerMask::All(),
+                           QueryTriggers triggers = QueryTriggers::Include,
                            RaycastHit2D* hit = nullptr);
-    static bool Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask = LayerMask::All(),
-                        QueryTriggers triggers = QueryTriggers::Include, RaycastHit2D* hit = nullptr);
+    static bool Raycast(Vec2 origin, Vec2 direction, float distance,
+                        LayerMask mask = LayerMask::All(),
+                        QueryTriggers triggers = QueryTriggers::Include,
+                        RaycastHit2D* hit = nullptr);
     static Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask = LayerMask::All(),
                                      QueryTriggers triggers = QueryTriggers::Include);
     /// Appends each overlapping collider once, in the order they were added.

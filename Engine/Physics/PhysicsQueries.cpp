@@ -22,7 +22,9 @@ bool Finite(std::initializer_list<float> values) {
 
 /// A proxy whose radius b2ShapeCast reads as `radius`: Box2D takes its
 /// polygon skin off every proxy's radius.
-void SetCastRadius(b2DistanceProxy& proxy, float radius) { proxy.m_radius = radius + b2_polygonRadius; }
+void SetCastRadius(b2DistanceProxy& proxy, float radius) {
+    proxy.m_radius = radius + b2_polygonRadius;
+}
 
 struct Probe {
     b2CircleShape circle;
@@ -103,12 +105,13 @@ void PhysicsWorld::Candidates(Vec2 lower, Vec2 upper, LayerMask mask, QueryTrigg
     });
     // One collider's pieces keep Box2D's order, which depends only on what
     // was done to the world, never on addresses.
-    std::stable_sort(out.begin(), out.end(),
-                     [](b2Fixture* a, b2Fixture* b) { return ColliderOf(a)->mId < ColliderOf(b)->mId; });
+    std::stable_sort(out.begin(), out.end(), [](b2Fixture* a, b2Fixture* b) {
+        return ColliderOf(a)->mId < ColliderOf(b)->mId;
+    });
 }
 
-bool PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask,
-                              QueryTriggers triggers, RaycastHit2D* hit) {
+bool PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                              LayerMask mask, QueryTriggers triggers, RaycastHit2D* hit) {
     if (!Finite({origin.x, origin.y, radius, direction.x, direction.y}) || std::isnan(distance)) {
         Log::Error("CircleCast: the arguments are not finite numbers");
         return false;
@@ -159,7 +162,8 @@ bool PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float d
         if (Vec2::Dot(bestNormal, dir) > 0) bestNormal = -bestNormal;
     }
     if (!best) return false;
-    Fill(hit, *best, bestPoint, bestNormal, bestFraction * reach, bestFraction, origin + dir * (bestFraction * reach));
+    Fill(hit, *best, bestPoint, bestNormal, bestFraction * reach, bestFraction,
+         origin + dir * (bestFraction * reach));
     return true;
 }
 
@@ -204,8 +208,8 @@ bool PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMas
     return true;
 }
 
-size_t PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask, QueryTriggers triggers,
-                                      std::vector<Collider2D*>& out) {
+size_t PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask,
+                                      QueryTriggers triggers, std::vector<Collider2D*>& out) {
     if (!Finite({centre.x, centre.y, radius})) {
         Log::Error("OverlapCircle: the arguments are not finite numbers");
         return 0;
@@ -223,7 +227,8 @@ size_t PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask,
     return out.size() - before;
 }
 
-Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, LayerMask mask, QueryTriggers triggers) {
+Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, LayerMask mask,
+                                        QueryTriggers triggers) {
     std::vector<Collider2D*> all;
     return OverlapCircleAll(centre, radius, mask, triggers, all) ? all.front() : nullptr;
 }

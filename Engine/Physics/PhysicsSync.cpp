@@ -25,8 +25,8 @@ bool Near(const Affine& a, const Affine& b, Vec2 where) {
     auto close = [](float x, float y, float tolerance) { return std::fabs(x - y) <= tolerance; };
     float far = kFrameTolerance * (1.0f + std::max(std::fabs(where.x), std::fabs(where.y)));
     return close(a.a, b.a, kFrameTolerance) && close(a.b, b.b, kFrameTolerance) &&
-           close(a.c, b.c, kFrameTolerance) && close(a.d, b.d, kFrameTolerance) && close(a.tx, b.tx, far) &&
-           close(a.ty, b.ty, far);
+           close(a.c, b.c, kFrameTolerance) && close(a.d, b.d, kFrameTolerance) &&
+           close(a.tx, b.tx, far) && close(a.ty, b.ty, far);
 }
 
 /// What a body whose colliders give no mass weighs, in kilograms.
@@ -142,8 +142,10 @@ PhysicsBody& PhysicsWorld::MakeBody(SceneObject& object, Rigidbody2D* rb) {
     pb.worldToBody = Affine::Trs(position, rotation, {1, 1}).Inverse();
     pb.badPoseLogged = badPose;
     mBodies.push_back(std::move(owned));
-    if (rb) rb->mBody = &pb;
-    else mStaticBodyOf[&object] = &pb;
+    if (rb)
+        rb->mBody = &pb;
+    else
+        mStaticBodyOf[&object] = &pb;
     mWriteOrderDirty = true;
     return pb;
 }
@@ -155,10 +157,13 @@ void PhysicsWorld::DestroyBody(PhysicsBody& pb) {
         c->mShapeDirty = true;
         if (!c->mNeedsBody) c->mNeedsBody = true, ++mUnattached;
     }
-    if (pb.rigidbody) pb.rigidbody->mBody = nullptr;
-    else mStaticBodyOf.erase(pb.object);
+    if (pb.rigidbody)
+        pb.rigidbody->mBody = nullptr;
+    else
+        mStaticBodyOf.erase(pb.object);
     mWorld->DestroyBody(pb.body);  // joints on it say goodbye
-    auto it = std::find_if(mBodies.begin(), mBodies.end(), [&](const auto& b) { return b.get() == &pb; });
+    auto it =
+        std::find_if(mBodies.begin(), mBodies.end(), [&](const auto& b) { return b.get() == &pb; });
     mBodies.erase(it);
     mWriteOrderDirty = true;
 }
@@ -225,7 +230,8 @@ void PhysicsWorld::SyncPoses() {
         if (p == pb.syncedPosition && r == pb.syncedRotation) continue;
         if (!shapes::InRange(p) || !std::isfinite(r)) {
             if (!pb.badPoseLogged)
-                Log::Error("{}: moved to a placement that is not finite; the body stays", pb.object->Path());
+                Log::Error("{}: moved to a placement that is not finite; the body stays",
+                           pb.object->Path());
             pb.badPoseLogged = true;
             continue;
         }
@@ -260,7 +266,8 @@ void PhysicsWorld::SyncShapes() {
         }
         if (c->mShapeDirty || !Near(frame, c->mBuiltFrame, c->mBody->syncedPosition))
             BuildShapes(*c, frame, radiusScale);
-        else if (c->mMaterialDirty) ApplyMaterial(*c);
+        else if (c->mMaterialDirty)
+            ApplyMaterial(*c);
     }
 }
 
@@ -290,7 +297,8 @@ void PhysicsWorld::BuildShapes(Collider2D& c, const Affine& toBody, float radius
 
     // Keep the pieces that did not change: a growing edge adds one segment.
     size_t keep = 0;
-    while (keep < shapes.size() && keep < c.mFixtures.size() && c.mFixtures[keep].shape == shapes[keep])
+    while (keep < shapes.size() && keep < c.mFixtures.size() &&
+           c.mFixtures[keep].shape == shapes[keep])
         ++keep;
     DestroyFixtures(c, keep);
     if (c.mMaterialDirty) ApplyMaterial(c);
@@ -369,19 +377,23 @@ void PhysicsWorld::ApplyMass(PhysicsBody& pb) {
     if (target > 0 || b->GetMass() <= 0) {
         if (target <= 0) target = kMassWithoutDensity;
         b2MassData md;
-        if (b->GetMass() > 0) b->GetMassData(&md);
-        else md = EvenMass(*b);
+        if (b->GetMass() > 0)
+            b->GetMassData(&md);
+        else
+            md = EvenMass(*b);
         float k = md.mass > 0 ? target / md.mass : 0.0f;
         md.mass = target;
         md.I *= k;
         // Box2D asserts that the inertia about the centre stays positive;
         // rounding after scaling must not break that.
         float aboutCentre = md.I - md.mass * b2Dot(md.center, md.center);
-        if (md.I > 0 && !(aboutCentre > 0)) md.I = md.mass * b2Dot(md.center, md.center) * 1.0001f + 1e-6f;
+        if (md.I > 0 && !(aboutCentre > 0))
+            md.I = md.mass * b2Dot(md.center, md.center) * 1.0001f + 1e-6f;
         b->SetMassData(&md);
     }
     for (Joint2D* j : mJoints)
-        if (j && j->mJoint && (j->mJoint->GetBodyA() == b || j->mJoint->GetBodyB() == b)) j->MassChanged();
+        if (j && j->mJoint && (j->mJoint->GetBodyA() == b || j->mJoint->GetBodyB() == b))
+            j->MassChanged();
 }
 
 // ---------------------------------------------------------------- joints
@@ -413,7 +425,8 @@ void PhysicsWorld::BuildJoint(Joint2D& j) {
     Rigidbody2D* other = j.mConnectedBody.Get();
     if (j.mConnectedBody.WasSet() && !other) return refuse("its connected body is gone", false);
     if (other && !other->mBody) return refuse("its connected Rigidbody2D is not enabled", true);
-    if (other && other->mBody == own->mBody) return refuse("it is connected to its own body", false);
+    if (other && other->mBody == own->mBody)
+        return refuse("it is connected to its own body", false);
 
     const Transform& ownT = j.Owner().GetTransform();
     Joint2D::Bodies bodies;
@@ -423,9 +436,11 @@ void PhysicsWorld::BuildJoint(Joint2D& j) {
     bodies.worldAnchor = ownT.TransformPoint(j.mAnchor);
     if (j.mAutoConfigureConnectedAnchor)
         j.mConnectedAnchor =
-            other ? other->Owner().GetTransform().InverseTransformPoint(bodies.worldAnchor) : bodies.worldAnchor;
+            other ? other->Owner().GetTransform().InverseTransformPoint(bodies.worldAnchor)
+                  : bodies.worldAnchor;
     bodies.worldConnectedAnchor =
-        other ? other->Owner().GetTransform().TransformPoint(j.mConnectedAnchor) : j.mConnectedAnchor;
+        other ? other->Owner().GetTransform().TransformPoint(j.mConnectedAnchor)
+              : j.mConnectedAnchor;
     if (!shapes::InRange(bodies.worldAnchor) || !shapes::InRange(bodies.worldConnectedAnchor))
         return refuse("its anchors are not finite coordinates", false);
 

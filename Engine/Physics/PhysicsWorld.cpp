@@ -22,9 +22,12 @@ constexpr Vec2 kDefaultGravity{0.0f, -9.81f};
 
 b2BodyType ToB2(BodyType2D type) {
     switch (type) {
-        case BodyType2D::Kinematic: return b2_kinematicBody;
-        case BodyType2D::Static: return b2_staticBody;
-        case BodyType2D::Dynamic: break;
+        case BodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case BodyType2D::Static:
+            return b2_staticBody;
+        case BodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -35,7 +38,9 @@ float GeometricRadius(const b2Shape& shape) {
 
 /// Box2D's callbacks into us: the layer filter, and the joints it destroys
 /// together with a body.
-class PhysicsWorld::Listener : public b2ContactFilter, public b2ContactListener, public b2DestructionListener {
+class PhysicsWorld::Listener : public b2ContactFilter,
+                               public b2ContactListener,
+                               public b2DestructionListener {
 public:
     explicit Listener(PhysicsWorld& world) : mWorld(world) {}
 
@@ -110,11 +115,14 @@ PhysicsWorld::~PhysicsWorld() {
     mWorld->SetContactFilter(nullptr);
 }
 
-Vec2 PhysicsWorld::Gravity() const { return FromB2(mWorld->GetGravity()); }
+Vec2 PhysicsWorld::Gravity() const {
+    return FromB2(mWorld->GetGravity());
+}
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
     if (!shapes::InRange(gravity)) {
-        Log::Error("PhysicsWorld: gravity ({}, {}) refused: not a finite value", gravity.x, gravity.y);
+        Log::Error("PhysicsWorld: gravity ({}, {}) refused: not a finite value", gravity.x,
+                   gravity.y);
         return;
     }
     mWorld->SetGravity(ToB2(gravity));
@@ -133,7 +141,9 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     SetMatrix(m);
 }
 
-bool PhysicsWorld::Locked() const { return mWorld->IsLocked(); }
+bool PhysicsWorld::Locked() const {
+    return mWorld->IsLocked();
+}
 
 // ---------------------------------------------------------------- registration
 
@@ -293,7 +303,8 @@ void PhysicsWorld::WakeAround(b2Fixture& fixture) {
     struct Wake : b2QueryCallback {
         b2Body* own;
         bool ReportFixture(b2Fixture* f) override {
-            if (f->GetBody() != own && f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+            if (f->GetBody() != own && f->GetBody()->GetType() == b2_dynamicBody)
+                f->GetBody()->SetAwake(true);
             return true;
         }
     } wake;
@@ -310,8 +321,9 @@ void PhysicsWorld::SortWriteOrder() {
         b->depth = depth;
         mWriteOrder.push_back(b.get());
     }
-    std::stable_sort(mWriteOrder.begin(), mWriteOrder.end(),
-                     [](const PhysicsBody* a, const PhysicsBody* b) { return a->depth < b->depth; });
+    std::stable_sort(
+        mWriteOrder.begin(), mWriteOrder.end(),
+        [](const PhysicsBody* a, const PhysicsBody* b) { return a->depth < b->depth; });
 }
 
 }  // namespace lg

@@ -60,8 +60,8 @@ public:
     // ---- Queries (Physics2D forwards here)
     bool CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask,
                     QueryTriggers triggers, RaycastHit2D* hit);
-    bool Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, QueryTriggers triggers,
-                 RaycastHit2D* hit);
+    bool Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                 QueryTriggers triggers, RaycastHit2D* hit);
     Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask, QueryTriggers triggers);
     /// Appends every collider that overlaps the circle, each once, in id order.
     size_t OverlapCircleAll(Vec2 centre, float radius, LayerMask mask, QueryTriggers triggers,
@@ -137,12 +137,12 @@ private:
     int mVelocityIterations = 8;
     int mPositionIterations = 3;
 
-    std::vector<Rigidbody2D*> mRigidbodies;  // in id order; null where removed
-    std::vector<Collider2D*> mColliders;     // in id order; null where removed
-    std::vector<Joint2D*> mJoints;           // in id order; null where removed
+    std::vector<Rigidbody2D*> mRigidbodies;             // in id order; null where removed
+    std::vector<Collider2D*> mColliders;                // in id order; null where removed
+    std::vector<Joint2D*> mJoints;                      // in id order; null where removed
     std::vector<std::unique_ptr<PhysicsBody>> mBodies;  // in id order
-    std::vector<PhysicsBody*> mWriteOrder;               // parents first
-    std::vector<PhysicsBody*> mMoved;                    // scratch of WriteBack
+    std::vector<PhysicsBody*> mWriteOrder;              // parents first
+    std::vector<PhysicsBody*> mMoved;                   // scratch of WriteBack
     std::vector<Shape2D> mShapeScratch;
     std::vector<b2Fixture*> mQueryScratch;
     // Lookups only; nothing iterates these, so their order never matters.

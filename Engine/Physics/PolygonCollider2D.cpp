@@ -32,6 +32,8 @@ void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) {
     t.Field("points", &PolygonCollider2D::mPoints);
 }
 
-LG_REGISTER_COMPONENT(PolygonCollider2D) { PolygonCollider2D::Reflect(t); }
+LG_REGISTER_COMPONENT(PolygonCollider2D) {
+    PolygonCollider2D::Reflect(t);
+}
 
 }  // namespace lg

@@ -17,8 +17,8 @@ struct RaycastHit2D {
     Vec2 point{};                      // where the cast touched the collider
     Vec2 normal{};                     // the collider's surface normal there, towards the caster
     float distance = 0;                // how far the cast went before touching
-    float fraction = 0;                // distance / the cast's full distance (0 for a cast that starts touching)
-    Vec2 centroid{};                   // the cast circle's centre at the touch (the point for a ray)
+    float fraction = 0;  // distance / the cast's full distance (0 for a cast that starts touching)
+    Vec2 centroid{};     // the cast circle's centre at the touch (the point for a ray)
 };
 
 }  // namespace lg

@@ -20,7 +20,8 @@ constexpr float kMaxMagnitude = 1e9f;
 bool Check(const Rigidbody2D& rb, const char* what, float v, float lo = -kMaxMagnitude,
            float hi = kMaxMagnitude) {
     if (std::isfinite(v) && v >= lo && v <= hi) return true;
-    Log::Error("{}: Rigidbody2D {} {} refused: it must be from {} to {}", rb.Owner().Path(), what, v, lo, hi);
+    Log::Error("{}: Rigidbody2D {} {} refused: it must be from {} to {}", rb.Owner().Path(), what,
+               v, lo, hi);
     return false;
 }
 
@@ -28,8 +29,8 @@ bool Check(const Rigidbody2D& rb, const char* what, Vec2 v) {
     if (std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) <= kMaxMagnitude &&
         std::fabs(v.y) <= kMaxMagnitude)
         return true;
-    Log::Error("{}: Rigidbody2D {} ({}, {}) refused: not a finite value of sensible size", rb.Owner().Path(),
-               what, v.x, v.y);
+    Log::Error("{}: Rigidbody2D {} ({}, {}) refused: not a finite value of sensible size",
+               rb.Owner().Path(), what, v.x, v.y);
     return false;
 }
 
@@ -55,10 +56,13 @@ void Rigidbody2D::OnDisable() {
     if (mPhysics) mPhysics->Remove(*this);
 }
 
-b2Body* Rigidbody2D::Native() const { return mBody ? mBody->body : nullptr; }
+b2Body* Rigidbody2D::Native() const {
+    return mBody ? mBody->body : nullptr;
+}
 
 void Rigidbody2D::SetBodyType(BodyType2D type) {
-    if (type != BodyType2D::Dynamic && type != BodyType2D::Kinematic && type != BodyType2D::Static) {
+    if (type != BodyType2D::Dynamic && type != BodyType2D::Kinematic &&
+        type != BodyType2D::Static) {
         Log::Error("{}: Rigidbody2D body type {} refused", Owner().Path(), int(type));
         return;
     }
@@ -176,8 +180,8 @@ Vec2 Rigidbody2D::WorldCenterOfMass() const {
 
 void Rigidbody2D::Teleport(Vec2 position, float rotation) {
     if (!shapes::InRange(position) || !std::isfinite(rotation)) {
-        Log::Error("{}: teleport to ({}, {}) at {} degrees refused: not finite", Owner().Path(), position.x,
-                   position.y, rotation);
+        Log::Error("{}: teleport to ({}, {}) at {} degrees refused: not finite", Owner().Path(),
+                   position.x, position.y, rotation);
         return;
     }
     Transform& t = GetTransform();
@@ -243,6 +247,8 @@ void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
     t.Call("WakeUp", &Rigidbody2D::WakeUp);
 }
 
-LG_REGISTER_COMPONENT(Rigidbody2D) { Rigidbody2D::Reflect(t); }
+LG_REGISTER_COMPONENT(Rigidbody2D) {
+    Rigidbody2D::Reflect(t);
+}
 
 }  // namespace lg

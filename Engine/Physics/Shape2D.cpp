@@ -20,7 +20,9 @@ bool Shape2D::operator==(const Shape2D& o) const {
 namespace shapes {
 namespace {
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return Vec2::Cross(a - o, b - o); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return Vec2::Cross(a - o, b - o);
+}
 
 /// Drops points within kMinDistance of one already kept. Sorts the points
 /// first, so neighbours in x are neighbours in the list.
@@ -86,8 +88,12 @@ bool CheckPoints(std::span<const Vec2> points, std::string& error) {
 
 }  // namespace
 
-bool IsFinite(float v) { return std::isfinite(v); }
-bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool IsFinite(float v) {
+    return std::isfinite(v);
+}
+bool IsFinite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 bool InRange(Vec2 v) {
     return IsFinite(v) && std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate;
 }

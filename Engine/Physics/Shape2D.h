@@ -48,7 +48,8 @@ bool Circle(Vec2 centre, float radius, Shape2D& out, std::string& error);
 /// A convex polygon from any outline: points closer than kMinDistance are
 /// merged, and the convex hull is taken. `hulled` tells whether the hull left
 /// out corners that were not collinear (the outline was concave).
-bool Polygon(std::span<const Vec2> points, Shape2D& out, std::string& error, bool* hulled = nullptr);
+bool Polygon(std::span<const Vec2> points, Shape2D& out, std::string& error,
+             bool* hulled = nullptr);
 /// One segment per pair of neighbouring points, each `radius` thick. Points
 /// within kMinDistance of the previous one are skipped; `skipped` counts them.
 bool Segments(std::span<const Vec2> points, float radius, std::vector<Shape2D>& out,

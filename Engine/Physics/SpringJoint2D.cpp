@@ -23,7 +23,8 @@ void SpringJoint2D::SetSpring(float frequency, float dampingRatio) {
 
 b2Joint* SpringJoint2D::Build(b2World& world, const Bodies& bodies, std::string& error) {
     if (!CheckSpring(mFrequency, mDampingRatio, error)) return nullptr;
-    if (mAutoConfigureDistance) mDistance = Vec2::Distance(bodies.worldAnchor, bodies.worldConnectedAnchor);
+    if (mAutoConfigureDistance)
+        mDistance = Vec2::Distance(bodies.worldAnchor, bodies.worldConnectedAnchor);
     if (!std::isfinite(mDistance) || mDistance < 0 || mDistance > shapes::kMaxCoordinate) {
         error = fmt::format("distance {} must be from 0 to {}", mDistance, shapes::kMaxCoordinate);
         return nullptr;
@@ -34,7 +35,8 @@ b2Joint* SpringJoint2D::Build(b2World& world, const Bodies& bodies, std::string&
     if (mFrequency > 0) {
         def.minLength = 0;
         def.maxLength = FLT_MAX;
-        b2LinearStiffness(def.stiffness, def.damping, mFrequency, mDampingRatio, def.bodyA, def.bodyB);
+        b2LinearStiffness(def.stiffness, def.damping, mFrequency, mDampingRatio, def.bodyA,
+                          def.bodyB);
     } else {
         def.minLength = def.maxLength = mDistance;  // a rod
     }
@@ -53,6 +55,8 @@ void SpringJoint2D::Reflect(TypeBuilder<SpringJoint2D>& t) {
     t.Field("dampingRatio", &SpringJoint2D::mDampingRatio);
 }
 
-LG_REGISTER_COMPONENT(SpringJoint2D) { SpringJoint2D::Reflect(t); }
+LG_REGISTER_COMPONENT(SpringJoint2D) {
+    SpringJoint2D::Reflect(t);
+}
 
 }  // namespace lg

@@ -44,7 +44,8 @@ TEST_F(PhysicsBodyTest, AKinematicStrokeMadeDynamicFallsOntoTheGround) {
     EXPECT_NEAR(line->GetTransform().Position().y, -2.95f, 0.05f);
     EXPECT_NEAR(rb->Velocity().y, 0.0f, 0.05f);
     RaycastHit2D hit;
-    ASSERT_TRUE(Physics2D::Raycast({0, 1}, {0, -1}, 2, LayerMask::All(), QueryTriggers::Include, &hit));
+    ASSERT_TRUE(
+        Physics2D::Raycast({0, 1}, {0, -1}, 2, LayerMask::All(), QueryTriggers::Include, &hit));
     EXPECT_EQ(&hit.collider->Owner(), line) << "the line lies on top of the ground";
 }
 
@@ -89,7 +90,8 @@ TEST_F(PhysicsBodyTest, ChildBodiesAndParentsAreWrittenInOrder) {
     child->GetComponent<Rigidbody2D>()->SetVelocity({0, 1});
     Step(60);
     EXPECT_NEAR(parent->GetTransform().Position().x, 1.0f, 1e-3f);
-    EXPECT_NEAR(child->GetTransform().Position().x, 3.0f, 1e-3f) << "the child's own body rules its place";
+    EXPECT_NEAR(child->GetTransform().Position().x, 3.0f, 1e-3f)
+        << "the child's own body rules its place";
     EXPECT_NEAR(child->GetTransform().Position().y, 6.0f, 1e-3f);
 }
 
@@ -149,7 +151,8 @@ TEST_F(PhysicsBodyTest, ScaleAndReparentingRebuildTheShapes) {
     EXPECT_NE(Physics2D::OverlapPoint({0.9f, 0}), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 0}), nullptr);
     holder->GetTransform().SetLocalScale(2);
-    EXPECT_NE(Physics2D::OverlapPoint({1.5f, 0}), nullptr) << "the parent's scale reaches the shape";
+    EXPECT_NE(Physics2D::OverlapPoint({1.5f, 0}), nullptr)
+        << "the parent's scale reaches the shape";
 
     // Moved under a body, the collider becomes part of it and moves with it.
     SceneObject* cart = MakeBall({10, 0}, 0.25f);
@@ -160,7 +163,8 @@ TEST_F(PhysicsBodyTest, ScaleAndReparentingRebuildTheShapes) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->AttachedRigidbody(), cart->GetComponent<Rigidbody2D>());
     EXPECT_NE(Physics2D::OverlapPoint({10.9f, 1}), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint({11.5f, 1}), nullptr) << "the old parent's scale no longer applies";
+    EXPECT_EQ(Physics2D::OverlapPoint({11.5f, 1}), nullptr)
+        << "the old parent's scale no longer applies";
 }
 
 TEST_F(PhysicsBodyTest, ColliderMayComeBeforeTheBodyAndOutliveIt) {
@@ -188,9 +192,11 @@ TEST_F(PhysicsBodyTest, ColliderMayComeBeforeTheBodyAndOutliveIt) {
     EXPECT_EQ(edge->AttachedRigidbody(), nullptr);
     EXPECT_EQ(line->GetTransform().Position(), Vec2(10, 0)) << "nothing moves it now";
     RaycastHit2D hit;
-    ASSERT_TRUE(Physics2D::Raycast({10.5f, 4}, {0, -1}, 10, LayerMask::All(), QueryTriggers::Include, &hit));
+    ASSERT_TRUE(Physics2D::Raycast({10.5f, 4}, {0, -1}, 10, LayerMask::All(),
+                                   QueryTriggers::Include, &hit));
     EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f) << "the points at y 5, scaled by 0.5";
-    EXPECT_FALSE(Physics2D::Raycast({10.5f, 4}, {0, -1}, 10, LayerMask::All(), QueryTriggers::Ignore));
+    EXPECT_FALSE(
+        Physics2D::Raycast({10.5f, 4}, {0, -1}, 10, LayerMask::All(), QueryTriggers::Ignore));
 }
 
 TEST_F(PhysicsBodyTest, ATemplateBuildsBodiesCollidersAndJoints) {

@@ -22,7 +22,8 @@ protected:
         SceneObject* zone = MakeZone({2, 1}, {3, 2});
         auto* zoneLog = zone->AddComponent<ContactLog>();
         for (int i = 0; i < 24; ++i) {
-            SceneObject* b = i % 2 ? MakeBall({-6.0f + 0.5f * i, 4.0f + 0.7f * i}, 0.3f) : SceneObject::Create("Crate");
+            SceneObject* b = i % 2 ? MakeBall({-6.0f + 0.5f * i, 4.0f + 0.7f * i}, 0.3f)
+                                   : SceneObject::Create("Crate");
             if (i % 2 == 0) {
                 b->GetTransform().SetLocalPosition({-5.5f + 0.5f * i, 5.0f + 0.6f * i});
                 b->GetTransform().SetLocalRotation(7.0f * i);
@@ -33,7 +34,8 @@ protected:
         SceneObject* pendulum = MakeBall({4, 6}, 0.3f);
         pendulum->AddComponent<HingeJoint2D>()->SetAnchor({-1.5f, 0});
         SceneObject* weight = MakeBall({-4, 7}, 0.3f);
-        weight->AddComponent<SpringJoint2D>()->SetConnectedBody(pendulum->GetComponent<Rigidbody2D>());
+        weight->AddComponent<SpringJoint2D>()->SetConnectedBody(
+            pendulum->GetComponent<Rigidbody2D>());
 
         // A line drawn over 40 frames, kinematic, then released.
         SceneObject* line = SceneObject::Create("Line");

@@ -80,7 +80,8 @@ TEST_F(PhysicsJointTest, RetargetingMovesTheHoldAndALostPartnerLeavesItInert) {
     EXPECT_TRUE(joint->IsConnected());
     EXPECT_NEAR(second->GetTransform().Position().x, -3.0f, 0.05f) << "the new partner is carried";
     EXPECT_NEAR(second->GetTransform().Position().y, 0.0f, 0.05f);
-    EXPECT_GT(first->GetTransform().Position().Length(), 2.5f) << "the old partner flew off on its own";
+    EXPECT_GT(first->GetTransform().Position().Length(), 2.5f)
+        << "the old partner flew off on its own";
 
     LogCapture log;
     Destroy(second);

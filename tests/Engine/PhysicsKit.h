@@ -51,7 +51,8 @@ protected:
         g->AddComponent<BoxCollider2D>()->SetSize({width, 1.0f});
         return g;
     }
-    static SceneObject* MakeBall(Vec2 at, float radius = 0.5f, BodyType2D type = BodyType2D::Dynamic) {
+    static SceneObject* MakeBall(Vec2 at, float radius = 0.5f,
+                                 BodyType2D type = BodyType2D::Dynamic) {
         SceneObject* b = SceneObject::Create("Ball");
         b->GetTransform().SetLocalPosition(at);
         b->AddComponent<Rigidbody2D>()->SetBodyType(type);
@@ -68,7 +69,8 @@ protected:
         return z;
     }
     /// A body with one circle per point along x, like a drawn stroke.
-    static SceneObject* MakeStroke(Vec2 start, int points, float spacing, float radius, BodyType2D type) {
+    static SceneObject* MakeStroke(Vec2 start, int points, float spacing, float radius,
+                                   BodyType2D type) {
         SceneObject* s = SceneObject::Create("Stroke");
         s->GetTransform().SetLocalPosition(start);
         s->AddComponent<Rigidbody2D>()->SetBodyType(type);

@@ -42,22 +42,103 @@ TEST_F(PhysicsQueryTest, CircleCastsHitOrMissByMaskTriggersAndDirection) {
     };
     const Case cases[] = {
         // The line drawer's test: direction zero, distance 1.
-        {"still, inside", {0.5f, 0.5f}, 0.1f, {0, 0}, 1, blocked, QueryTriggers::Include, "Block", 0},
-        {"still, grazing", {1.05f, 0}, 0.1f, {0, 0}, 1, blocked, QueryTriggers::Include, "Block", 0},
+        {"still, inside",
+         {0.5f, 0.5f},
+         0.1f,
+         {0, 0},
+         1,
+         blocked,
+         QueryTriggers::Include,
+         "Block",
+         0},
+        {"still, grazing",
+         {1.05f, 0},
+         0.1f,
+         {0, 0},
+         1,
+         blocked,
+         QueryTriggers::Include,
+         "Block",
+         0},
         {"still, clear", {1.2f, 0}, 0.1f, {0, 0}, 1, blocked, QueryTriggers::Include, nullptr, 0},
-        {"still, masked out", {0.5f, 0.5f}, 0.1f, {0, 0}, 1, other, QueryTriggers::Include, nullptr, 0},
-        {"moving onto it", {-4, 0}, 0.5f, {1, 0}, 10, LayerMask::All(), QueryTriggers::Include, "Block", 2.5f},
-        {"falling short", {-4, 0}, 0.5f, {1, 0}, 2, LayerMask::All(), QueryTriggers::Include, nullptr, 0},
-        {"passing by", {-4, 2}, 0.5f, {1, 0}, 10, LayerMask::All(), QueryTriggers::Include, nullptr, 0},
-        {"the zone by its mask", {5, 3}, 0.25f, {0, -1}, 5, zones, QueryTriggers::Include, "Zone", 1.75f},
-        {"the zone ignored", {5, 3}, 0.25f, {0, -1}, 5, LayerMask::All(), QueryTriggers::Ignore, nullptr, 0},
-        {"the zone seen", {5, 3}, 0.25f, {0, -1}, 5, LayerMask::All(), QueryTriggers::Include, "Zone", 1.75f},
-        {"radius 0 is a ray", {-4, 0}, 0, {1, 0}, 10, LayerMask::All(), QueryTriggers::Include, "Block", 3},
+        {"still, masked out",
+         {0.5f, 0.5f},
+         0.1f,
+         {0, 0},
+         1,
+         other,
+         QueryTriggers::Include,
+         nullptr,
+         0},
+        {"moving onto it",
+         {-4, 0},
+         0.5f,
+         {1, 0},
+         10,
+         LayerMask::All(),
+         QueryTriggers::Include,
+         "Block",
+         2.5f},
+        {"falling short",
+         {-4, 0},
+         0.5f,
+         {1, 0},
+         2,
+         LayerMask::All(),
+         QueryTriggers::Include,
+         nullptr,
+         0},
+        {"passing by",
+         {-4, 2},
+         0.5f,
+         {1, 0},
+         10,
+         LayerMask::All(),
+         QueryTriggers::Include,
+         nullptr,
+         0},
+        {"the zone by its mask",
+         {5, 3},
+         0.25f,
+         {0, -1},
+         5,
+         zones,
+         QueryTriggers::Include,
+         "Zone",
+         1.75f},
+        {"the zone ignored",
+         {5, 3},
+         0.25f,
+         {0, -1},
+         5,
+         LayerMask::All(),
+         QueryTriggers::Ignore,
+         nullptr,
+         0},
+        {"the zone seen",
+         {5, 3},
+         0.25f,
+         {0, -1},
+         5,
+         LayerMask::All(),
+         QueryTriggers::Include,
+         "Zone",
+         1.75f},
+        {"radius 0 is a ray",
+         {-4, 0},
+         0,
+         {1, 0},
+         10,
+         LayerMask::All(),
+         QueryTriggers::Include,
+         "Block",
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaycastHit2D hit;
-        bool got = Physics2D::CircleCast(c.origin, c.radius, c.direction, c.distance, c.mask, c.triggers, &hit);
+        bool got = Physics2D::CircleCast(c.origin, c.radius, c.direction, c.distance, c.mask,
+                                         c.triggers, &hit);
         ASSERT_EQ(got, c.expect != nullptr);
         if (!got) continue;
         EXPECT_EQ(hit.collider->Owner().Name(), c.expect);
@@ -67,7 +148,8 @@ TEST_F(PhysicsQueryTest, CircleCastsHitOrMissByMaskTriggersAndDirection) {
 
 TEST_F(PhysicsQueryTest, AHitReportsWhereAndWhichWay) {
     RaycastHit2D hit;
-    ASSERT_TRUE(Physics2D::CircleCast({-4, 0.5f}, 0.5f, {2, 0}, 10, LayerMask::All(), QueryTriggers::Include, &hit));
+    ASSERT_TRUE(Physics2D::CircleCast({-4, 0.5f}, 0.5f, {2, 0}, 10, LayerMask::All(),
+                                      QueryTriggers::Include, &hit));
     EXPECT_NEAR(hit.fraction, 0.25f, 0.002f);
     EXPECT_NEAR(hit.centroid.x, -1.5f, 0.01f);
     EXPECT_NEAR(hit.point.x, -1.0f, 0.01f);
@@ -75,7 +157,8 @@ TEST_F(PhysicsQueryTest, AHitReportsWhereAndWhichWay) {
     EXPECT_NEAR(hit.normal.y, 0.0f, 1e-3f);
     EXPECT_EQ(hit.rigidbody, nullptr);
 
-    ASSERT_TRUE(Physics2D::Raycast({0, 5}, {0, -1}, 10, LayerMask::All(), QueryTriggers::Include, &hit));
+    ASSERT_TRUE(
+        Physics2D::Raycast({0, 5}, {0, -1}, 10, LayerMask::All(), QueryTriggers::Include, &hit));
     EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
     EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
@@ -84,7 +167,8 @@ TEST_F(PhysicsQueryTest, AHitReportsWhereAndWhichWay) {
 
     // Of two in line, the nearer one.
     MakeBall({-3, 0}, 0.5f, BodyType2D::Kinematic)->SetLayer(Layers::NameToLayer("Prop"));
-    ASSERT_TRUE(Physics2D::Raycast({-6, 0}, {1, 0}, 10, LayerMask::All(), QueryTriggers::Include, &hit));
+    ASSERT_TRUE(
+        Physics2D::Raycast({-6, 0}, {1, 0}, 10, LayerMask::All(), QueryTriggers::Include, &hit));
     EXPECT_EQ(hit.collider->Owner().Name(), "Ball");
     EXPECT_NE(hit.rigidbody, nullptr);
 }
@@ -92,7 +176,9 @@ TEST_F(PhysicsQueryTest, AHitReportsWhereAndWhichWay) {
 TEST_F(PhysicsQueryTest, OverlapsListEachColliderOnce) {
     std::vector<Collider2D*> found;
     EXPECT_EQ(Physics2D::OverlapCircleAll({3, 0}, 2.5f, found), 2u);
-    EXPECT_EQ(Physics2D::OverlapCircleAll({3, 0}, 2.5f, found, LayerMask::All(), QueryTriggers::Ignore), 1u);
+    EXPECT_EQ(
+        Physics2D::OverlapCircleAll({3, 0}, 2.5f, found, LayerMask::All(), QueryTriggers::Ignore),
+        1u);
     EXPECT_EQ(found.back()->Owner().Name(), "Block");
     EXPECT_EQ(Physics2D::OverlapCircle({3, 0}, 0.5f), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({5, 0})->Owner().Name(), "Zone");

@@ -90,7 +90,8 @@ TEST_F(PhysicsSafetyTest, DegenerateShapesAreRefusedWithOneError) {
         Step(3);
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
         EXPECT_TRUE(log.Contains("shape refused", LogLevel::Error));
-        EXPECT_TRUE(log.Contains(c.why, LogLevel::Error)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_TRUE(log.Contains(c.why, LogLevel::Error))
+            << (log.Lines().empty() ? "" : log.Lines()[0].text);
         EXPECT_FALSE(collider->IsInWorld());
         Destroy(o);
         Step();
@@ -133,7 +134,14 @@ TEST_F(PhysicsSafetyTest, OutlinesBecomeConvexPolygons) {
     LogCapture log;
     SceneObject* o = SceneObject::Create("Star");
     auto* c = o->AddComponent<PolygonCollider2D>();
-    c->SetPoints({{0, 2}, {0.5f, 0.5f}, {2, 0}, {0.5f, -0.5f}, {0, -2}, {-0.5f, -0.5f}, {-2, 0}, {-0.5f, 0.5f}});
+    c->SetPoints({{0, 2},
+                  {0.5f, 0.5f},
+                  {2, 0},
+                  {0.5f, -0.5f},
+                  {0, -2},
+                  {-0.5f, -0.5f},
+                  {-2, 0},
+                  {-0.5f, 0.5f}});
     Step(2);
     EXPECT_TRUE(c->IsInWorld());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);

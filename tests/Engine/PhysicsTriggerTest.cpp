@@ -22,7 +22,8 @@ struct Crossing {
     bool moveByTransform;  // else by velocity
 };
 
-class StrokeCrossesZone : public PhysicsTriggerTest, public ::testing::WithParamInterface<Crossing> {};
+class StrokeCrossesZone : public PhysicsTriggerTest,
+                          public ::testing::WithParamInterface<Crossing> {};
 
 TEST_P(StrokeCrossesZone, EntersAndLeavesOncePerBody) {
     const Crossing& p = GetParam();
@@ -53,7 +54,8 @@ TEST_P(StrokeCrossesZone, EntersAndLeavesOncePerBody) {
 INSTANTIATE_TEST_SUITE_P(Bodies, StrokeCrossesZone,
                          ::testing::Values(Crossing{"Dynamic", BodyType2D::Dynamic, false},
                                            Crossing{"Kinematic", BodyType2D::Kinematic, false},
-                                           Crossing{"KinematicMovedByCode", BodyType2D::Kinematic, true}),
+                                           Crossing{"KinematicMovedByCode", BodyType2D::Kinematic,
+                                                    true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTriggerTest, ZonesSharingABodyCountApartAndACompoundBodyOnce) {
