@@ -8,6 +8,11 @@
 #include "Engine/Core/World.h"
 
 namespace lg {
+namespace {
+uint64_t gHierarchyVersion = 0;
+}  // namespace
+
+uint64_t SceneObject::HierarchyVersion() { return gHierarchyVersion; }
 
 SceneObject::SceneObject(std::string name) : mName(std::move(name)), mTransform(*this) {}
 
@@ -147,6 +152,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Vec2 worldScale = mTransform.LossyScale();
     Scene* oldScene = mScene;
 
+    ++gHierarchyVersion;
     std::unique_ptr<SceneObject> self = DetachFromParent();
     if (!self) {
         Log::Error("SetParent: '{}' is detached and has no owner", mName);

@@ -3,6 +3,7 @@
 // children, and components. Scene objects own their children and components;
 // a scene owns its root objects.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ public:
     /// Moves the object under `parent` (null: a root of the parent's scene or
     /// of its own). With `worldPositionStays` its world placement is kept.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    /// Grows by one on every re-parenting anywhere, so systems that cache
+    /// what lies above an object (the physics body a collider belongs to)
+    /// know when to look again.
+    static uint64_t HierarchyVersion();
     size_t ChildCount() const { return mChildren.size(); }
     SceneObject* Child(size_t index) const { return mChildren[index].get(); }
     /// A descendant by relative path "A/B/C" (first match of each name), or null.

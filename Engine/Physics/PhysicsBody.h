@@ -1,0 +1,40 @@
+#pragma once
+// The simulation side of one body, kept by PhysicsWorld: the Box2D body and
+// the colliders it carries. It belongs to a Rigidbody2D, or, for colliders
+// with no Rigidbody2D on their object or above it, it is a static body that
+// follows their object.
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Core/Affine.h"
+#include "Engine/Core/Math.h"
+
+class b2Body;
+
+namespace lg {
+
+class Collider2D;
+class Rigidbody2D;
+class SceneObject;
+
+struct PhysicsBody {
+    uint64_t id = 0;
+    b2Body* body = nullptr;
+    Rigidbody2D* rigidbody = nullptr;  // null: the static body of an object without one
+    SceneObject* object = nullptr;
+    std::vector<Collider2D*> colliders;
+
+    // The object's world pose when body and object last agreed; a different
+    // pose before a step means code moved the object.
+    Vec2 syncedPosition{};
+    float syncedRotation = 0;
+    Affine worldToBody{};  // from that pose
+    // The body's pose when last written to the object.
+    float writtenX = 0, writtenY = 0, writtenAngle = 0;
+    int depth = 0;  // ancestors of the object, so parents are written first
+    bool massDirty = true;
+    bool badPoseLogged = false;
+};
+
+}  // namespace lg

@@ -1,0 +1,477 @@
+// PhysicsWorld::Sync: brings Box2D in line with the components, in one batch
+// between steps.
+
+#include <algorithm>
+#include <cassert>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Physics/Box2DGlue.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Joint2D.h"
+#include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody2D.h"
+
+namespace lg {
+namespace {
+
+/// A collider's placement in its body counts as moved past this much, so
+/// the rounding of a turning body does not rebuild its shapes every step.
+/// The offset's rounding grows with the distance from the origin.
+constexpr float kFrameTolerance = 1e-5f;
+
+bool Near(const Affine& a, const Affine& b, Vec2 where) {
+    auto close = [](float x, float y, float tolerance) { return std::fabs(x - y) <= tolerance; };
+    float far = kFrameTolerance * (1.0f + std::max(std::fabs(where.x), std::fabs(where.y)));
+    return close(a.a, b.a, kFrameTolerance) && close(a.b, b.b, kFrameTolerance) &&
+           close(a.c, b.c, kFrameTolerance) && close(a.d, b.d, kFrameTolerance) &&
+           close(a.tx, b.tx, far) && close(a.ty, b.ty, far);
+}
+
+/// What a body whose colliders give no mass weighs, in kilograms.
+constexpr float kMassWithoutDensity = 1.0f;
+
+/// Mass spread evenly over the shapes, edges counted as thin rods, for a
+/// body whose colliders have no density.
+b2MassData EvenMass(b2Body& body) {
+    b2MassData md;
+    md.mass = 0;
+    md.center.SetZero();
+    md.I = 0;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData piece;
+        if (f->GetType() == b2Shape::e_edge) {
+            const auto* e = static_cast<const b2EdgeShape*>(f->GetShape());
+            float length = b2Distance(e->m_vertex1, e->m_vertex2);
+            piece.mass = length;
+            piece.center = 0.5f * (e->m_vertex1 + e->m_vertex2);
+            piece.I = length * (length * length / 12.0f + b2Dot(piece.center, piece.center));
+        } else {
+            f->GetShape()->ComputeMass(&piece, 1.0f);
+        }
+        md.mass += piece.mass;
+        md.center += piece.mass * piece.center;
+        md.I += piece.I;
+    }
+    if (md.mass > 0) md.center *= 1.0f / md.mass;
+    return md;
+}
+
+float RadiusScale(const Affine& m) {
+    return std::max(std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d));
+}
+
+}  // namespace
+
+void PhysicsWorld::Sync() {
+    if (Locked()) return;
+    DropDead();
+    ResolveBodies();
+    SyncPoses();
+    SyncShapes();
+    for (auto& b : mBodies)
+        if (b->massDirty) ApplyMass(*b);
+    if (mRefilterAll) {
+        mRefilterAll = false;
+        for (Collider2D* c : mColliders)
+            if (c)
+                for (auto& slot : c->mFixtures) slot.fixture->Refilter();
+    }
+    SyncJoints();
+    if (mHoles) CompactLists();
+    // Pair what moved or changed now, so the step sees it touching at once
+    // (Box2D itself would pair a changed body only after the step).
+    const_cast<b2ContactManager&>(mWorld->GetContactManager()).FindNewContacts();
+}
+
+void PhysicsWorld::SyncMassOf(PhysicsBody& body) {
+    if (mUnattached > 0 || mResolveAll || body.massDirty) Sync();
+}
+
+void PhysicsWorld::DropDead() {
+    // Destroyed components are dead at once, but their disable hooks run
+    // only at the end of the frame: they must not take part before that.
+    for (Rigidbody2D* rb : mRigidbodies)
+        if (rb && !rb->IsAlive()) Remove(*rb);
+    for (Collider2D* c : mColliders)
+        if (c && !c->IsAlive()) Remove(*c);
+    for (Joint2D* j : mJoints)
+        if (j && !j->IsAlive()) Remove(*j);
+}
+
+// ---------------------------------------------------------------- bodies
+
+PhysicsBody& PhysicsWorld::MakeBody(SceneObject& object, Rigidbody2D* rb) {
+    const Transform& t = object.GetTransform();
+    Vec2 position = t.Position();
+    float rotation = t.Rotation();
+    const bool badPose = !shapes::InRange(position) || !std::isfinite(rotation);
+    if (badPose) {
+        Log::Error("{}: the object's placement is not finite; its body starts at the origin",
+                   object.Path());
+        position = {};
+        rotation = 0;
+    }
+    b2BodyDef def;
+    def.type = rb ? ToB2(rb->mBodyType) : b2_staticBody;
+    def.position = ToB2(position);
+    def.angle = rotation * kDegToRad;
+    if (rb) {
+        def.linearVelocity = ToB2(rb->mVelocity);
+        def.angularVelocity = rb->mFreezeRotation ? 0.0f : rb->mAngularVelocity * kDegToRad;
+        def.linearDamping = rb->mLinearDamping;
+        def.angularDamping = rb->mAngularDamping;
+        def.gravityScale = rb->mGravityScale;
+        def.fixedRotation = rb->mFreezeRotation;
+        def.bullet = rb->mContinuous;
+        def.enabled = rb->mSimulated;
+    }
+    auto owned = std::make_unique<PhysicsBody>();
+    PhysicsBody& pb = *owned;
+    pb.id = mNextId++;
+    pb.rigidbody = rb;
+    pb.object = &object;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&pb);
+    pb.body = mWorld->CreateBody(&def);
+    pb.writtenX = def.position.x;
+    pb.writtenY = def.position.y;
+    pb.writtenAngle = def.angle;
+    pb.syncedPosition = t.Position();
+    pb.syncedRotation = t.Rotation();
+    pb.worldToBody = Affine::Trs(position, rotation, {1, 1}).Inverse();
+    pb.badPoseLogged = badPose;
+    mBodies.push_back(std::move(owned));
+    if (rb)
+        rb->mBody = &pb;
+    else
+        mStaticBodyOf[&object] = &pb;
+    mWriteOrderDirty = true;
+    return pb;
+}
+
+void PhysicsWorld::DestroyBody(PhysicsBody& pb) {
+    for (Collider2D* c : pb.colliders) {
+        c->mFixtures.clear();  // Box2D frees them with the body
+        c->mBody = nullptr;
+        c->mShapeDirty = true;
+        if (!c->mNeedsBody) c->mNeedsBody = true, ++mUnattached;
+    }
+    if (pb.rigidbody)
+        pb.rigidbody->mBody = nullptr;
+    else
+        mStaticBodyOf.erase(pb.object);
+    mWorld->DestroyBody(pb.body);  // joints on it say goodbye
+    auto it =
+        std::find_if(mBodies.begin(), mBodies.end(), [&](const auto& b) { return b.get() == &pb; });
+    mBodies.erase(it);
+    mWriteOrderDirty = true;
+}
+
+PhysicsBody* PhysicsWorld::BodyFor(SceneObject& object) {
+    for (SceneObject* o = &object; o; o = o->Parent()) {
+        auto it = mRigidbodyOf.find(o);
+        if (it != mRigidbodyOf.end() && it->second->mBody) return it->second->mBody;
+    }
+    auto it = mStaticBodyOf.find(&object);
+    if (it != mStaticBodyOf.end()) return it->second;
+    return &MakeBody(object, nullptr);
+}
+
+void PhysicsWorld::ResolveBodies() {
+    if (SceneObject::HierarchyVersion() != mHierarchySeen) {
+        mHierarchySeen = SceneObject::HierarchyVersion();
+        mResolveAll = true;
+        mWriteOrderDirty = true;
+    }
+    // A second Rigidbody2D on an object takes over when the first one goes.
+    for (Rigidbody2D* rb : mRigidbodies)
+        if (rb && !rb->mBody) {
+            auto [it, fresh] = mRigidbodyOf.emplace(&rb->Owner(), rb);
+            if (it->second == rb) MakeBody(rb->Owner(), rb), mResolveAll = true;
+        }
+    if (!mResolveAll && mUnattached == 0) return;
+
+    SceneObject* lastObject = nullptr;
+    PhysicsBody* lastBody = nullptr;
+    for (Collider2D* c : mColliders) {
+        if (!c || (!mResolveAll && !c->mNeedsBody)) continue;
+        SceneObject* o = &c->Owner();
+        PhysicsBody* target = o == lastObject ? lastBody : BodyFor(*o);
+        lastObject = o;
+        lastBody = target;
+        if (target != c->mBody) {
+            Detach(*c);
+            c->mBody = target;
+            target->colliders.push_back(c);
+            c->mShapeDirty = true;
+        }
+        if (c->mNeedsBody) c->mNeedsBody = false, --mUnattached;
+    }
+    mResolveAll = false;
+}
+
+void PhysicsWorld::Detach(Collider2D& c) {
+    PhysicsBody* pb = c.mBody;
+    if (!pb) return;
+    DestroyFixtures(c, 0);
+    auto& list = pb->colliders;
+    list.erase(std::find(list.begin(), list.end(), &c));
+    c.mBody = nullptr;
+    if (!pb->rigidbody && list.empty()) DestroyBody(*pb);
+}
+
+void PhysicsWorld::SyncPoses() {
+    for (auto& owned : mBodies) {
+        PhysicsBody& pb = *owned;
+        const Transform& t = pb.object->GetTransform();
+        Vec2 p = t.Position();
+        float r = t.Rotation();
+        if (p == pb.syncedPosition && r == pb.syncedRotation) continue;
+        if (!shapes::InRange(p) || !std::isfinite(r)) {
+            if (!pb.badPoseLogged)
+                Log::Error("{}: moved to a placement that is not finite; the body stays",
+                           pb.object->Path());
+            pb.badPoseLogged = true;
+            continue;
+        }
+        pb.badPoseLogged = false;
+        Teleport(pb, p, r);
+    }
+}
+
+// ---------------------------------------------------------------- shapes
+
+void PhysicsWorld::SyncShapes() {
+    SceneObject* lastObject = nullptr;
+    PhysicsBody* lastBody = nullptr;
+    Affine frame;
+    float radiusScale = 1;
+    for (Collider2D* c : mColliders) {
+        // A body whose object was moved somewhere absurd keeps its old shapes.
+        if (!c || !c->mBody || c->mBody->badPoseLogged) continue;
+        SceneObject& o = c->Owner();
+        if (&o != lastObject || c->mBody != lastBody) {
+            lastObject = &o;
+            lastBody = c->mBody;
+            frame = c->mBody->worldToBody * o.GetTransform().LocalToWorld();
+            radiusScale = RadiusScale(frame);
+        }
+        if (o.Layer() != c->mLayer) {
+            c->mLayer = o.Layer();
+            for (auto& slot : c->mFixtures) {
+                slot.fixture->Refilter();
+                WakeAround(*slot.fixture);
+            }
+        }
+        if (c->mShapeDirty || !Near(frame, c->mBuiltFrame, c->mBody->syncedPosition))
+            BuildShapes(*c, frame, radiusScale);
+        else if (c->mMaterialDirty)
+            ApplyMaterial(*c);
+    }
+}
+
+void PhysicsWorld::DestroyFixtures(Collider2D& c, size_t from) {
+    if (from >= c.mFixtures.size()) return;
+    b2Body* b = c.mBody->body;
+    for (size_t i = from; i < c.mFixtures.size(); ++i) b->DestroyFixture(c.mFixtures[i].fixture);
+    c.mFixtures.resize(from);
+    c.mBody->massDirty = true;
+}
+
+void PhysicsWorld::BuildShapes(Collider2D& c, const Affine& toBody, float radiusScale) {
+    std::vector<Shape2D>& shapes = mShapeScratch;
+    shapes.clear();
+    std::string error;
+    bool ok = c.BuildShapes(toBody, radiusScale, shapes, error);
+    c.mBuiltFrame = toBody;
+    c.mShapeDirty = false;
+    if (!ok) {
+        DestroyFixtures(c, 0);
+        c.mMaterialDirty = false;
+        if (error != c.mRefusal) Log::Error("{}: shape refused: {}", c.Describe(), error);
+        c.mRefusal = error;
+        return;
+    }
+    c.mRefusal.clear();
+
+    // Keep the pieces that did not change: a growing edge adds one segment.
+    size_t keep = 0;
+    while (keep < shapes.size() && keep < c.mFixtures.size() &&
+           c.mFixtures[keep].shape == shapes[keep])
+        ++keep;
+    DestroyFixtures(c, keep);
+    if (c.mMaterialDirty) ApplyMaterial(c);
+
+    b2Body* body = c.mBody->body;
+    b2FixtureDef def;
+    def.friction = c.mFriction;
+    def.restitution = c.mBounciness;
+    def.isSensor = c.mIsTrigger;
+    def.density = 0;  // set after, so that Box2D does not redo the mass per fixture
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    for (size_t i = keep; i < shapes.size(); ++i) {
+        const Shape2D& s = shapes[i];
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        b2EdgeShape edge;
+        switch (s.kind) {
+            case Shape2D::Kind::Circle:
+                circle.m_p = ToB2(s.points[0]);
+                circle.m_radius = s.radius;
+                def.shape = &circle;
+                break;
+            case Shape2D::Kind::Polygon: {
+                b2Vec2 v[Shape2D::kMaxVertices];
+                for (int k = 0; k < s.count; ++k) v[k] = ToB2(s.points[k]);
+                polygon.Set(v, s.count);
+                def.shape = &polygon;
+                break;
+            }
+            case Shape2D::Kind::Segment:
+                edge.SetTwoSided(ToB2(s.points[0]), ToB2(s.points[1]));
+                if (s.radius > 0) edge.m_radius = s.radius;
+                def.shape = &edge;
+                break;
+        }
+        b2Fixture* f = body->CreateFixture(&def);
+        f->SetDensity(c.mDensity);
+        c.mFixtures.push_back({s, f});
+        WakeAround(*f);
+    }
+    if (keep < shapes.size()) c.mBody->massDirty = true;
+}
+
+void PhysicsWorld::ApplyMaterial(Collider2D& c) {
+    c.mMaterialDirty = false;
+    bool massChanged = false;
+    for (auto& slot : c.mFixtures) {
+        b2Fixture* f = slot.fixture;
+        bool mixChanged = f->GetFriction() != c.mFriction || f->GetRestitution() != c.mBounciness;
+        f->SetFriction(c.mFriction);
+        f->SetRestitution(c.mBounciness);
+        if (f->IsSensor() != c.mIsTrigger) {
+            f->SetSensor(c.mIsTrigger);
+            for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next)
+                if (e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
+        }
+        if (f->GetDensity() != c.mDensity) f->SetDensity(c.mDensity), massChanged = true;
+        if (mixChanged)
+            for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next)
+                if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) {
+                    e->contact->ResetFriction();
+                    e->contact->ResetRestitution();
+                }
+    }
+    if (massChanged && c.mBody) c.mBody->massDirty = true;
+}
+
+void PhysicsWorld::ApplyMass(PhysicsBody& pb) {
+    pb.massDirty = false;
+    b2Body* b = pb.body;
+    if (b->GetType() != b2_dynamicBody) return;
+    b->ResetMassData();
+    float target = pb.rigidbody ? pb.rigidbody->mMass : 0.0f;
+    // Box2D leaves a body without density weightless and frozen; ours always
+    // weighs something.
+    if (target > 0 || b->GetMass() <= 0) {
+        if (target <= 0) target = kMassWithoutDensity;
+        b2MassData md;
+        if (b->GetMass() > 0)
+            b->GetMassData(&md);
+        else
+            md = EvenMass(*b);
+        float k = md.mass > 0 ? target / md.mass : 0.0f;
+        md.mass = target;
+        md.I *= k;
+        // Box2D asserts that the inertia about the centre stays positive;
+        // rounding after scaling must not break that.
+        float aboutCentre = md.I - md.mass * b2Dot(md.center, md.center);
+        if (md.I > 0 && !(aboutCentre > 0))
+            md.I = md.mass * b2Dot(md.center, md.center) * 1.0001f + 1e-6f;
+        b->SetMassData(&md);
+    }
+    for (Joint2D* j : mJoints)
+        if (j && j->mJoint && (j->mJoint->GetBodyA() == b || j->mJoint->GetBodyB() == b))
+            j->MassChanged();
+}
+
+// ---------------------------------------------------------------- joints
+
+b2Body& PhysicsWorld::Ground() {
+    if (!mGround) {
+        b2BodyDef def;
+        mGround = mWorld->CreateBody(&def);
+    }
+    return *mGround;
+}
+
+void PhysicsWorld::SyncJoints() {
+    if (!mJointsDirty) return;
+    mJointsDirty = false;
+    for (Joint2D* j : mJoints)
+        if (j && j->mDirty && !j->mJoint) BuildJoint(*j);
+}
+
+void PhysicsWorld::BuildJoint(Joint2D& j) {
+    j.mDirty = false;
+    auto refuse = [&](const std::string& why, bool retry) {
+        if (why != j.mRefusal) Log::Error("{}: joint not made: {}", j.Describe(), why);
+        j.mRefusal = why;
+        if (retry) j.mDirty = true, mJointsDirty = true;
+    };
+    Rigidbody2D* own = j.Owner().GetComponent<Rigidbody2D>();
+    if (!own || !own->mBody) return refuse("it needs an enabled Rigidbody2D on its object", true);
+    Rigidbody2D* other = j.mConnectedBody.Get();
+    if (j.mConnectedBody.WasSet() && !other) return refuse("its connected body is gone", false);
+    if (other && !other->mBody) return refuse("its connected Rigidbody2D is not enabled", true);
+    if (other && other->mBody == own->mBody)
+        return refuse("it is connected to its own body", false);
+
+    const Transform& ownT = j.Owner().GetTransform();
+    Joint2D::Bodies bodies;
+    bodies.own = own->mBody->body;
+    bodies.connected = other ? other->mBody->body : &Ground();
+    bodies.collideConnected = j.mCollideConnected;
+    bodies.worldAnchor = ownT.TransformPoint(j.mAnchor);
+    if (j.mAutoConfigureConnectedAnchor)
+        j.mConnectedAnchor =
+            other ? other->Owner().GetTransform().InverseTransformPoint(bodies.worldAnchor)
+                  : bodies.worldAnchor;
+    bodies.worldConnectedAnchor =
+        other ? other->Owner().GetTransform().TransformPoint(j.mConnectedAnchor)
+              : j.mConnectedAnchor;
+    if (!shapes::InRange(bodies.worldAnchor) || !shapes::InRange(bodies.worldConnectedAnchor))
+        return refuse("its anchors are not finite coordinates", false);
+
+    std::string error;
+    b2Joint* joint = j.Build(*mWorld, bodies, error);
+    if (!joint) return refuse(error, false);
+    joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(&j);
+    j.mJoint = joint;
+    j.mRefusal.clear();
+}
+
+void PhysicsWorld::DestroyJoint(Joint2D& j) {
+    if (!j.mJoint) return;
+    assert(!Locked());
+    mWorld->DestroyJoint(j.mJoint);
+    j.mJoint = nullptr;
+}
+
+void PhysicsWorld::RebuildJoint(Joint2D& j) {
+    DestroyJoint(j);
+    j.mDirty = true;
+    j.mRefusal.clear();
+    mJointsDirty = true;
+}
+
+void PhysicsWorld::CompactLists() {
+    mHoles = false;
+    std::erase(mRigidbodies, nullptr);
+    std::erase(mJoints, nullptr);
+    std::erase(mColliders, nullptr);
+    for (size_t i = 0; i < mColliders.size(); ++i) mColliders[i]->mIndex = i;
+}
+
+}  // namespace lg
