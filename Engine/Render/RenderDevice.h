@@ -15,7 +15,9 @@
 namespace lg {
 
 /// Pixels read back from a device: RGBA, 8 bits each, rows top to bottom.
-struct Image {
+/// (Not the UI toolkit's Image: one name for two types would break the
+/// one-definition rule.)
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
@@ -37,7 +39,7 @@ public:
     /// Draws the commands in order; clips left open at the end are closed.
     virtual void Execute(const DrawList& list) = 0;
     /// What has been drawn since the last Clear.
-    virtual Image ReadPixels() = 0;
+    virtual PixelImage ReadPixels() = 0;
 };
 
 /// A device drawing into a software surface of `size`, needing no display.

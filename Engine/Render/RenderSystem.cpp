@@ -65,7 +65,7 @@ bool RenderSystem::DrawFrame() {
     return true;
 }
 
-Image RenderSystem::Capture() {
+PixelImage RenderSystem::Capture() {
     if (!DrawFrame()) return {};
     return Device()->ReadPixels();
 }
@@ -79,7 +79,7 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
 }
 
 bool RenderSystem::SaveCurrent(const std::string& path) {
-    Image image = Device()->ReadPixels();
+    PixelImage image = Device()->ReadPixels();
     std::string error;
     if (!image.SavePng(path, error)) {
         Log::Error("Screenshot '{}' not saved: {}", path, error);

@@ -34,7 +34,7 @@ public:
     /// Draws the current state now; false without a device.
     bool DrawFrame();
     /// Draws the current state and reads it back; empty without a device.
-    Image Capture();
+    PixelImage Capture();
     /// Draws the current state and saves it as PNG; logs and returns false on failure.
     bool SaveScreenshot(const std::string& path);
     /// Saves the frame drawn at the end of this frame (headless: drawn for it).

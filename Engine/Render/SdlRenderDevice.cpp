@@ -192,8 +192,8 @@ void SdlRenderDevice::DrawText(const DrawCommand& c) {
     SDL_RenderCopyF(mRenderer, e.texture, nullptr, &dst);
 }
 
-Image SdlRenderDevice::ReadPixels() {
-    Image image;
+PixelImage SdlRenderDevice::ReadPixels() {
+    PixelImage image;
     WindowSize size = OutputSize();
     if (size.width <= 0 || size.height <= 0) return image;
     image.width = size.width;

@@ -24,7 +24,7 @@ public:
     WindowSize OutputSize() const override;
     void Clear(Color color) override;
     void Execute(const DrawList& list) override;
-    Image ReadPixels() override;
+    PixelImage ReadPixels() override;
 
     SdlTextCache& Texts() { return *mTexts; }
 

@@ -52,7 +52,7 @@ TEST(Triangulate, ACrossingPolygonEndsWithoutHanging) {
 
 class StrokeTest : public ::testing::Test {
 protected:
-    Image Draw(const std::vector<StrokePoint>& points) {
+    PixelImage Draw(const std::vector<StrokePoint>& points) {
         auto device = CreateSoftwareRenderDevice({200, 200});
         device->Clear(Color::Black());
         std::vector<Vertex> v;
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(StrokeTest, RoundCapsReachHalfTheWidthPastTheEnds) {
-    Image image = Draw({{{50, 100}, 20, Color::White()}, {{150, 100}, 20, Color::White()}});
+    PixelImage image = Draw({{{50, 100}, 20, Color::White()}, {{150, 100}, 20, Color::White()}});
     EXPECT_TRUE(Near(image.At(100, 100), Color::White()));
     EXPECT_TRUE(Near(image.At(42, 100), Color::White())) << "round cap at the start";
     EXPECT_TRUE(Near(image.At(158, 100), Color::White())) << "round cap at the end";
@@ -85,7 +85,7 @@ TEST_F(StrokeTest, ATranslucentBentLineCoversEachPixelOnce) {
         float y = 100 + 25 * std::sin(float(i) * 0.45f);
         points.push_back({{x, y}, 16, Color{1, 1, 1, 0.5f}});
     }
-    Image image = Draw(points);
+    PixelImage image = Draw(points);
     std::string error;
     image.SavePng(OutputPath("stroke_translucent.png"), error);
     int covered = 0, double_covered = 0, pinholes = 0;
@@ -103,7 +103,7 @@ TEST_F(StrokeTest, ATranslucentBentLineCoversEachPixelOnce) {
 }
 
 TEST_F(StrokeTest, ASharpTurnStaysFilled) {
-    Image image = Draw({{{40, 40}, 16, Color::White()}, {{160, 40}, 16, Color::White()}, {{40, 50}, 16, Color::White()}});
+    PixelImage image = Draw({{{40, 40}, 16, Color::White()}, {{160, 40}, 16, Color::White()}, {{40, 50}, 16, Color::White()}});
     std::string error;
     image.SavePng(OutputPath("stroke_sharp.png"), error);
     EXPECT_TRUE(Near(image.At(165, 40), Color::White())) << "the outer side of the turn is rounded, not cut";
@@ -111,11 +111,11 @@ TEST_F(StrokeTest, ASharpTurnStaysFilled) {
 }
 
 TEST_F(StrokeTest, CoincidentPointsMakeADotAndOnePointNothing) {
-    Image dot = Draw({{{100, 100}, 20, Color::White()}, {{100, 100}, 20, Color::White()}});
+    PixelImage dot = Draw({{{100, 100}, 20, Color::White()}, {{100, 100}, 20, Color::White()}});
     EXPECT_TRUE(Near(dot.At(100, 100), Color::White()));
     EXPECT_TRUE(Near(dot.At(100, 108), Color::White()));
     EXPECT_TRUE(Near(dot.At(100, 113), Color::Black()));
-    Image none = Draw({{{100, 100}, 20, Color::White()}});
+    PixelImage none = Draw({{{100, 100}, 20, Color::White()}});
     EXPECT_TRUE(Near(none.At(100, 100), Color::Black()));
 }
 

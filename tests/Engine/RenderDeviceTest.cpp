@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(mDevice);
         mDevice->Clear(Color::Black());
     }
-    Image Run(const DrawList& list) {
+    PixelImage Run(const DrawList& list) {
         mDevice->Execute(list);
         return mDevice->ReadPixels();
     }
@@ -45,7 +45,7 @@ TEST_F(RenderDeviceTest, NestedClipsIntersectAndEndWithTheirList) {
     list.PopClip();
     list.AddRect({0, 0, 40, 200}, kBlue);  // back in the outer clip: 20..40
     list.PushClip({0, 0, 10, 10});         // left open: ends with the list
-    Image image = Run(list);
+    PixelImage image = Run(list);
 
     struct Probe {
         int x, y;
@@ -72,7 +72,7 @@ TEST_F(RenderDeviceTest, AStrayPopIsIgnoredWithOneWarning) {
     list.PopClip();
     list.PopClip();  // one too many
     list.AddRect({0, 0, 200, 200}, kGreen);
-    Image image = Run(list);
+    PixelImage image = Run(list);
     Run(list);
     EXPECT_TRUE(Near(image.At(150, 150), kGreen)) << "the stray pop did not clip";
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
@@ -87,7 +87,7 @@ TEST_F(RenderDeviceTest, ImagesTakeUvTintMirroringRotationAndGrey) {
     list.AddImage("Sprites/badge", {100, 70, 64, 64}, Color::White(), {0, 0, 0.25f, 0.25f});  // the corner alone
     list.AddImage("Sprites/badge", {0, 136, 64, 64}, Color::White(), {0, 0, 1, 1}, 180, {32, 32});  // upside down
     list.AddImage("Sprites/badge", {136, 136, 64, 64}, Color::White(), {0, 0, 1, 1}, 0, {}, true);  // grey
-    Image image = Run(list);
+    PixelImage image = Run(list);
     std::string error;
     ASSERT_TRUE(image.SavePng(OutputPath("device_images.png"), error)) << error;
 
@@ -112,7 +112,7 @@ TEST_F(RenderDeviceTest, TexturedTrianglesMapUv) {
                                 {{200, 200}, Color::White(), {1, 1}},
                                 {{0, 200}, Color::White(), {0, 1}}};
     list.AddTriangles(quad, {0, 1, 2, 0, 2, 3}, "Sprites/badge");
-    Image image = Run(list);
+    PixelImage image = Run(list);
     EXPECT_TRUE(Near(image.At(10, 10), Color::White())) << Describe(image.At(10, 10));
     EXPECT_TRUE(Near(image.At(100, 180), kBadgeGreen, 0.1f)) << Describe(image.At(100, 180));
     EXPECT_TRUE(Near(image.At(195, 195), Color::Black())) << Describe(image.At(195, 195));
@@ -126,7 +126,7 @@ TEST_F(RenderDeviceTest, AMissingSpriteDrawsNothingAndWarnsOnce) {
                        {{0, 100}, Color::White(), {0, 1}}},
                       {0, 1, 2}, "Sprites/nowhere");
     list.AddImage("../outside", {0, 0, 100, 100});
-    Image image = Run(list);
+    PixelImage image = Run(list);
     Run(list);
     EXPECT_TRUE(Near(image.At(20, 20), Color::Black()));
     EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "one per path";
@@ -135,7 +135,7 @@ TEST_F(RenderDeviceTest, AMissingSpriteDrawsNothingAndWarnsOnce) {
 
 TEST_F(RenderDeviceTest, PngSpritesLoadAndScreenshotsSaveAsPng) {
     // A 2 x 2 picture saved as PNG into a resource folder, then drawn from it.
-    Image quad;
+    PixelImage quad;
     quad.width = quad.height = 2;
     quad.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     std::filesystem::path root = std::filesystem::path(OutputPath("png_root"));
@@ -145,7 +145,7 @@ TEST_F(RenderDeviceTest, PngSpritesLoadAndScreenshotsSaveAsPng) {
     Resources::SetRoots({root});
     DrawList list;
     list.AddImage("Sprites/quad", {0, 0, 200, 200});
-    Image image = Run(list);
+    PixelImage image = Run(list);
     UseTestResources();
     const std::pair<Vec2, Color> probes[] = {
         {{20, 20}, kRed}, {{180, 20}, kGreen}, {{20, 180}, kBlue}, {{180, 180}, Color::White()}};

@@ -47,7 +47,7 @@ protected:
         RenderTest::TearDown();
     }
     /// Pixels of `image` in rows [y0, y1) that differ from the background.
-    static int InkInRows(const Image& image, int y0, int y1) {
+    static int InkInRows(const PixelImage& image, int y0, int y1) {
         int ink = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = 0; x < image.width; ++x) ink += Near(image.At(x, y), kBackground, 0.1f) ? 0 : 1;
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(RenderSceneTest, DrawsTheSceneAtDesignSize) {
     UseDevice({720, 1280});
-    Image image = Capture();
+    PixelImage image = Capture();
     ASSERT_FALSE(image.Empty());
     std::string error;
     ASSERT_TRUE(image.SavePng(OutputPath("render_scene.png"), error)) << error;
@@ -104,7 +104,7 @@ TEST_F(RenderSceneTest, DrawsTheSceneAtDesignSize) {
 
 TEST_F(RenderSceneTest, LetterboxesAWideWindow) {
     UseDevice({1280, 720});
-    Image image = Capture();
+    PixelImage image = Capture();
     std::string error;
     ASSERT_TRUE(image.SavePng(OutputPath("render_scene_wide.png"), error)) << error;
     // The design area is 405 x 720 pixels in the middle; black bars beside it.

@@ -125,7 +125,7 @@ TEST_F(TextTest, DrawnTextIsAsWideAsMeasured) {
     DrawList list;
     list.AddText("Line Guard", {10, 0, 380, 100}, style);
     device->Execute(list);
-    Image image = device->ReadPixels();
+    PixelImage image = device->ReadPixels();
     int minX = image.width, maxX = -1;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)

@@ -39,7 +39,7 @@ protected:
         Step(2);  // layout and the pages' first placement
     }
     /// Pixels in rows [y0, y1) that differ clearly from the background.
-    static int InkInRows(const Image& image, int y0, int y1) {
+    static int InkInRows(const PixelImage& image, int y0, int y1) {
         int ink = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = 0; x < image.width; ++x) ink += Near(image.At(x, y), kBackground, 0.15f) ? 0 : 1;
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(TestScreenPictureTest, DrawsTheButtonTheFourLanguagesAndTheMaskedPage) {
-    Image image = Capture();
+    PixelImage image = Capture();
     ASSERT_FALSE(image.Empty());
     std::string error;
     ASSERT_TRUE(image.SavePng(OutputPath("test_screen.png"), error)) << error;

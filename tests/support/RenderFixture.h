@@ -19,7 +19,7 @@ protected:
     RenderDevice& UseDevice(WindowSize size);
     RenderSystem& Renderer() { return GetWorld().System<RenderSystem>(); }
     /// Draws the current state and reads it back.
-    Image Capture() { return Renderer().Capture(); }
+    PixelImage Capture() { return Renderer().Capture(); }
 
     std::unique_ptr<RenderDevice> mDevice;
 };

@@ -5,13 +5,13 @@
 
 namespace lg {
 
-Color Image::At(int x, int y) const {
+Color PixelImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
     const uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
     return {float(p[0]) / 255.0f, float(p[1]) / 255.0f, float(p[2]) / 255.0f, float(p[3]) / 255.0f};
 }
 
-bool Image::SavePng(const std::string& path, std::string& error) const {
+bool PixelImage::SavePng(const std::string& path, std::string& error) const {
     if (Empty()) {
         error = "there is no picture to save";
         return false;
