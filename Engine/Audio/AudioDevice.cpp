@@ -75,4 +75,9 @@ void AudioDevice::ReleaseSourceChannel(int channel) {
     }
 }
 
+int AudioDevice::PlayingCount() {
+    std::lock_guard lock(gMutex);
+    return gState == State::Open ? Mix_Playing(-1) : 0;
+}
+
 }  // namespace lg

@@ -21,6 +21,8 @@ public:
     /// A free source channel, or -1 when all are taken.
     static int ClaimSourceChannel();
     static void ReleaseSourceChannel(int channel);
+    /// Mixer channels sounding now, sources' and one-shots' alike; 0 when silent.
+    static int PlayingCount();
 };
 
 }  // namespace lg

@@ -41,6 +41,7 @@ void AudioSource::Play() {
     Stop();
     if (!mClip) return;
     mPlaying = true;
+    ++mPlays;
     if (mChannel >= 0 && mClip->Chunk()) {
         Mix_Volume(mChannel, MixVolume(mVolume));
         Mix_PlayChannel(mChannel, mClip->Chunk(), loop ? -1 : 0);

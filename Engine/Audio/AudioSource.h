@@ -30,6 +30,8 @@ public:
     void PlayOneShot(const std::shared_ptr<const AudioClip>& clip);
     /// Sounds started by PlayOneShot so far (a count for tests and the HUD).
     int OneShotsPlayed() const { return mOneShots; }
+    /// Times Play started the source's clip so far.
+    int PlaysStarted() const { return mPlays; }
 
     // Template fields.
     bool loop = false;
@@ -45,6 +47,7 @@ private:
     int mChannel = -1;
     bool mPlaying = false;
     int mOneShots = 0;
+    int mPlays = 0;
 };
 
 }  // namespace lg

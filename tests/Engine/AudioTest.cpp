@@ -67,9 +67,11 @@ TEST_F(AudioTest, SourcePlaysStopsAndOverlaysOneShots) {
     source->SetClip(clip);
     source->Play();
     EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->PlaysStarted(), 1);
     source->PlayOneShot(clip);
     source->PlayOneShot(clip);
     EXPECT_EQ(source->OneShotsPlayed(), 2);
+    EXPECT_EQ(AudioDevice::PlayingCount(), 3) << "the one-shots sound beside the source, not instead of it";
     EXPECT_TRUE(source->IsPlaying()) << "one-shots do not stop the source's own sound";
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
