@@ -1,5 +1,7 @@
 #include "Engine/Storage/JsonStoreFile.h"
 
+#include <limits>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/AtomicFile.h"
 
@@ -9,6 +11,16 @@ using Json = nlohmann::json;
 
 std::string DumpJson(const Json& value, int indent) {
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<int> JsonInt(const Json& value) {
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+    } else if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int>::min() ||
+               value.get<int64_t>() > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return value.get<int>();
 }
 
 JsonStoreFile::JsonStoreFile(fs::path file, std::string format, std::string section, std::string what,

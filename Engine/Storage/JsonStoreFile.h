@@ -60,4 +60,8 @@ private:
 /// Dumps without ever throwing: malformed UTF-8 in a text becomes U+FFFD.
 std::string DumpJson(const nlohmann::json& value, int indent = -1);
 
+/// A whole number that fits an int, or nothing (nlohmann alone would cut 1.5
+/// to 1 and wrap large numbers silently).
+std::optional<int> JsonInt(const nlohmann::json& value);
+
 }  // namespace lg

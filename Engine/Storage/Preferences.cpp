@@ -22,12 +22,7 @@ std::optional<std::string> CheckEntry(const std::string&, const Json& v) {
     auto entry = v.begin();
     const std::string& type = entry.key();
     const Json& value = entry.value();
-    if (type == kInt) {
-        if (!value.is_number_integer()) return "not a whole number";
-        auto n = value.get<int64_t>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return "out of range";
-        return std::nullopt;
-    }
+    if (type == kInt) return JsonInt(value) ? std::nullopt : std::optional<std::string>("not a whole number in range");
     if (type == kFloat) return value.is_number() ? std::nullopt : std::optional<std::string>("not a number");
     if (type == kText) return value.is_string() ? std::nullopt : std::optional<std::string>("not a text");
     return "unknown type '" + type + "'";

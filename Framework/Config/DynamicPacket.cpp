@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Engine/Text/Utf8.h"
+#include "Framework/Config/BlankText.h"
 
 namespace lg {
 namespace {
@@ -209,7 +210,7 @@ std::string DynamicPacket::ReadUtf8(int32_t byteCount) {
 
 std::string DynamicPacket::PackReadString() {
     int32_t n = PackReadInt32();
-    if (n == 0) return std::string();  // the blank text
+    if (n == 0) return std::string(kBlankText);
     return ReadUtf8(n);
 }
 

@@ -30,14 +30,19 @@ std::string_view Trim(std::string_view s) {
 }
 
 template <typename T>
-T ParseNumber(std::string_view text, const char* what) {
+std::optional<T> TryParseNumber(std::string_view text) {
     std::string_view t = Trim(text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);  // from_chars takes no plus sign
     T value{};
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
-        throw std::invalid_argument(fmt::format("'{}' is not {}", text, what));
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
     return value;
+}
+
+template <typename T>
+T ParseNumber(std::string_view text, const char* what) {
+    if (std::optional<T> value = TryParseNumber<T>(text)) return *value;
+    throw std::invalid_argument(fmt::format("'{}' is not {}", text, what));
 }
 
 template <size_t N>
@@ -79,6 +84,7 @@ float FloatValue(std::optional<std::string_view> p) { return p ? SheetGenCommonF
 }  // namespace
 
 int SheetGenCommonFunc::ParseInt(std::string_view text) { return ParseNumber<int>(text, "a whole number"); }
+std::optional<int> SheetGenCommonFunc::TryParseInt(std::string_view text) { return TryParseNumber<int>(text); }
 float SheetGenCommonFunc::ParseFloat(std::string_view text) { return ParseNumber<float>(text, "a number"); }
 
 std::vector<std::string> SheetGenCommonFunc::GetListString(std::string_view str, char split) {

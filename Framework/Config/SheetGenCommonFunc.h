@@ -13,6 +13,7 @@
 // few parts throws std::out_of_range; a key that repeats in one cell throws
 // std::invalid_argument (dictionaries are filled by adding).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,8 @@ public:
 
     /// The number parsers the others use.
     static int ParseInt(std::string_view text);
+    /// The same rules, answering nothing instead of throwing.
+    static std::optional<int> TryParseInt(std::string_view text);
     static float ParseFloat(std::string_view text);
 };
 
