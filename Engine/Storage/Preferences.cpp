@@ -1,11 +1,9 @@
 #include "Engine/Storage/Preferences.h"
 
 #include <cmath>
-#include <limits>
-#include <memory>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Platform/DataDirectory.h"
+#include "Engine/Storage/DataFolderFile.h"
 #include "Engine/Text/Utf8.h"
 
 namespace lg {
@@ -28,22 +26,13 @@ std::optional<std::string> CheckEntry(const std::string&, const Json& v) {
     return "unknown type '" + type + "'";
 }
 
-std::unique_ptr<Preferences>& DefaultStore() {
-    static std::unique_ptr<Preferences> store;
-    return store;
-}
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file)
     : mStore(std::move(file), "lineguard-preferences", "values", "preferences file", CheckEntry) {}
 
-Preferences& Preferences::Default() {
-    auto& store = DefaultStore();
-    if (!store) store = std::make_unique<Preferences>(DataDirectory::Get() / kFileName);
-    return *store;
-}
-
-void Preferences::ResetDefault() { DefaultStore().reset(); }
+Preferences& Preferences::Default() { return DataFolderFile<Preferences>::Get(); }
+void Preferences::ResetDefault() { DataFolderFile<Preferences>::Reset(); }
 
 bool Preferences::Has(std::string_view key) { return mStore.Entries().contains(key); }
 

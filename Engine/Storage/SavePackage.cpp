@@ -1,29 +1,16 @@
 #include "Engine/Storage/SavePackage.h"
 
-#include <memory>
-
 #include "Engine/Core/Log.h"
-#include "Engine/Platform/DataDirectory.h"
 #include "Engine/Storage/AtomicFile.h"
+#include "Engine/Storage/DataFolderFile.h"
 
 namespace lg {
-namespace {
-std::unique_ptr<SavePackage>& DefaultPackage() {
-    static std::unique_ptr<SavePackage> package;
-    return package;
-}
-}  // namespace
 
 SavePackage::SavePackage(std::filesystem::path file)
     : mStore(std::move(file), "lineguard-save", "records", "save file") {}
 
-SavePackage& SavePackage::Default() {
-    auto& package = DefaultPackage();
-    if (!package) package = std::make_unique<SavePackage>(DataDirectory::Get() / kFileName);
-    return *package;
-}
-
-void SavePackage::ResetDefault() { DefaultPackage().reset(); }
+SavePackage& SavePackage::Default() { return DataFolderFile<SavePackage>::Get(); }
+void SavePackage::ResetDefault() { DataFolderFile<SavePackage>::Reset(); }
 
 bool SavePackage::Has(std::string_view key) { return mStore.Entries().contains(key); }
 
