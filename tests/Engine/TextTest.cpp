@@ -165,7 +165,7 @@ TEST_F(TextTest, MissingFontsGiveOneErrorAndNoText) {
 TEST(Utf8, BrokenBytesReadAsReplacementCharacters) {
     EXPECT_EQ(utf8::Decode("a\xC3\xA9"), (std::u32string{U'a', U'é'}));
     EXPECT_EQ(utf8::Decode("\xFF" "b"), (std::u32string{0xFFFD, U'b'}));
-    EXPECT_EQ(utf8::Decode("\xE4\xBD"), (std::u32string{0xFFFD, 0xFFFD}));  // cut short
+    EXPECT_EQ(utf8::Decode("\xE4\xBD"), (std::u32string{0xFFFD}));  // cut short: one fault
     EXPECT_EQ(utf8::Decode("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD}));  // overlong
     EXPECT_EQ(utf8::Encode(utf8::Decode("画 line 🙂")), "画 line 🙂");
 }

@@ -1,0 +1,22 @@
+#include "Engine/Platform/BuildInfo.h"
+
+#ifndef LG_BUILD_ID
+#define LG_BUILD_ID "dev"
+#endif
+
+namespace lg {
+namespace {
+std::string& Override() {
+    static std::string id;
+    return id;
+}
+}  // namespace
+
+const std::string& BuildInfo::Id() {
+    static const std::string builtIn = LG_BUILD_ID;
+    return Override().empty() ? builtIn : Override();
+}
+
+void BuildInfo::OverrideId(std::string id) { Override() = std::move(id); }
+
+}  // namespace lg

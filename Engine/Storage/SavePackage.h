@@ -1,0 +1,83 @@
+#pragma once
+// The save package: typed records under text keys, all in one file (JSON
+// inside), written whole and atomically on every store. A record type T is
+// carried by nlohmann's to_json / from_json for T.
+//
+//   SavePackage& save = SavePackage::Default();
+//   save.Save("Record_UserData", userData);
+//   std::optional<UserData> back = save.Load<UserData>("Record_UserData");
+//
+// The whole file can also be read and replaced as raw bytes (cloud save).
+// Everything runs on the main thread.
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Engine/Storage/JsonStoreFile.h"
+
+namespace lg {
+
+class SavePackage {
+public:
+    static constexpr const char* kFileName = "save.json";
+
+    explicit SavePackage(std::filesystem::path file);
+
+    /// The package in the data folder, opened on first use.
+    static SavePackage& Default();
+    /// Closes the default package; the next Default() opens the file in the
+    /// data folder as it is then (a changed data folder, tests).
+    static void ResetDefault();
+
+    const std::filesystem::path& File() const { return mStore.File(); }
+
+    bool Has(std::string_view key);
+    /// Stores `value` under `key`, replacing any earlier value; the file is
+    /// written when this returns. False (and one error line) when the write
+    /// failed; the value is kept in memory and goes down with the next store.
+    template <typename T>
+    bool Save(std::string_view key, const T& value) {
+        return SaveJson(key, nlohmann::json(value));
+    }
+    /// A fresh object read from `key`, or nothing when the key is missing or
+    /// its value does not make a T (`error` says why).
+    template <typename T>
+    std::optional<T> Load(std::string_view key, std::string* error = nullptr) {
+        std::optional<nlohmann::json> j = LoadJson(key);
+        if (!j) {
+            if (error) *error = "no such key";
+            return std::nullopt;
+        }
+        try {
+            return j->get<T>();
+        } catch (const std::exception& e) {
+            if (error) *error = e.what();
+            return std::nullopt;
+        }
+    }
+
+    bool SaveJson(std::string_view key, nlohmann::json value);
+    std::optional<nlohmann::json> LoadJson(std::string_view key);
+    bool Delete(std::string_view key);
+
+    /// The whole package as its file holds it (an empty package when there
+    /// is no file yet).
+    std::string ReadRaw();
+    /// Replaces the whole package with `bytes`; refuses bytes that are not a
+    /// save package (the current file stays).
+    bool WriteRaw(const std::string& bytes, std::string* error = nullptr);
+
+    /// Keeps a copy of the file beside it, for a record that could not be
+    /// read back; returns its path.
+    std::optional<std::filesystem::path> KeepCopy(std::string& error) { return mStore.KeepCopy(error); }
+
+private:
+    JsonStoreFile mStore;
+};
+
+}  // namespace lg
