@@ -7,8 +7,20 @@
 
 #include <cstdlib>
 
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Render/TextMesh.h"
 #include "Engine/Template/Resources.h"
+#include "Engine/Text/TextLanguage.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SpriteMetrics.h"
+#include "Engine/UI/Text.h"
+#include "Framework/Config/LanguageCfg.h"
+#include "Framework/Localization/LangImage.h"
+#include "Framework/Localization/LangTMPText.h"
+#include "Framework/Localization/LangText.h"
 #include "Framework/Localization/LanguageConfig.h"
+#include "Framework/Localization/LanguageTool.h"
 #include "Framework/Localization/SystemLanguage.h"
 #include "support/WorldFixture.h"
 
@@ -105,6 +117,150 @@ TEST_F(LocalizationTest, TheAssetsOwnTextsComeByFirstKeyOrAsTheKey) {
     EXPECT_EQ(config.GetLang("Nope"), "Nope");
     LogCapture log;
     EXPECT_EQ(config.GetLang("Short"), "Short") << "no text for the language: the key, not a crash";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+/// The Language table with a few rows of its own, for the lookups below.
+class LanguageToolTest : public LocalizationTest {
+protected:
+    void SetUp() override {
+        LocalizationTest::SetUp();
+        auto& rows = LanguageCfgMgr::Instance().Dict();
+        rows.clear();
+        rows["Btn_Start"] = {"Btn_Start", "开始", "Play", "スタート", "시작"};
+        rows["Two_Lines"] = {"Two_Lines", "第一行\\n第二行", "First\\nSecond", "一行目\\n二行目", "첫 줄\\n둘째 줄"};
+    }
+    void TearDown() override {
+        LanguageTool::Uninstall();
+        LanguageCfgMgr::Instance().Clear();
+        LocalizationTest::TearDown();
+    }
+    template <typename T>
+    T* Make(const char* name, bool active = true) {
+        SceneObject* o = SceneObject::Create(name);
+        o->SetActive(active);
+        o->AddComponent<RectTransform>();
+        return o->AddComponent<T>();
+    }
+};
+
+TEST_F(LanguageToolTest, EveryChineseSystemGetsTheChineseColumnAndEveryOtherTheEnglish) {
+    const std::tuple<const char*, LanguageType, const char*> cases[] = {
+        {"zh_CN.UTF-8", LanguageType::Chinese, "开始"}, {"zh_TW.UTF-8", LanguageType::Chinese, "开始"},
+        {"zh-Hant-HK", LanguageType::Chinese, "开始"},  {"en_US.UTF-8", LanguageType::English, "Play"},
+        {"ja_JP.UTF-8", LanguageType::English, "Play"}, {"ko_KR.UTF-8", LanguageType::English, "Play"},
+        {"", LanguageType::English, "Play"},
+    };
+    for (auto [tag, type, text] : cases) {
+        SetSystem(tag);
+        EXPECT_EQ(LanguageTool::GetLanguageValue("Btn_Start"), text) << tag;
+        EXPECT_EQ(LanguageTool::LangType, type) << tag;
+    }
+}
+
+TEST_F(LanguageToolTest, TheSettingsCanForceJapanese) {
+    UseLanguageFolder("JapaneseDebug");
+    SetSystem("zh_CN.UTF-8");
+    EXPECT_EQ(LanguageTool::GetLanguageType(), LanguageType::Japanese);
+    EXPECT_EQ(LanguageTool::GetLanguageValue("Btn_Start"), "スタート");
+}
+
+TEST_F(LanguageToolTest, EveryTextHasTheLineBreakEscapeReplaced) {
+    EXPECT_EQ(LanguageTool::GetLanguageValue("Two_Lines"), "First\nSecond");
+    EXPECT_EQ(LanguageTool::GetLanguageValue("Btn_Start"), "Play") << "a text without it comes back unchanged";
+    EXPECT_EQ(LanguageTool::ApplyReplacement("a\\nb\\n"), "a\nb\n");
+    EXPECT_EQ(LanguageTool::ApplyReplacement("\\\\n"), "\\\n");
+}
+
+TEST_F(LanguageToolTest, AnUnknownIdComesBackAsItIsWithOneWarning) {
+    LogCapture log;
+    EXPECT_EQ(LanguageTool::GetLanguageValue("No_Such_Text"), "No_Such_Text");
+    EXPECT_EQ(LanguageTool::GetLanguageValue("No_Such_Text"), "No_Such_Text");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("No_Such_Text", LogLevel::Warning));
+}
+
+TEST_F(LanguageToolTest, TextComponentsLocaliseOnceWhenFirstActiveAndIgnoreSpaceAroundTheKey) {
+    SetSystem("zh_TW");
+    Text* text = Make<Text>("Title", false);
+    auto* lang = text->Owner().AddComponent<LangText>();
+    lang->Key = "  Btn_Start\t ";
+    EXPECT_EQ(text->GetText(), "") << "nothing before it is active";
+    text->Owner().SetActive(true);
+    EXPECT_EQ(text->GetText(), "开始");
+    SetSystem("en");
+    text->Owner().SetActive(false);
+    text->Owner().SetActive(true);
+    EXPECT_EQ(text->GetText(), "开始") << "a shown text keeps its language";
+
+    SceneObject* label = SceneObject::Create("Label");
+    label->SetActive(false);
+    auto* mesh = label->AddComponent<TextMesh>();
+    label->AddComponent<LangTMPText>()->Key = "Two_Lines ";
+    label->SetActive(true);
+    EXPECT_EQ(mesh->GetText(), "First\nSecond");
+
+    LogCapture log;
+    SceneObject* bare = SceneObject::Create("Bare");
+    bare->SetActive(false);
+    bare->AddComponent<LangText>()->Key = "Btn_Start";
+    bare->SetActive(true);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "no text to localise";
+}
+
+TEST_F(LanguageToolTest, InstalledItLocalisesKeyedTextsAndTheEngineDrawsInItsLanguage) {
+    SetSystem("zh_CN");
+    LanguageTool::Install();
+    EXPECT_EQ(TextLanguage::Current(), "zh");
+    Text* text = Make<Text>("Keyed", false);
+    text->SetKey("Btn_Start");
+    EXPECT_EQ(text->GetText(), "开始");
+    UseLanguageFolder("JapaneseDebug");
+    text->RefreshLocalized();
+    EXPECT_EQ(text->GetText(), "スタート");
+    EXPECT_EQ(TextLanguage::Current(), "ja") << "the font follows the latest lookup";
+    LanguageTool::Uninstall();
+    EXPECT_EQ(TextLanguage::Current(), "en");
+}
+
+TEST_F(LanguageToolTest, ALocalisedImagePicksItsSpriteByLanguageAndTakesItsSize) {
+    struct Case {
+        std::vector<std::string> sprites;
+        const char* system;
+        const char* debugFolder;
+        const char* expected;
+    };
+    const std::vector<std::string> two = {"Sprites/UI/Win", "Sprites/UI/Fail"};
+    const std::vector<std::string> four = {"Sprites/UI/Win", "Sprites/UI/Fail", "Sprites/UI/Icon_Star",
+                                           "Sprites/UI/Icon_Key"};
+    const Case cases[] = {
+        {{"Sprites/UI/Win"}, "zh_CN", nullptr, "Sprites/UI/Win"},
+        {{"Sprites/UI/Win"}, "en_US", nullptr, "Sprites/UI/Win"},
+        {two, "zh_CN", nullptr, "Sprites/UI/Win"},
+        {two, "en_US", nullptr, "Sprites/UI/Fail"},
+        {two, "zh_CN", "JapaneseDebug", "Sprites/UI/Fail"},
+        {four, "zh_CN", "JapaneseDebug", "Sprites/UI/Icon_Star"},
+    };
+    for (const Case& c : cases) {
+        SetSystem(c.system);
+        if (c.debugFolder) UseLanguageFolder(c.debugFolder);
+        Image* image = Make<Image>("Badge", false);
+        image->Owner().AddComponent<LangImage>()->mSpriteLang = c.sprites;
+        image->Owner().SetActive(true);
+        EXPECT_EQ(image->Sprite(), c.expected) << c.system << " with " << c.sprites.size();
+        EXPECT_EQ(image->GetRect()->Size(), *SpriteMetrics::NativeSize(c.expected));
+        UseTestResources();
+        LanguageConfig::Reload();
+    }
+}
+
+TEST_F(LanguageToolTest, ALocalisedImageWithoutSpritesWarnsAndLeavesTheImage) {
+    Image* image = Make<Image>("Badge", false);
+    image->SetSprite("Sprites/UI/Win");
+    image->Owner().AddComponent<LangImage>();
+    LogCapture log;
+    image->Owner().SetActive(true);
+    EXPECT_EQ(image->Sprite(), "Sprites/UI/Win");
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
