@@ -11,6 +11,8 @@ struct CommonConst {
     static constexpr const char* kGameConfigPath = "Settings/GameConfig";
     /// The localisation settings (debug language, texts of the asset).
     static constexpr const char* kLanguageConfigPath = "Settings/LanguageConfig";
+    /// The audio object's template (the sources and the clip list).
+    static constexpr const char* kAudioTemplatePath = "Audio";
 
     // ---- Clock
     /// The object that carries the UnbiasedTime clock.
