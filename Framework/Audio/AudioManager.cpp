@@ -10,6 +10,17 @@
 #include "Framework/Util/LogTool.h"
 
 namespace lg {
+namespace {
+/// Plays the clip of a name through `play`; an empty name is a warning.
+template <typename Play>
+void PlayNamed(const std::string& name, const char* noName, Play play) {
+    if (name.empty()) {
+        LogTool::LogWarning("{}", noName);
+        return;
+    }
+    play(AudioManager::FindClip(name));
+}
+}  // namespace
 
 void AudioManager::ResetAll() {
     UISound::SetPlayer(nullptr);
@@ -79,11 +90,8 @@ std::shared_ptr<const AudioClip> AudioManager::FindClip(const std::string& name)
 }
 
 void AudioManager::PlayBackground(const std::string& strAudioName) {
-    if (strAudioName.empty()) {
-        LogTool::LogWarning("AudioManager: music asked for without a name");
-        return;
-    }
-    PlayBackground(FindClip(strAudioName));
+    PlayNamed(strAudioName, "AudioManager: music asked for without a name",
+              [](const auto& clip) { PlayBackground(clip); });
 }
 
 void AudioManager::PlayBackground(const std::shared_ptr<const AudioClip>& audioClip) {
@@ -121,11 +129,8 @@ void AudioManager::PlayEffect(AudioSource* source, const std::shared_ptr<const A
 }
 
 void AudioManager::PlayAudioEffectMusic(const std::string& strAudioEffctName) {
-    if (strAudioEffctName.empty()) {
-        LogTool::LogWarning("AudioManager: an effect asked for without a name");
-        return;
-    }
-    PlayAudioEffectMusic(FindClip(strAudioEffctName));
+    PlayNamed(strAudioEffctName, "AudioManager: an effect asked for without a name",
+              [](const auto& clip) { PlayAudioEffectMusic(clip); });
 }
 
 void AudioManager::PlayAudioEffectMusic(const std::shared_ptr<const AudioClip>& audioClip) {
@@ -133,11 +138,8 @@ void AudioManager::PlayAudioEffectMusic(const std::shared_ptr<const AudioClip>& 
 }
 
 void AudioManager::PlayAudioEffectUI(const std::string& strAudioEffctName) {
-    if (strAudioEffctName.empty()) {
-        LogTool::LogWarning("AudioManager: a UI effect asked for without a name");
-        return;
-    }
-    PlayAudioEffectUI(FindClip(strAudioEffctName));
+    PlayNamed(strAudioEffctName, "AudioManager: a UI effect asked for without a name",
+              [](const auto& clip) { PlayAudioEffectUI(clip); });
 }
 
 void AudioManager::PlayAudioEffectUI(const std::shared_ptr<const AudioClip>& audioClip) {
