@@ -180,6 +180,9 @@ OpArg ReadArg(const Json* j, ArgKind kind, LoadContext& ctx, const std::string& 
         case ArgKind::String:
             if (!j->is_string()) fail();
             return j->get<std::string>();
+        case ArgKind::Object:
+            if (!j->is_string()) fail();
+            return Handle<SceneObject>(&ResolveReference(ctx, j->get<std::string>()));
         case ArgKind::None: break;
     }
     return {};

@@ -26,6 +26,7 @@ const char* ArgKindName(ArgKind kind) {
         case ArgKind::Int: return "an int";
         case ArgKind::Float: return "a float";
         case ArgKind::String: return "a string";
+        case ArgKind::Object: return "an object path";
     }
     return "?";
 }

@@ -25,15 +25,17 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Handle.h"
 
 namespace lg {
 
 class LoadContext;
 class SceneObject;
 
-/// The argument of a bound or delayed call.
-enum class ArgKind { None, Bool, Int, Float, String };
-using OpArg = std::variant<std::monostate, bool, int, float, std::string>;
+/// The argument of a bound or delayed call. An object argument is written
+/// as a path in the template, like a reference, and resolved at load.
+enum class ArgKind { None, Bool, Int, Float, String, Object };
+using OpArg = std::variant<std::monostate, bool, int, float, std::string, Handle<SceneObject>>;
 const char* ArgKindName(ArgKind kind);
 
 struct OperationInfo {
@@ -106,8 +108,9 @@ constexpr ArgKind ArgKindOf() {
     if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
     else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ArgKind::Int;
     else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, SceneObject*>) return ArgKind::Object;
     else {
-        static_assert(std::is_same_v<D, std::string>, "operations take bool, int, float or string");
+        static_assert(std::is_same_v<D, std::string>, "operations take bool, int, float, string or SceneObject*");
         return ArgKind::String;
     }
 }
@@ -118,6 +121,7 @@ std::decay_t<A> ArgValue(const OpArg& arg) {
     if constexpr (std::is_same_v<D, bool>) return std::get<bool>(arg);
     else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return D(std::get<int>(arg));
     else if constexpr (std::is_floating_point_v<D>) return D(std::get<float>(arg));
+    else if constexpr (std::is_same_v<D, SceneObject*>) return std::get<Handle<SceneObject>>(arg).Get();
     else return std::get<std::string>(arg);
 }
 

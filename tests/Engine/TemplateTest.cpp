@@ -94,8 +94,15 @@ TEST_F(TemplateTest, BoundCallsReachTheirTargetsWithArguments) {
     EXPECT_FALSE(hidden->ActiveSelf());
     p->onHit.Invoke();
     EXPECT_EQ(level->FindChild("Door")->GetComponent<Door>()->calls,
-              (std::vector<std::string>{"Open", "SetOpen(true)", "AddScore(5)", "Say(hi)"}));
+              (std::vector<std::string>{"Open", "SetOpen(true)", "AddScore(5)", "Say(hi)", "Greet(BigRock)"}));
     EXPECT_TRUE(hidden->ActiveSelf());
+
+    // An object argument that has died skips its call; the others still run.
+    Destroy(level->FindChild("BigRock"));
+    level->FindChild("Door")->GetComponent<Door>()->calls.clear();
+    p->onHit.Invoke();
+    EXPECT_EQ(level->FindChild("Door")->GetComponent<Door>()->calls,
+              (std::vector<std::string>{"Open", "SetOpen(true)", "AddScore(5)", "Say(hi)"}));
 
     Destroy(level->FindChild("Door"));
     EXPECT_NO_THROW(p->onHit.Invoke()) << "a dead target is skipped";
@@ -178,6 +185,12 @@ TEST_F(TemplateTest, BadInputGivesOneClearErrorAndNoObjects) {
         {"missing argument",
          R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "SetOpen"}]}]})",
          {"a bool"}},
+        {"object argument names no object",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Greet", "arg": "../Nobody"}]}]})",
+         {"/A", "Prop.onHit", "'../Nobody'"}},
+        {"object argument not a path",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Greet", "arg": 3}]}]})",
+         {"Prop.onHit", "an object path"}},
         {"call on absent component",
          R"({"name": "A", "components": [{"type": "Prop", "onHit": [{"component": "Door", "call": "Open"}]}]})",
          {"no component Door"}},

@@ -11,11 +11,14 @@ LG_REGISTER_RECORD(Trigger) {
     r.Field("count", &Trigger::count);
 }
 
+void Door::Greet(SceneObject* who) { calls.push_back("Greet(" + (who ? who->Name() : std::string("none")) + ")"); }
+
 LG_REGISTER_COMPONENT(Door) {
     t.Call("Open", &Door::Open);
     t.Call("SetOpen", &Door::SetOpen);
     t.Call("AddScore", &Door::AddScore);
     t.Call("Say", &Door::Say);
+    t.Call("Greet", &Door::Greet);
 }
 
 LG_REGISTER_COMPONENT(Prop) {

@@ -26,6 +26,7 @@ public:
     void SetOpen(bool open) { calls.push_back(open ? "SetOpen(true)" : "SetOpen(false)"); }
     void AddScore(int n) { calls.push_back("AddScore(" + std::to_string(n) + ")"); }
     void Say(std::string text) { calls.push_back("Say(" + text + ")"); }
+    void Greet(SceneObject* who);
 };
 
 class Prop : public Component {
