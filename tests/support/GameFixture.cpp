@@ -19,6 +19,7 @@
 #include "SDK/ADHelper.h"
 #include "SDK/OfflineSDK.h"
 #include "SDK/SDKUtilityTool.h"
+#include "support/StrokeScript.h"
 
 namespace lg::test {
 namespace {
@@ -159,6 +160,12 @@ bool GameTest::EnterLevel(int level) {
     UserInfo::SetLevelInfoByType(LevelType::Basic, info);
     Root().ChangeSceneState(SceneState::Game);
     return StepUntilScene(SceneState::Game);
+}
+
+void GameTest::DrawStroke(const std::vector<Vec2>& waypoints, int framesPerLeg) {
+    StrokeScript stroke(*mWorld);
+    stroke.Draw(waypoints, framesPerLeg);
+    Step(stroke.Frames() + 1);
 }
 
 bool GameTest::Click(const std::string& path) { return UI().Click(path); }

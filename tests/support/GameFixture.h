@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/UI/UIDriver.h"
@@ -75,6 +76,10 @@ protected:
     /// Plays Basic level `level` from the main scene: sets it as the current
     /// level and changes to Game; false when the game scene is not reached.
     bool EnterLevel(int level);
+
+    /// Draws one stroke through world waypoints with the real input path and
+    /// steps until the pointer is released.
+    void DrawStroke(const std::vector<Vec2>& waypoints, int framesPerLeg = 6);
 
     /// Taps the object at a path from a scene root ("Canvas/Normal/UIGame/Btn_Back").
     bool Click(const std::string& path);
