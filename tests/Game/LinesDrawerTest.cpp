@@ -267,6 +267,19 @@ TEST_F(LinesDrawerTest, BlockedGroundStartsNothingAndStopsAGrowingLine) {
     EXPECT_EQ(drawer->FirstLine(), line) << "what was drawn before the block is kept";
 }
 
+TEST_F(LinesDrawerTest, AFastSwipeNeverJumpsAThinWall) {
+    Block({0, 0}, {0.2f, 4}, "Wall");
+    stroke->Script().Press(stroke->ToScreen({-1, 0}));
+    Step();
+    PointerAt({1, 0});  // past the wall in one frame
+    Line* line = drawer->currentLine.Get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(drawer->canExtend);
+    EXPECT_LT(line->points.back().x, -0.1f);
+    PointerAt({2, 0});
+    EXPECT_LT(line->points.back().x, -0.1f);
+}
+
 TEST_F(LinesDrawerTest, APressOnAButtonStartsNoStroke) {
     auto panel = Resources::Load<Template>("Drawing/ButtonPanel");
     ASSERT_TRUE(panel);
