@@ -4,7 +4,6 @@
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Template/Register.h"
-#include "Framework/Core/EventUtil.h"
 #include "Engine/Core/Log.h"
 #include "Game/Props/Force/PropTag.h"
 
@@ -20,17 +19,13 @@ void Bullet::OnCreate() {
     } else {
         Log::Error("Bullet '{}' has no Rigidbody2D; it stays where it is", Owner().Path());
     }
-    EventUtil::AddListener(GameEventID::EndDraw, this, &Bullet::OnEndDraw);
+    ListenForLine();
 }
-
-void Bullet::OnDestroy() { EventUtil::RemoveListener(GameEventID::EndDraw, this, &Bullet::OnEndDraw); }
 
 void Bullet::OnUpdate() {
     if (isReleased || isAwait) return;
     if (Rigidbody2D* rb = body.Get()) rb->SetVelocity(initialSpeed);
 }
-
-void Bullet::OnEndDraw(const std::any&) { IsTrigger(); }
 
 void Bullet::OnTriggerEnter(Collider2D& other) {
     if (HasTag(other.Owner(), kReleaseTag)) IsTrigger();

@@ -7,18 +7,16 @@
 // release makes it dynamic, pushes it with `endDrawForce` x `initialSpeed`
 // and makes its collider solid, so from then on it falls and hits.
 
-#include <any>
-
-#include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
+#include "Game/Props/Common/LineWaitingProp.h"
 #include "Game/Referee/TagType.h"
 
 namespace lg {
 
 class Rigidbody2D;
 
-class Bullet : public Component {
+class Bullet : public LineWaitingProp {
 public:
     /// The tag whose entry releases a flying bullet: the drawn line.
     static constexpr TagType kReleaseTag = TagType::Line;
@@ -40,10 +38,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDestroy() override;
-
-private:
-    void OnEndDraw(const std::any& payload);
+    void OnLineDrawn() override { IsTrigger(); }
 };
 
 }  // namespace lg

@@ -3,7 +3,6 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Template/Register.h"
-#include "Framework/Core/EventUtil.h"
 #include "Engine/Core/Log.h"
 #include "Framework/Util/LogTool.h"
 
@@ -19,10 +18,7 @@ void PhysicsTool::OnCreate() {
         return;
     }
     rb->SetBodyType(BodyType2D::Kinematic);
-    if (isAwait) {
-        EventUtil::AddListener(GameEventID::EndDraw, this, &PhysicsTool::OnEndDraw);
-        mListening = true;
-    }
+    if (isAwait) ListenForLine();
     if (!isAwait || IsDebug) {
         if (IsDebug && debugTarget) {
             Vec2 to = debugTarget->GetTransform().Position() - GetTransform().Position();
@@ -35,11 +31,7 @@ void PhysicsTool::OnCreate() {
     }
 }
 
-void PhysicsTool::OnDestroy() {
-    if (mListening) EventUtil::RemoveListener(GameEventID::EndDraw, this, &PhysicsTool::OnEndDraw);
-}
-
-void PhysicsTool::OnEndDraw(const std::any&) {
+void PhysicsTool::OnLineDrawn() {
     if (isStarted) return;
     Rigidbody2D* rb = body.Get();
     if (!rb) return;

@@ -8,18 +8,16 @@
 // Dir.z. With `isContinuous` a started tool acts again every physics step.
 // `IsDebug` makes it act from the start and every step, for tuning.
 
-#include <any>
-
-#include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Vec3.h"
+#include "Game/Props/Common/LineWaitingProp.h"
 #include "Game/Props/Force/PhysicsType.h"
 
 namespace lg {
 
 class Rigidbody2D;
 
-class PhysicsTool : public Component {
+class PhysicsTool : public LineWaitingProp {
 public:
     bool isAwait = true;
     bool IsDebug = false;
@@ -38,11 +36,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFixedUpdate() override;
-    void OnDestroy() override;
-
-private:
-    void OnEndDraw(const std::any& payload);
-    bool mListening = false;
+    void OnLineDrawn() override;
 };
 
 }  // namespace lg

@@ -1,20 +1,18 @@
 #include "Game/Props/Force/Portal.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Tween/Tweens.h"
-#include "Engine/Core/Log.h"
+#include "Game/Props/Common/Animator.h"
 
 namespace lg {
 
-void Portal::OnCreate() {
-    if (!gemelPortal) Log::Error("Portal '{}' has no twin (gemelPortal); it sends nothing", Owner().Path());
-    if (!TpPoint) Log::Warn("Portal '{}' has no TpPoint; bodies come out at its centre", Owner().Path());
-}
-
 void Portal::TP(Rigidbody2D* target) {
+    // A lone portal is a template waiting for its level to pair it; only
+    // sending through one is a mistake.
     if (Portal* twin = gemelPortal.Get()) twin->PushOut(target);
+    else Log::Error("Portal '{}' has no twin (gemelPortal); nothing is sent through it", Owner().Path());
 }
 
 void Portal::PushOut(Rigidbody2D* target) {
@@ -38,14 +36,7 @@ float Portal::RandomTorque() {
 }
 
 void Portal::PlayInAnim() {
-    SceneObject* target = mAnimation.Get();
-    if (!target) return;
-    Transform& t = target->GetTransform();
-    mAnimTween.Kill(true);
-    mAnimTween = Tweens::NewSequence()
-                     .Append(Tweens::PunchScale(t, {0.25f, 0.25f}, 0.4f, 6, 0.5f))
-                     .Join(Tweens::PunchRotation(t, 30.0f, 0.4f, 6, 0.5f))
-                     .SetOwner(this);
+    if (Animator* animation = mAnimation.Get()) animation->SetTrigger(kInTrigger);
 }
 
 LG_REGISTER_COMPONENT(Portal) {

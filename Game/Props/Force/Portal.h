@@ -4,27 +4,29 @@
 // reset, given a random spin and the twin's push `AddForce`. The operations
 // are bound in templates to the events of action triggers.
 //
-// `mAnimation` is the object the portal's swallow animation plays on (its
-// sprite): `PlayInAnim` gives it a short swirl and pulse.
+// `mAnimation` is the Animator of the portal's sprite; `PlayInAnim` plays its
+// clip of the trigger "In" (the swallow).
 
 #include <cstdint>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Vec3.h"
-#include "Engine/Tween/TweenHandle.h"
 
 namespace lg {
 
+class Animator;
 class Rigidbody2D;
-class Transform;
 
 class Portal : public Component {
 public:
     Handle<Portal> gemelPortal;
     Vec3 AddForce;  // x and y used
-    Handle<SceneObject> TpPoint;
-    Handle<SceneObject> mAnimation;
+    Handle<SceneObject> TpPoint;  // none: bodies come out at the portal's centre
+    Handle<Animator> mAnimation;
+
+    /// The trigger of the animation PlayInAnim plays.
+    static constexpr const char* kInTrigger = "In";
 
     /// Sends the target through this portal: the twin pushes it out.
     void TP(Rigidbody2D* target);
@@ -37,12 +39,8 @@ public:
     /// replays and recorded hints see the same flight.
     static constexpr uint32_t kTorqueSeed = 0x5EED1u;
 
-protected:
-    void OnCreate() override;
-
 private:
     uint32_t mRandomState = kTorqueSeed;
-    TweenHandle mAnimTween;
 };
 
 }  // namespace lg

@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Template/Register.h"
+#include "Game/Props/Common/PropContext.h"
 
 namespace lg {
 namespace {
@@ -12,17 +13,8 @@ namespace {
 constexpr float kTimeSlack = 1e-6f;
 }  // namespace
 
-SceneObject* TimedCreateItem::SpawnParent() const {
-    SceneObject* parent = Owner().Parent();
-    return parent ? parent->Parent() : nullptr;
-}
-
 void TimedCreateItem::OnCreate() {
-    if (!SpawnParent()) {
-        Log::Error("TimedCreateItem '{}' needs an object two levels up (the level) to spawn into; it spawns nothing",
-                   Owner().Path());
-        mBroken = true;
-    }
+    if (!PropContext::RequireLevel(Owner(), "(the level) to spawn into")) mBroken = true;
     if (!spawnTemplate) {
         Log::Error("TimedCreateItem '{}' has no spawnTemplate; it spawns nothing", Owner().Path());
         mBroken = true;
@@ -36,7 +28,7 @@ void TimedCreateItem::OnUpdate() {
     spawnElapsed += dt;
     if (spawnElapsed + kTimeSlack < interval) return;
     spawnElapsed = 0.0f;
-    if (SceneObject* parent = SpawnParent()) Spawn(*parent);
+    if (SceneObject* level = PropContext::LevelOf(Owner())) Spawn(*level);
 }
 
 void TimedCreateItem::Spawn(SceneObject& parent) {

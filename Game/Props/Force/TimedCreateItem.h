@@ -5,9 +5,9 @@
 // copy's body with `multiplier` x (AddForceValue.x, .y). Once `timer` has run
 // out it stops for good.
 //
-// The spawner therefore sits on a child of the prop's root (its mouth), so
-// that the prop's parent is the level. Without an object two levels up, or
-// without a template, it reports the fault when it is created and stays idle.
+// A level keeps its props in groups (level / group / prop), so two levels up
+// is the level. Without an object two levels up, or without a template, the
+// spawner reports the fault when it is created and stays idle.
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Vec3.h"
@@ -24,9 +24,6 @@ public:
     float multiplier = 1.0f;
 
     float spawnElapsed = 0.0f;
-
-    /// Where copies go: the object two levels up, or null.
-    SceneObject* SpawnParent() const;
 
 protected:
     void OnCreate() override;

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Log.h"
+
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Tween/Tweens.h"
+#include "Game/Props/Common/Animator.h"
 #include "Game/Props/Force/ForceTestKit.h"
 #include "Game/Props/Force/Portal.h"
 
@@ -36,7 +38,8 @@ TEST_F(PortalTest, TheBoundZoneSendsTheBallToTheTwinsPointStopped) {
         EXPECT_EQ(ball->Velocity(), (Vec2{0, 0}));
         EXPECT_EQ(ball->AngularVelocity(), 0.0f);
         EXPECT_EQ(ball->GetTransform().LocalRotation(), 0.0f);
-        EXPECT_GT(Tweens::ActiveCount(), 0u) << "the swallow animation plays";
+        auto* swallow = Find<Animator>(*level, "PortalA/Sprite");
+        EXPECT_TRUE(swallow->IsPlaying() && swallow->Current() == Portal::kInTrigger) << "the swallow animation plays";
 
         Step();
         // The twin's push: 60 N for one step on 1 kg is 1 m/s; and a spin of up to 90 N m.
@@ -74,7 +77,9 @@ TEST_F(PortalTest, APortalWithoutATwinOrTargetSendsNothing) {
     Vec2 start = ball->Position();
     portal->TP(nullptr);
     Destroy(level->FindChild("PortalB"));
+    LogCapture log;
     portal->TP(ball);
+    EXPECT_TRUE(log.Contains("gemelPortal", LogLevel::Error));
     EXPECT_EQ(ball->Position(), start);
     EXPECT_NEAR(ball->Velocity().x, 3.0f, 1e-4f);
 }

@@ -25,7 +25,7 @@ std::vector<SceneObject*> Copies(SceneObject& parent) {
 TEST_F(TimedCreateItemTest, SpawnsEverySecondForThreeSecondsUnderTheLevel) {
     SceneObject* level = LoadLevel("Spawner");
     ASSERT_NE(level, nullptr);
-    SceneObject* mouth = level->FindChild("Pipe/Mouth");
+    SceneObject* mouth = level->FindChild("Props/Spawner");
     ASSERT_NE(mouth, nullptr);
     Vec2 mouthAt = mouth->GetTransform().Position();
 
@@ -40,7 +40,8 @@ TEST_F(TimedCreateItemTest, SpawnsEverySecondForThreeSecondsUnderTheLevel) {
         frame = c.frame;
         auto copies = Copies(*level);
         EXPECT_EQ(copies.size(), c.copies) << "frame " << c.frame;
-        EXPECT_TRUE(Copies(*level->FindChild("Pipe")).empty()) << "copies go to the level, two levels up";
+        EXPECT_TRUE(Copies(*level->FindChild("Props")).empty() && Copies(*mouth).empty())
+            << "copies go to the level, two levels up";
         if (c.frame % 60 == 0 && c.frame <= 180 && !copies.empty()) {
             SceneObject* newest = copies.back();
             EXPECT_EQ(newest->GetTransform().Position(), mouthAt) << "frame " << c.frame;
@@ -54,16 +55,18 @@ TEST_F(TimedCreateItemTest, SpawnsEverySecondForThreeSecondsUnderTheLevel) {
 }
 
 TEST_F(TimedCreateItemTest, WithoutAnObjectTwoLevelsUpItReportsAtLoadAndSpawnsNothing) {
+    // Placed straight into a level that is a scene root, outside any group.
+    SceneObject* level = SceneObject::Create("Level");
     LogCapture log;
     auto prop = Resources::Load<Template>("Props/TimedCreateItem");
     ASSERT_TRUE(prop);
-    SceneObject* pipe = prop->Instantiate();  // a scene root: the mouth has no grandparent
-    ASSERT_NE(pipe, nullptr);
-    EXPECT_TRUE(log.Contains("TimedCreateItem/Mouth", LogLevel::Error)) << "reported when placed";
+    SceneObject* spawner = prop->Instantiate(level);
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_TRUE(log.Contains("/Level/TimedCreateItem", LogLevel::Error)) << "reported when placed";
     EXPECT_TRUE(log.Contains("two levels up", LogLevel::Error));
     size_t roots = GetWorld().ActiveScene().RootCount();
     Step(200);
-    EXPECT_TRUE(Copies(*pipe).empty());
+    EXPECT_TRUE(Copies(*level).empty() && Copies(*spawner).empty());
     EXPECT_EQ(GetWorld().ActiveScene().RootCount(), roots);
 }
 
