@@ -3,12 +3,12 @@
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Template/Register.h"
-#include "Game/Props/Force/PropTag.h"
+#include "Game/Referee/TagType.h"
 
 namespace lg {
 
 void Bowstring::OnTriggerEnter(Collider2D& other) {
-    if (isLaunched || !HasTag(other.Owner(), TagType::Line)) return;
+    if (isLaunched || !other.Owner().CompareTag(TagName(TagType::Line))) return;
     Rigidbody2D* body = other.AttachedRigidbody();
     if (!body) return;
     launchedBody = body;

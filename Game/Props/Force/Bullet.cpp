@@ -5,7 +5,7 @@
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Template/Register.h"
 #include "Engine/Core/Log.h"
-#include "Game/Props/Force/PropTag.h"
+#include "Game/Referee/TagType.h"
 
 namespace lg {
 
@@ -28,7 +28,7 @@ void Bullet::OnUpdate() {
 }
 
 void Bullet::OnTriggerEnter(Collider2D& other) {
-    if (HasTag(other.Owner(), kReleaseTag)) IsTrigger();
+    if (other.Owner().CompareTag(TagName(kReleaseTag))) IsTrigger();
 }
 
 void Bullet::OnContactEnter(const Contact2D&) { IsTrigger(); }

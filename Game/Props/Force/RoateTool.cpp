@@ -8,7 +8,7 @@
 #include "Engine/Physics/SpringJoint2D.h"
 #include "Engine/Template/Register.h"
 #include "Engine/Core/Log.h"
-#include "Game/Props/Force/PropTag.h"
+#include "Game/Referee/TagType.h"
 
 namespace lg {
 
@@ -21,7 +21,7 @@ void RoateTool::OnFixedUpdate() {
 }
 
 void RoateTool::OnTriggerEnter(Collider2D& other) {
-    if (HasTag(other.Owner(), tagType)) Join(joinType, &other);
+    if (other.Owner().CompareTag(TagName(tagType))) Join(joinType, &other);
 }
 
 void RoateTool::Join(JoinType type, Collider2D* collider) {

@@ -4,7 +4,7 @@
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Template/Register.h"
-#include "Game/Props/Force/PropTag.h"
+#include "Game/Referee/TagType.h"
 
 namespace lg {
 
@@ -15,7 +15,7 @@ void Wind::OnCreate() {
 void Wind::Push(Collider2D& other) {
     // Enter and stay together cover every step a body spends inside: a
     // callback after step n pushes during step n + 1.
-    if (!HasTag(other.Owner(), TargetTag)) return;
+    if (!other.Owner().CompareTag(TagName(TargetTag))) return;
     if (Rigidbody2D* body = other.AttachedRigidbody()) body->AddForce(AddForceValue.XY());
 }
 
