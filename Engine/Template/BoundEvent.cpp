@@ -8,8 +8,8 @@ namespace {
 // Object operations carry a null call; CallObjectOperation dispatches them.
 const std::vector<OperationInfo>& ObjectOperations() {
     static const std::vector<OperationInfo> ops = {
-        {"SetActive", ArgKind::Bool, nullptr},
-        {"Destroy", ArgKind::None, nullptr},
+        {"SetActive", ArgKind::Bool, nullptr, {ParamInfo{ArgKind::Bool, std::nullopt}}},
+        {"Destroy", ArgKind::None, nullptr, {}},
     };
     return ops;
 }
