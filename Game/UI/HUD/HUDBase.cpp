@@ -54,7 +54,10 @@ void HUDBase::Refresh() {
     if (!space)
         if (Canvas* canvas = rootCanvas.Get()) space = canvas->GetComponent<RectTransform>();
     Vec2 local;
-    if (space && space->PixelToLocal(screen, local)) GetTransform().SetLocalPosition(local);
+    if (!space || !space->PixelToLocal(screen, local)) return;
+    // Settle the rectangle's own placement first, so the layout pass keeps this position.
+    if (RectTransform* own = rectTrans.Get()) own->Sync();
+    GetTransform().SetLocalPosition(local);
 }
 
 void HUDBase::Destroy() {
