@@ -14,20 +14,20 @@ RippleWorker::~RippleWorker() { Stop(); }
 
 void RippleWorker::Stop() {
     {
+        // Notified under the lock: the worker is either before its wait's
+        // check or inside the wait, never between.
         std::lock_guard lock(mMutex);
         keepRunning.store(false);
+        mWake.notify_all();
     }
-    mWake.notify_all();
     if (mThread.joinable()) mThread.join();
 }
 
 void RippleWorker::Pop(int x, int y) {
-    {
-        std::lock_guard lock(mMutex);
-        // The same bump twice in a row stamps nothing new.
-        if (!mPops.empty() && mPops.back() == std::pair{x, y}) return;
-        mPops.emplace_back(x, y);
-    }
+    std::lock_guard lock(mMutex);
+    // The same bump twice in a row stamps nothing new.
+    if (!mPops.empty() && mPops.back() == std::pair{x, y}) return;
+    mPops.emplace_back(x, y);
     mWake.notify_one();
 }
 
