@@ -6,21 +6,22 @@
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/DataDirectory.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Render/Viewport.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/SavePackage.h"
 #include "Engine/Template/Resources.h"
-#include "Framework/Audio/AudioManager.h"
-#include "Framework/Config/ConfigManager.h"
 #include "Framework/Core/EventUtil.h"
 #include "Framework/Localization/LanguageTool.h"
 #include "Framework/Localization/SystemLanguage.h"
 #include "Framework/UI/UISound.h"
 #include "Game/Data/UserData.h"
+#include "Game/Flow/GameController.h"
 
 namespace lg::test {
 namespace fs = std::filesystem;
+namespace {
+constexpr int kStartFrameLimit = 600;
+}  // namespace
 
 void MenuFixture::SetUp() {
     RenderTest::SetUp();
@@ -35,20 +36,8 @@ void MenuFixture::SetUp() {
     Preferences::ResetDefault();
     EventUtil::Clear();
     UserData::Load();
-    AudioManager::AudioBackgroundVolumns = 1;
-    AudioManager::AudioEffectVolumns = 1;
-
     UseLanguage("en");
-    ASSERT_TRUE(ConfigManager::LoadConfig(ConfigSettings::kConfigDataPath));
-    LanguageTool::Install();
-    UISound::SetPlayer([this](const std::string& key) { sounds.push_back(key); });
-
     GetWorld().System<Screen>().SetWindowSize({720, 1280});
-    auto* camera = SceneObject::Create("MainCamera")->AddComponent<Camera>();
-    camera->SetBackgroundColor(Color::FromRgba(0xBDE4F4FF));
-    ui = UIManager::GetInstance();
-    ASSERT_TRUE(ui->Init());
-    driver = std::make_unique<UIDriver>(GetWorld());
 }
 
 void MenuFixture::TearDown() {
@@ -65,8 +54,33 @@ void MenuFixture::TearDown() {
     fs::remove_all(mDataDir, ec);
 }
 
+bool MenuFixture::StartGame() {
+    if (!GetWorld().LoadSceneNow("Start")) return false;
+    if (!WaitForScene(SceneState::Main)) return false;
+    Wait(0.6f);  // the fade clears
+    ui = UIManager::GetInstance();
+    // Count the screens' click sounds instead of playing them.
+    UISound::SetPlayer([this](const std::string& key) { sounds.push_back(key); });
+    driver = std::make_unique<UIDriver>(GetWorld());
+    return Shown("UIMain");
+}
+
+SceneState MenuFixture::CurrentScene() const {
+    GameController* root = GameController::Instance();
+    return root ? root->GameSceneState() : SceneState::Start;
+}
+
+bool MenuFixture::WaitForScene(SceneState state) {
+    for (int i = 0; i < kStartFrameLimit; ++i) {
+        GameController* root = GameController::Instance();
+        if (root && !root->IsChangingScene() && root->GameSceneState() == state) return true;
+        Step();
+    }
+    return false;
+}
+
 bool MenuFixture::Shown(const char* screen) const {
-    BaseUIForm* form = ui->FindLoaded(screen);
+    BaseUIForm* form = ui ? ui->FindLoaded(screen) : nullptr;
     return form && form->Owner().ActiveInHierarchy();
 }
 

@@ -38,10 +38,7 @@ TEST_P(MenuPicturesTest, MainScreenLevelListAndSettings) {
     UserInfo::SetLevelInfoByType(LevelType::Basic, info);
     UserInfo::SetKey(1250);
 
-    ASSERT_TRUE(Open("UITopInfo"));
-    ASSERT_TRUE(Open("UIMain"));
-    ASSERT_TRUE(Open("UIFixed"));
-    Wait(0.5f);
+    ASSERT_TRUE(StartGame());
     ASSERT_TRUE(SaveShot(Name("main")));
     PixelImage main = Capture();
     EXPECT_GT(Varied(main, 730, 100, 620), 50) << "the start button row";

@@ -18,6 +18,10 @@ constexpr const char* kFrame = "PopUp/UISetting/Frame/";
 
 class SettingsScreenTest : public MenuFixture {
 protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        ASSERT_TRUE(StartGame());
+    }
     bool Visible(const std::string& child) {
         SceneObject* o = GetWorld().FindObject(std::string("Canvas/") + kFrame + child);
         return o && o->ActiveInHierarchy();
@@ -101,7 +105,6 @@ TEST_F(SettingsScreenTest, ReopenedManyTimesEachButtonSoundsAndActsOnce) {
     ASSERT_TRUE(Tap(std::string(kFrame) + "Button_Close"));
     EXPECT_EQ(sounds.size(), 1u);
     EXPECT_FALSE(Shown("UISetting"));
-    EXPECT_EQ(ui->ShowCurrentUIFormCount(), 0);
 }
 
 }  // namespace

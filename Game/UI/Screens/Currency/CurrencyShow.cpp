@@ -9,7 +9,7 @@
 #include "Engine/Template/Register.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Image.h"
-#include "Game/UI/Screens/MenuLinks.h"
+#include "SDK/SettingUtilty.h"
 
 namespace lg {
 namespace {
@@ -63,7 +63,7 @@ void CurrencyShow::ShowAnim(Vec2 start, Vec2 target, float endScale, std::functi
 }
 
 void CurrencyShow::OnIconLanded(int total) {
-    MenuLinks::ShakeLight();
+    SettingUtilty::Shake(ShakeStrengthType::light);
     if (++mLanded < total) return;
     if (auto callback = std::move(mCallback)) callback();
     Destroy(&Owner());

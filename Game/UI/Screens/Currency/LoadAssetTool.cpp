@@ -7,20 +7,11 @@
 #include "Engine/Core/World.h"
 #include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
-#include "Framework/Config/BlankText.h"
+#include "Game/Character/SkinModels.h"
+#include "Game/Hint/HintLinks.h"
 #include "Game/UI/Screens/Currency/CurrencyShow.h"
 
 namespace lg {
-namespace {
-// What a copy's name may carry after its template's name; removed on placing.
-constexpr std::string_view kCopyNameMarker = "(Clone)";
-}  // namespace
-
-std::string LoadAssetTool::NormalizeName(std::string name) {
-    for (size_t at = name.find(kCopyNameMarker); at != std::string::npos; at = name.find(kCopyNameMarker, at))
-        name.replace(at, kCopyNameMarker.size(), kBlankText);
-    return name;
-}
 
 void LoadAssetTool::ShowAnim(const char* path, Vec2 start, Vec2 end, SceneObject* parent,
                              std::function<void()> callback, int count) {
@@ -53,15 +44,9 @@ void LoadAssetTool::ShowRobuxGetAnim(Vec2 start, Vec2 end, SceneObject* parent, 
 
 bool LoadAssetTool::LoadModelSkin(int skinId, Transform*& model) {
     model = nullptr;
-    const std::string path = kSkinModelPathPrefix + std::to_string(skinId);
-    std::shared_ptr<const Template> skin = Resources::Exists<Template>(path) ? Resources::Load<Template>(path) : nullptr;
-    if (!skin) {
-        Log::Error("LoadAssetTool: no skin model for skin {}", skinId);
-        return false;
-    }
-    SceneObject* made = skin->Instantiate(nullptr);
+    SceneObject* made = SkinModels::LoadModelSkin(skinId);  // logs a skin without a model
     if (!made) return false;
-    made->SetName(NormalizeName(made->Name()));
+    made->SetName(HintLinks::NormalizeLevelName(made->Name()));
     model = &made->GetTransform();
     return true;
 }

@@ -19,8 +19,6 @@ public:
     static constexpr float kSpreadRange = 200.0f;
     static constexpr const char* kMoneyShowPath = "UIForms/Parts/CurrencyShow_Coin";
     static constexpr const char* kRobuxShowPath = "UIForms/Parts/CurrencyShow_Robux";
-    /// A skin model's template is this path followed by the skin id.
-    static constexpr const char* kSkinModelPathPrefix = "Props/PlayerSkin_";
 
     /// Plain currency icons burst from `start` and fly to `end` (world
     /// positions) under `parent`; `callback` runs when the last has landed.
@@ -32,9 +30,6 @@ public:
     /// A copy of the skin's model, without a parent and with its copy-name
     /// marker removed; false (logged) with none when the skin has no model.
     static bool LoadModelSkin(int skinId, Transform*& model);
-
-    /// The copy-name marker removed from a placed template's name.
-    static std::string NormalizeName(std::string name);
 
 private:
     static void ShowAnim(const char* path, Vec2 start, Vec2 end, SceneObject* parent,

@@ -3,12 +3,18 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Template/Register.h"
 #include "Framework/UI/SceneNodeHelp.h"
-#include "Game/UI/Screens/MenuLinks.h"
+#include "Game/Flow/GameController.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace lg {
 namespace {
 constexpr const char* kMMOBtns = "MMOBtns";
 constexpr const char* kLevelBar = "MMOLevelBar";
+
+bool InGameScene() {
+    GameController* root = GameController::Instance();
+    return root && root->GameSceneState() == SceneState::Game;
+}
 }  // namespace
 
 void UIFixed::Binding() {
@@ -17,12 +23,12 @@ void UIFixed::Binding() {
 }
 
 void UIFixed::CheckEnterMMOActive() {
-    if (MenuLinks::GameSceneState() == SceneState::Game) {
-        MenuLinks::SetMMOUI(mMMOBtns.Get(), mLevelBar.Get());
+    if (InGameScene()) {
+        SDKUtilityTool::MMO_SetMMOUI(mMMOBtns.Get(), mLevelBar.Get());
         return;
     }
     if (SceneObject* bar = mLevelBar.Get()) bar->SetActive(false);
-    MenuLinks::SetMMOUI(mMMOBtns.Get(), nullptr);
+    SDKUtilityTool::MMO_SetMMOUI(mMMOBtns.Get(), nullptr);
 }
 
 void UIFixed::DefineType(TypeBuilder<UIFixed>& t) { t.Base<BaseUIForm>(); }

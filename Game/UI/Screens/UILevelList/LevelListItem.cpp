@@ -13,8 +13,8 @@
 #include "Framework/UI/UISound.h"
 #include "Framework/Util/LogTool.h"
 #include "Game/Data/UserInfo.h"
-#include "Game/UI/Screens/MenuLinks.h"
-#include "Game/UI/Screens/ScreenNames.h"
+#include "Game/Flow/GameController.h"
+#include "Framework/Util/CommonConst.h"
 
 namespace lg {
 namespace {
@@ -65,14 +65,14 @@ void LevelListItem::OnClick() {
     PlayBtnClickAudio();
     if (mLevelState == LevelState::UnFinished) {
         if (UIManager* ui = UIManager::GetInstance())
-            ui->ShowUIForms(ScreenNames::UITip, LanguageTool::GetLanguageValue(kLockedTipKey));
+            ui->ShowUIForms(CommonConst::UITip, LanguageTool::GetLanguageValue(kLockedTipKey));
         return;
     }
     mLevelInfo.CurSelectLv = mLevel;
     LogTool::Log("Level list: type {}, level to play {}, highest {}", int(mLevelInfo.CurLevelType),
                  mLevelInfo.CurSelectLv, mLevelInfo.MaxPlayerLv);
     UserInfo::SetLevelInfoByType(mLevelInfo.CurLevelType, mLevelInfo);
-    MenuLinks::ChangeSceneState(SceneState::Game);
+    if (GameController* root = GameController::Instance()) root->ChangeSceneState(SceneState::Game);
 }
 
 void LevelListItem::Clear() {

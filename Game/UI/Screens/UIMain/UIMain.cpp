@@ -6,8 +6,8 @@
 #include "Engine/UI/Button.h"
 #include "Framework/UI/SceneNodeHelp.h"
 #include "Game/Data/UserInfo.h"
-#include "Game/UI/Screens/MenuLinks.h"
-#include "Game/UI/Screens/ScreenNames.h"
+#include "Game/Flow/GameController.h"
+#include "Framework/Util/CommonConst.h"
 
 namespace lg {
 namespace {
@@ -45,14 +45,14 @@ void UIMain::ListenerRemove() {
 
 void UIMain::OnStartGameClick() {
     UserInfo::SetCurLevelType(LevelType::Basic);
-    MenuLinks::ChangeSceneState(SceneState::Game);
+    if (GameController* root = GameController::Instance()) root->ChangeSceneState(SceneState::Game);
 }
 
-void UIMain::OnBasicLevelClick() { OpenUIForm(ScreenNames::UIBasicLevelList); }
+void UIMain::OnBasicLevelClick() { OpenUIForm(CommonConst::UIBasicLevelList); }
 
-void UIMain::OnSettingClick() { OpenUIForm(ScreenNames::UISetting); }
+void UIMain::OnSettingClick() { OpenUIForm(CommonConst::UISetting); }
 
-void UIMain::OnSkinClick() { OpenUIForm(ScreenNames::UISkin); }
+void UIMain::OnSkinClick() { OpenUIForm(CommonConst::UISkin); }
 
 void UIMain::OnUpdate() {
     if (Input::KeyDown(Key::O)) UserInfo::SetKey(UserInfo::Key() + kDebugKeyStep);

@@ -4,13 +4,19 @@
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Button.h"
 #include "Framework/UI/UIManager.h"
-#include "Game/UI/Screens/MenuLinks.h"
+#include "Engine/Core/Log.h"
+#include "SDK/SettingUtilty.h"
 
 namespace lg {
 namespace {
 void ShowButton(const Handle<Button>& button, bool shown) {
     if (Button* b = button.Get()) b->Owner().SetActive(shown);
 }
+
+// The SDK front has no policy pop-up or browser call yet; until it has, the
+// two requests are written to the log.
+void OpenPolicyPop() { Log::Info("Settings: the privacy policy was asked for"); }
+void OpenUrlByBrowser(const std::string& url) { Log::Info("Settings: the user terms page {} was asked for", url); }
 }  // namespace
 
 void UISetting::OnCreate() { _CurrentUIType.UIForms_Type = UIFormType::PopUp; }
@@ -23,25 +29,25 @@ void UISetting::SetData() {
 void UISetting::ChannelCheck() { ShowButton(Button_Privacy, true); }
 
 void UISetting::RefreshSettingState() {
-    SetShakeSwitch(MenuLinks::GetShakeIsON());
-    SetSoundSwitch(MenuLinks::GetSoundIsON());
+    SetShakeSwitch(SettingUtilty::GetShakeIsON());
+    SetSoundSwitch(SettingUtilty::GetSoundIsON());
 }
 
 void UISetting::SetSoundSwitch(bool isON) {
-    MenuLinks::SetSound(isON);
+    SettingUtilty::SetSound(isON);
     ShowButton(Button_SoundON, isON);
     ShowButton(Button_SoundOFF, !isON);
 }
 
 void UISetting::SetShakeSwitch(bool isON) {
-    MenuLinks::SetShake(isON);
+    SettingUtilty::SetShake(isON);
     ShowButton(Button_ShakeON, isON);
     ShowButton(Button_ShakeOFF, !isON);
 }
 
-void UISetting::OnPrivacyClick() { MenuLinks::OpenPolicyPop(); }
+void UISetting::OnPrivacyClick() { OpenPolicyPop(); }
 
-void UISetting::OnUserClick() { MenuLinks::OpenUrlByBrowser(UserUrl); }
+void UISetting::OnUserClick() { OpenUrlByBrowser(UserUrl); }
 
 void UISetting::OnCloseClick() {
     if (UIManager* ui = UIManager::GetInstance()) ui->CloseUIForms(_UIName);

@@ -13,9 +13,11 @@
 #include "Framework/UI/UIManager.h"
 #include "Framework/Util/Utilities.h"
 #include "Game/Data/UserInfo.h"
+#include "Game/Props/Waking/PairItemActive.h"
 #include "Game/UI/Screens/Currency/CurrencyText.h"
 #include "Game/UI/Screens/Currency/LoadAssetTool.h"
-#include "Game/UI/Screens/MenuLinks.h"
+#include "Framework/Config/BlankText.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace lg {
 namespace {
@@ -25,12 +27,12 @@ constexpr const char* kCoinText = "Text_Coin";
 constexpr const char* kChangeText = "Text_Change";
 constexpr const char* kAddButton = "Button_Add";
 constexpr const char* kFlyStart = "FlyStart";
-constexpr const char* kPlainCurrency = "Currency_Plain";
-constexpr const char* kModuleCurrency = "Currency_Module";
 
 Vec2 WorldPosition(const Handle<SceneObject>& object) {
     return object ? object->GetTransform().Position() : Vec2{};
 }
+
+void HideNativeAd() { SDKUtilityTool::ShowNative(false, nullptr, nullptr, std::string(kBlankText)); }
 }  // namespace
 
 Text* UITopInfo::CoinText() const { return mCoinText.Get(); }
@@ -46,8 +48,7 @@ void UITopInfo::Binding() {
     mChangeText = SceneNodeHelp::GetTheChildNodeComponentScripts<Text>(root, kChangeText);
     mAddButton = SceneNodeHelp::GetTheChildNodeComponentScripts<Button>(root, kAddButton);
     mFlyStart = SceneNodeHelp::FindTheChildNode(root, kFlyStart);
-    mPlainCurrency = SceneNodeHelp::FindTheChildNode(root, kPlainCurrency);
-    mModuleCurrency = SceneNodeHelp::FindTheChildNode(root, kModuleCurrency);
+    mCurrencyPair = GetComponent<PairItemActive>();
     if (!mCoinText || !mChangeText) Log::Error("UITopInfo: the balance texts are missing");
 }
 
@@ -60,11 +61,8 @@ void UITopInfo::SetData() {
     SetMMOState();
 }
 
-void UITopInfo::SetMMOState() { SetCurrencyPair(MenuLinks::MMOIsAccessible()); }
-
-void UITopInfo::SetCurrencyPair(bool moduleOn) {
-    if (SceneObject* module = mModuleCurrency.Get()) module->SetActive(moduleOn);
-    if (SceneObject* plain = mPlainCurrency.Get()) plain->SetActive(!moduleOn);
+void UITopInfo::SetMMOState() {
+    if (PairItemActive* pair = mCurrencyPair.Get()) pair->SetPairActive(SDKUtilityTool::MMO_IsAccessible());
 }
 
 void UITopInfo::OnChageRobux(const EventArg&) { SetMMOState(); }
@@ -72,7 +70,7 @@ void UITopInfo::OnChageRobux(const EventArg&) { SetMMOState(); }
 void UITopInfo::OnCoinChange(const EventArg& obj) {
     const int delta = EventArgAs<int32_t>(obj, 0);
     if (delta > 0) {
-        if (MenuLinks::MMOIsAccessible())
+        if (SDKUtilityTool::MMO_IsAccessible())
             ShowRobuxGetAnim(delta, nullptr);
         else
             ShowCoinGetAnim(delta, nullptr);
@@ -120,14 +118,14 @@ void UITopInfo::PopCoinChange(int pChangedNum) {
 }
 
 void UITopInfo::ShowCoinGetAnim(int count, std::function<void()> callBack) {
-    MenuLinks::HideNativeAd();
+    HideNativeAd();
     UIManager* ui = UIManager::GetInstance();
     LoadAssetTool::ShowMoneyGetAnim(WorldPosition(mFlyStart), WorldPosition(mCoinIcon), ui ? ui->TraPopUp() : nullptr,
                                     std::move(callBack), count);
 }
 
 void UITopInfo::ShowRobuxGetAnim(int count, std::function<void()> callBack) {
-    MenuLinks::HideNativeAd();
+    HideNativeAd();
     UIManager* ui = UIManager::GetInstance();
     LoadAssetTool::ShowRobuxGetAnim(WorldPosition(mFlyStart), WorldPosition(mRobuxIcon),
                                     ui ? ui->TraPopUp() : nullptr, std::move(callBack), count);

@@ -13,6 +13,7 @@
 namespace lg {
 
 class Button;
+class PairItemActive;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -51,17 +52,13 @@ protected:
     void OnCreate() override;
 
 private:
-    /// Shows the module's currency objects when `moduleOn`, the plain ones otherwise.
-    void SetCurrencyPair(bool moduleOn);
-
     Handle<SceneObject> mCoinIcon;
     Handle<SceneObject> mRobuxIcon;
     Handle<Text> mCoinText;
     Handle<Text> mChangeText;
     Handle<Button> mAddButton;
     Handle<SceneObject> mFlyStart;
-    Handle<SceneObject> mPlainCurrency;
-    Handle<SceneObject> mModuleCurrency;
+    Handle<PairItemActive> mCurrencyPair;
     Vec2 mChangeTextBasePos;
     int mShownCoin = 0;
     TweenHandle mChangeMoveSeq;
