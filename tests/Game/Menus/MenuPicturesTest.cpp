@@ -1,6 +1,7 @@
 // Pictures of the menu screens as a player sees them, drawn headless in
 // English and in Chinese: the main screen with the top bar, the level list
-// of a player at level 14, and the settings pop-up. They go to the build
+// of a player at level 14, and the settings pop-up; the main screen also
+// while a gain flies to the top bar. They go to the build
 // tree's tests/output for a person to look at; the checks here only catch
 // a screen that draws nothing where its parts belong.
 
@@ -42,6 +43,9 @@ TEST_P(MenuPicturesTest, MainScreenLevelListAndSettings) {
     ASSERT_TRUE(SaveShot(Name("main")));
     PixelImage main = Capture();
     EXPECT_GT(Varied(main, 730, 100, 620), 50) << "the start button row";
+    UserInfo::SetKey(1450);
+    Wait(0.7f);
+    ASSERT_TRUE(SaveShot(Name("main_coins")));  // the gain pop and the icons on their way
 
     ASSERT_TRUE(Open("UIBasicLevelList"));
     Wait(0.6f);
