@@ -1,7 +1,10 @@
 #pragma once
 // A sprite (or a plain coloured rectangle when no sprite is set), tinted by
 // its colour. It can be filled partly (a health bar, a progress bar), drawn
-// grey, and keep its sprite's aspect inside its rectangle.
+// grey, and keep its sprite's aspect inside its rectangle. With a slice
+// border the sprite is drawn in nine pieces: the corners and edges keep
+// their size and only the middle stretches, so frames and pills keep their
+// rims at any size.
 
 #include <string>
 
@@ -26,6 +29,10 @@ public:
     void SetGrey(bool grey) { mGrey = grey; }
     bool PreserveAspect() const { return mPreserveAspect; }
     void SetPreserveAspect(bool on) { mPreserveAspect = on; }
+    /// The unstretched border of the sprite in its own units (left and right,
+    /// top and bottom); zero draws the sprite whole.
+    Vec2 SliceBorder() const { return mSliceBorder; }
+    void SetSliceBorder(Vec2 border) { mSliceBorder = border; }
     /// Resizes the rectangle to the sprite's size in pixels; false when unknown.
     bool SetNativeSize();
 
@@ -36,12 +43,16 @@ public:
     static void DefineType(TypeBuilder<Image>& t);
 
 private:
+    /// Draws the nine pieces; false when the sprite's size is unknown.
+    bool DrawSliced(const UIDrawContext& ctx, const Rect& r) const;
+
     std::string mSprite;
     float mFillAmount = 1.0f;
     FillMethod mFillMethod = FillMethod::None;
     int mFillOrigin = 0;
     bool mGrey = false;
     bool mPreserveAspect = false;
+    Vec2 mSliceBorder{};
 };
 
 }  // namespace lg

@@ -251,6 +251,37 @@ TEST_F(UIToolkitTest, ImagesFillTintGreyAndScaleWithTheWindow) {
     EXPECT_TRUE(d.grey);
 }
 
+TEST_F(UIToolkitTest, ASlicedImageKeepsItsBorderAndStretchesOnlyTheMiddle) {
+    // A 64 x 64 sprite with a 16-unit border drawn at 200 x 100 (window = design size).
+    SceneObject* c = MakeCanvas();
+    auto* image = MakeRect(c, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100})->Owner().AddComponent<Image>();
+    image->SetSprite("Sprites/badge");
+    image->SetSliceBorder({16, 16});
+    DrawList list;
+    c->GetComponent<lg::Canvas>()->BuildDrawList(list);
+    ASSERT_EQ(list.Commands().size(), 9u);
+    float area = 0;
+    for (const DrawCommand& d : list.Commands()) area += d.rect.width * d.rect.height;
+    EXPECT_NEAR(area, 200.0f * 100.0f, 0.5f) << "the pieces tile the rectangle";
+    // The bottom-left piece comes first: 16 x 16 pixels from the bottom-left corner of the sprite.
+    const DrawCommand& corner = list.Commands()[0];
+    EXPECT_EQ(corner.rect, (Rect{260, 674, 16, 16}));
+    EXPECT_EQ(corner.uv, (Rect{0, 0.75f, 0.25f, 0.25f}));
+    const DrawCommand& middle = list.Commands()[4];
+    EXPECT_EQ(middle.rect, (Rect{276, 606, 168, 68}));
+    EXPECT_EQ(middle.uv, (Rect{0.25f, 0.25f, 0.5f, 0.5f}));
+
+    // Smaller than its borders: the border shrinks to half the rectangle, no piece turns inside out.
+    image->GetRect()->SetSizeDelta({20, 10});
+    DrawList small;
+    c->GetComponent<lg::Canvas>()->BuildDrawList(small);
+    for (const DrawCommand& d : small.Commands()) {
+        EXPECT_GT(d.rect.width, 0);
+        EXPECT_GT(d.rect.height, 0);
+    }
+    EXPECT_EQ(small.Commands().size(), 4u) << "only the corners remain";
+}
+
 TEST_F(UIToolkitTest, GridPlacesCellsRowByRowWithAFixedColumnCount) {
     SceneObject* c = MakeCanvas();
     RectTransform* panel = MakeRect(c, "Grid", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});

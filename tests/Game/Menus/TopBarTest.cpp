@@ -1,0 +1,152 @@
+// The top bar answering balance changes on the real template: a gain pops
+// "+n" in the gain colour and sends the plain currency icons flying to the
+// coin, each landing with a vibration; a loss pops "-n" and flies nothing;
+// the balance text follows 1.5 s after the change; a second change cuts the
+// first pop short. The fixed overlay hides the module's level bar outside a
+// level.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Game/Data/UserInfo.h"
+#include "Game/UI/Screens/Currency/CurrencyShow.h"
+#include "Game/UI/Screens/Currency/MultipleRoller.h"
+#include "Game/UI/Screens/UIFixed/UIFixed.h"
+#include "Game/UI/Screens/UITopInfo/UITopInfo.h"
+#include "MenuFixture.h"
+
+namespace lg::test {
+namespace {
+
+class TopBarTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        UserInfo::SetKey(300);
+        ASSERT_TRUE(StartGame());
+        bar = ui->GetForm<UITopInfo>("UITopInfo");
+        ASSERT_TRUE(bar && bar->CoinText() && bar->ChangeText());
+    }
+    /// The flying-icon bursts alive under the pop-up layer.
+    std::vector<CurrencyShow*> Bursts() const {
+        std::vector<CurrencyShow*> out;
+        ui->TraPopUp()->GetComponentsInChildren<CurrencyShow>(out);
+        return out;
+    }
+    static int ActiveIcons(const CurrencyShow& show) {
+        int n = 0;
+        for (size_t i = 0; i < show.Owner().ChildCount(); ++i) n += show.Owner().Child(i)->ActiveSelf() ? 1 : 0;
+        return n;
+    }
+    UITopInfo* bar = nullptr;
+};
+
+TEST_F(TopBarTest, AGainPopsInGreenFliesIconsAndTheBalanceFollowsLater) {
+    EXPECT_EQ(bar->CoinText()->GetText(), "300");
+    UserInfo::SetKey(500);
+    EXPECT_EQ(bar->ChangeText()->GetText(), "+200");
+    const Color pop = bar->ChangeText()->GetColor();
+    EXPECT_GT(pop.g, pop.r + 0.2f) << "the gain colour";
+    EXPECT_EQ(bar->CoinText()->GetText(), "300") << "the balance waits for the icons";
+
+    std::vector<CurrencyShow*> bursts = Bursts();
+    ASSERT_EQ(bursts.size(), 1u);
+    const int icons = ActiveIcons(*bursts[0]);
+    EXPECT_EQ(icons, int(bursts[0]->Owner().ChildCount())) << "a gain of 200 flies every icon of the template";
+    EXPECT_GE(icons, 1);
+
+    Wait(1.0f);
+    EXPECT_EQ(bar->CoinText()->GetText(), "300");
+    Wait(0.6f);
+    EXPECT_EQ(bar->CoinText()->GetText(), "500");
+    Wait(0.7f);
+    EXPECT_TRUE(Bursts().empty()) << "the burst is gone after its last icon";
+}
+
+TEST_F(TopBarTest, ASmallGainFliesAsManyIconsAsTheAmount) {
+    UserInfo::SetKey(303);
+    std::vector<CurrencyShow*> bursts = Bursts();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(ActiveIcons(*bursts[0]), 3);
+    Wait(2.2f);
+    EXPECT_TRUE(Bursts().empty());
+}
+
+TEST_F(TopBarTest, ALossPopsWithItsMinusSignInRedAndFliesNothing) {
+    UserInfo::SetKey(299);
+    EXPECT_EQ(bar->ChangeText()->GetText(), "-1");
+    const Color pop = bar->ChangeText()->GetColor();
+    EXPECT_GT(pop.r, pop.g + 0.2f) << "the loss colour";
+    EXPECT_TRUE(Bursts().empty());
+    Wait(1.6f);
+    EXPECT_EQ(bar->CoinText()->GetText(), "299");
+}
+
+TEST_F(TopBarTest, ASecondChangeRestartsThePopFromTheBalance) {
+    RectTransform* rect = bar->ChangeText()->GetRect();
+    const Vec2 base = bar->CoinText()->GetRect()->AnchoredPosition();
+    UserInfo::SetKey(400);
+    Wait(0.4f);
+    EXPECT_LT(rect->AnchoredPosition().y, base.y - 30) << "the pop has dropped";
+    UserInfo::SetKey(450);
+    EXPECT_EQ(bar->ChangeText()->GetText(), "+50") << "the amount since the last pop";
+    EXPECT_EQ(rect->AnchoredPosition(), base) << "back at the balance";
+    EXPECT_EQ(Bursts().size(), 2u) << "two flights";
+    Wait(2.0f);
+    EXPECT_EQ(bar->CoinText()->GetText(), "450");
+}
+
+TEST_F(TopBarTest, ChangesWhileTheBarIsClosedArePoppedAtTheNextChange) {
+    ui->CloseUIForms("UITopInfo");
+    UserInfo::SetKey(350);
+    EXPECT_TRUE(Bursts().empty()) << "a closed bar does not listen";
+    Open("UITopInfo");
+    EXPECT_EQ(bar->CoinText()->GetText(), "350");
+    UserInfo::SetKey(360);
+    EXPECT_EQ(bar->ChangeText()->GetText(), "+10");
+}
+
+TEST_F(TopBarTest, TheFixedOverlayHidesTheLevelBarInTheMainScene) {
+    ASSERT_TRUE(Shown("UIFixed"));
+    ASSERT_TRUE(UIFixed::LevelBar());
+    EXPECT_FALSE(UIFixed::LevelBar()->ActiveSelf());
+    auto* fixed = ui->GetForm<UIFixed>("UIFixed");
+    ASSERT_TRUE(fixed && fixed->MMOBtns());
+    for (size_t i = 0; i < fixed->MMOBtns()->ChildCount(); ++i)
+        EXPECT_FALSE(fixed->MMOBtns()->Child(i)->ActiveSelf()) << "the reward module opens no entry button";
+}
+
+TEST(MultipleRollerTest, TheNeedleSweepsTurnsAtTheEndsAndReadsTheZoneUnderIt) {
+    World world;
+    SceneObject* needle = SceneObject::Create("Needle");
+    auto* rect = needle->AddComponent<RectTransform>();
+    auto* roller = needle->AddComponent<MultipleRoller>();
+    roller->mRctNeedle = rect;
+    std::vector<float> reported;
+    roller->DelRolling = [&reported](float m) { reported.push_back(m); };
+
+    struct Case {
+        float x;
+        float multiple;
+    };
+    for (Case c : {Case{0, 3}, Case{-47.9f, 3}, Case{48, 2}, Case{-127, 2}, Case{128, 1.5f}, Case{-223, 1.5f},
+                   Case{224, 1}, Case{-300, 1}}) {
+        needle->GetTransform().SetLocalPosition({c.x, 0});
+        roller->SetMultiple();
+        EXPECT_EQ(roller->mCurMultiple, c.multiple) << "at " << c.x;
+    }
+    needle->GetTransform().SetLocalPosition({290, 0});
+    roller->Roll(0.1f);  // 60 units on: clamped at the end, turned back
+    EXPECT_EQ(needle->GetTransform().LocalPosition().x, 300.0f);
+    EXPECT_EQ(roller->mRollDir, -1);
+    roller->Roll(0.1f);
+    EXPECT_EQ(needle->GetTransform().LocalPosition().x, 240.0f);
+    EXPECT_EQ(reported.back(), 1.0f);
+}
+
+}  // namespace
+}  // namespace lg::test
