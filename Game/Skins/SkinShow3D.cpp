@@ -7,6 +7,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Framework/UI/SceneNodeHelp.h"
 #include "Game/Skins/SkinPose.h"
+#include "Game/Level/BasicLevelLogic.h"
 #include "Game/Skins/SkinTable.h"
 
 namespace lg {
@@ -28,7 +29,7 @@ void SkinShow3D::SetData(int skinId, ModelStateType modelState) {
     if (!parent) return;
     SceneObject* model = cfg.skinTemplate.Instantiate(parent);
     if (!model) return;
-    model->SetName(NormalizedCopyName(model->Name()));
+    if (BasicLevelLogic* runner = BasicLevelLogic::Instance()) model->SetName(runner->NormalizedName(model->Name()));
     if (auto* rect = model->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 0});
     else model->GetTransform().SetLocalPosition({0, 0});
     mModel = model;

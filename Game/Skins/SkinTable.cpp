@@ -1,15 +1,13 @@
 #include "Game/Skins/SkinTable.h"
 
 #include "Engine/Core/Log.h"
-#include "Framework/Config/BlankText.h"
 #include "Game/Data/UserInfo.h"
+#include "Game/Flow/GameController.h"
 
 namespace lg {
-namespace {
-constexpr std::string_view kCopyNameMarker = "(Clone)";
-}  // namespace
 
 SkinInfoDataConfig& PlayerSkinTable() {
+    if (GameController* root = GameController::Instance()) return root->PlayerSkinInfoData();
     static SkinInfoDataConfig table = [] {
         SkinInfoDataConfig loaded;
         std::string error;
@@ -24,12 +22,6 @@ void InstallSkinTableCheck() {
         SkinInfoData cfg;
         return PlayerSkinTable().GetSkinCfg(skinId, cfg);
     });
-}
-
-std::string NormalizedCopyName(std::string name) {
-    for (size_t at = name.find(kCopyNameMarker); at != std::string::npos; at = name.find(kCopyNameMarker, at))
-        name.replace(at, kCopyNameMarker.size(), kBlankText);
-    return name;
 }
 
 }  // namespace lg

@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Framework/Config/BlankText.h"
 #include "Framework/UI/SceneNodeHelp.h"
 #include "Game/Data/UserInfo.h"

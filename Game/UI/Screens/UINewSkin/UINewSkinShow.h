@@ -7,11 +7,11 @@
 
 #include "Engine/Core/Handle.h"
 #include "Framework/UI/BaseUIForm.h"
+#include "Game/Skins/SkinShow3D.h"
 
 namespace lg {
 
 class Button;
-class SkinShow3D;
 class Text;
 
 class UINewSkinShow : public BaseUIForm {

@@ -6,13 +6,13 @@
 #include "Engine/Core/Handle.h"
 #include "Framework/Core/EventUtil.h"
 #include "Framework/UI/BaseUIForm.h"
+#include "Game/Skins/SkinShow3D.h"
+#include "Game/UI/Screens/UISkin/UISkinList.h"
 
 namespace lg {
 
 class Button;
-class SkinShow3D;
 class Text;
-class UISkinList;
 
 class UISkin : public BaseUIForm {
 public:

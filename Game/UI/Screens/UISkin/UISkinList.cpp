@@ -1,6 +1,7 @@
 #include "Game/UI/Screens/UISkin/UISkinList.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "Engine/Core/Log.h"
@@ -18,6 +19,8 @@ namespace lg {
 namespace {
 constexpr const char* kPanelName = "SkinPanel_";
 }  // namespace
+
+ScrollSnap* UISkinList::View() const { return mScrollSnap.Get(); }
 
 void UISkinList::Init() {
     CreateCount = PlayerSkinTable().SkinCount();
@@ -90,9 +93,9 @@ void UISkinList::RefreshLevelList() {
         panel->SetName(kPanelName + std::to_string(p));
     }
     Handle<UISkinList> self(this);
-    Timer::Creator(kSnapDelay, [self] {
+    Timer::Creator(kSnapDelay, std::function<void()>([self] {
         if (UISkinList* list = self.Get()) list->GoToPanel(UserInfo::CurSkinID());
-    });
+    }));
 }
 
 void UISkinList::GoToPanel(int curSkinID) {

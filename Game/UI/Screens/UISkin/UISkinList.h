@@ -38,7 +38,7 @@ public:
     void Clear();
 
     const std::vector<Handle<SkinListItem>>& Items() const { return mItems; }
-    ScrollSnap* View() const { return mScrollSnap.Get(); }
+    ScrollSnap* View() const;
 
     static void DefineType(TypeBuilder<UISkinList>& t);
 

@@ -1,6 +1,7 @@
 #include "Game/UI/Screens/UIWin/WinScreenBase.h"
 
 #include <cmath>
+#include <functional>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
@@ -108,7 +109,7 @@ void WinScreenBase::FillReward() {
         // Not cancelled at close: it only shows the button, which the next
         // opening hides again before it starts a timer of its own.
         Handle<Button> noThanks = mNoThanksButton;
-        Timer::Creator(kNoThanksDelay, [noThanks] { SetShown(noThanks, true); });
+        Timer::Creator(kNoThanksDelay, std::function<void()>([noThanks] { SetShown(noThanks, true); }));
     }
 }
 
