@@ -8,8 +8,8 @@ namespace {
 // Object operations carry a null call; CallObjectOperation dispatches them.
 const std::vector<OperationInfo>& ObjectOperations() {
     static const std::vector<OperationInfo> ops = {
-        {"SetActive", ArgKind::Bool, nullptr},
-        {"Destroy", ArgKind::None, nullptr},
+        {"SetActive", ArgKind::Bool, nullptr, {ParamInfo{ArgKind::Bool, std::nullopt}}},
+        {"Destroy", ArgKind::None, nullptr, {}},
     };
     return ops;
 }
@@ -32,6 +32,8 @@ void BoundEvent::Invoke() const {
     // Copy: a call may rebind this event.
     std::vector<Call> calls = mCalls;
     for (const Call& c : calls) {
+        // An object argument that has died since the load skips the call, like a dead target.
+        if (const auto* object = std::get_if<Handle<SceneObject>>(&c.arg); object && !object->Get()) continue;
         if (Component* target = c.component.Get()) c.operation->call(*target, c.arg);
         else if (SceneObject* object = c.object.Get()) CallObjectOperation(*object, *c.operation, c.arg);
     }

@@ -25,6 +25,13 @@ void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, LoadContext& ctx) {
     out = {j[0].get<float>(), j[1].get<float>()};
 }
 
+void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, LoadContext& ctx) {
+    bool ok = j.is_array() && (j.size() == 2 || j.size() == 3);
+    for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
+    if (!ok) ctx.Fail(std::string("expected [x, y] or [x, y, z], got ") + JsonKind(j));
+    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+}
+
 namespace {
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -160,29 +167,74 @@ Component* FindComponentByTypeName(LoadContext& ctx, SceneObject& object, const 
 
 namespace {
 
-OpArg ReadArg(const Json* j, ArgKind kind, LoadContext& ctx, const std::string& call) {
-    auto fail = [&] { ctx.Fail("'" + call + "' takes " + ArgKindName(kind)); };
-    if (kind == ArgKind::None) {
-        if (j) fail();
+std::string ParamDescription(const ParamInfo& param) {
+    if (param.kind != ArgKind::Object || !param.type) return ArgKindName(param.kind);
+    const ComponentType* type = TypeRegistry::Find(*param.type);
+    return std::string("a path to an object with ") + (type ? type->Name() : param.type->name());
+}
+
+// An Object argument: the first component of the parameter's type (or of the
+// named type, which must be one) on the object the path names, or the object
+// itself for an operation taking a SceneObject*.
+OpArg ReadObjectArg(const Json& j, const ParamInfo& param, LoadContext& ctx) {
+    std::string path, typeName;
+    ParseReference(j, ctx, path, typeName);
+    SceneObject& object = ResolveReference(ctx, path);
+    if (!param.type) return Handle<SceneObject>(&object);  // the operation takes the object itself
+    const ComponentType* wanted = TypeRegistry::Find(*param.type);
+    if (!wanted) ctx.Fail(std::string("parameter type ") + param.type->name() + " is not registered");
+    Component* found = nullptr;
+    if (!typeName.empty()) {
+        found = FindComponentByTypeName(ctx, object, typeName);
+        if (!wanted->IsInstance(*found)) ctx.Fail(typeName + " is not a " + wanted->Name());
+    } else {
+        for (size_t i = 0; i < object.ComponentCount() && !found; ++i)
+            if (wanted->IsInstance(*object.ComponentAt(i))) found = object.ComponentAt(i);
+        if (!found) ctx.Fail("'" + path + "' has no component " + wanted->Name());
+    }
+    return Handle<Component>(found);
+}
+
+OpArg ReadParam(const Json& j, const ParamInfo& param, LoadContext& ctx, const std::string& call) {
+    auto fail = [&] { ctx.Fail("'" + call + "' takes " + ParamDescription(param)); };
+    switch (param.kind) {
+        case ArgKind::Bool:
+            if (!j.is_boolean()) fail();
+            return j.get<bool>();
+        case ArgKind::Int:
+            if (param.type && (j.is_string() || j.is_number_integer())) return int(ReadEnumValue(j, *param.type, ctx));
+            if (!j.is_number_integer()) fail();
+            return j.get<int>();
+        case ArgKind::Float:
+            if (!j.is_number()) fail();
+            return j.get<float>();
+        case ArgKind::String:
+            if (!j.is_string()) fail();
+            return j.get<std::string>();
+        case ArgKind::Object:
+            if (!j.is_string() && !j.is_object()) fail();
+            return ReadObjectArg(j, param, ctx);
+        case ArgKind::None:
+        case ArgKind::List: break;
+    }
+    ctx.Fail("'" + call + "' takes " + ParamDescription(param));
+}
+
+OpArg ReadArg(const Json* j, const OperationInfo& op, LoadContext& ctx, const std::string& call) {
+    if (op.argKind == ArgKind::None) {
+        if (j) ctx.Fail("'" + call + "' takes no argument");
         return {};
     }
-    if (!j) fail();
-    switch (kind) {
-        case ArgKind::Bool:
-            if (!j->is_boolean()) fail();
-            return j->get<bool>();
-        case ArgKind::Int:
-            if (!j->is_number_integer()) fail();
-            return j->get<int>();
-        case ArgKind::Float:
-            if (!j->is_number()) fail();
-            return j->get<float>();
-        case ArgKind::String:
-            if (!j->is_string()) fail();
-            return j->get<std::string>();
-        case ArgKind::None: break;
+    if (op.argKind != ArgKind::List) {
+        ParamInfo param = op.params.empty() ? ParamInfo{op.argKind, std::nullopt} : op.params[0];
+        if (!j) ctx.Fail("'" + call + "' takes " + ParamDescription(param));
+        return ReadParam(*j, param, ctx, call);
     }
-    return {};
+    if (!j || !j->is_array() || j->size() != op.params.size())
+        ctx.Fail("'" + call + "' takes a list of " + std::to_string(op.params.size()) + " arguments");
+    auto list = std::make_shared<OpArgList>();
+    for (size_t i = 0; i < op.params.size(); ++i) list->items.push_back(ReadParam((*j)[i], op.params[i], ctx, call));
+    return std::shared_ptr<const OpArgList>(std::move(list));
 }
 
 }  // namespace
@@ -217,7 +269,7 @@ void FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& out, LoadContext& c
                 if (!bound.operation) here.Fail(typeName + " has no operation '" + call + "'");
                 bound.component = target;
             }
-            bound.arg = ReadArg(arg ? &*arg : nullptr, bound.operation->argKind, here, call);
+            bound.arg = ReadArg(arg ? &*arg : nullptr, *bound.operation, here, call);
             out.Add(std::move(bound));
         });
     }

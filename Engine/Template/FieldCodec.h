@@ -4,6 +4,7 @@
 //
 //   bool, integers, float, double, std::string      JSON scalars
 //   Vec2                                            [x, y]
+//   Vec3                                            [x, y, z], or [x, y] with z 0
 //   Color                                           "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or [r, g, b(, a)]
 //   enumerations (names registered with LG_REGISTER_ENUM)  "Name" or a number
 //   LayerMask                                       ["Ground", "Wall"] or a number
@@ -25,6 +26,7 @@
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Vec3.h"
 #include "Engine/Template/BoundEvent.h"
 #include "Engine/Template/LoadContext.h"
 #include "Engine/Template/TemplateRef.h"
@@ -92,6 +94,11 @@ struct FieldCodec<std::string> {
 template <>
 struct FieldCodec<Vec2> {
     static void Read(const Json& j, Vec2& out, LoadContext& ctx);
+};
+
+template <>
+struct FieldCodec<Vec3> {
+    static void Read(const Json& j, Vec3& out, LoadContext& ctx);
 };
 
 template <>

@@ -26,6 +26,8 @@ const char* ArgKindName(ArgKind kind) {
         case ArgKind::Int: return "an int";
         case ArgKind::Float: return "a float";
         case ArgKind::String: return "a string";
+        case ArgKind::Object: return "a path to an object";
+        case ArgKind::List: return "a list of arguments";
     }
     return "?";
 }

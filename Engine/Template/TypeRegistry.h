@@ -25,21 +25,39 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Handle.h"
 
 namespace lg {
 
 class LoadContext;
 class SceneObject;
 
-/// The argument of a bound or delayed call.
-enum class ArgKind { None, Bool, Int, Float, String };
-using OpArg = std::variant<std::monostate, bool, int, float, std::string>;
+/// The argument of a bound or delayed call. `Object` is a component found
+/// through a path when the template loads (the operation takes a pointer to
+/// it; null once that component is gone), or for an operation taking a
+/// `SceneObject*` the object itself (the call is skipped once it is gone); `List` holds the arguments of an
+/// operation that takes two.
+enum class ArgKind { None, Bool, Int, Float, String, Object, List };
+struct OpArgList;
+using OpArg = std::variant<std::monostate, bool, int, float, std::string, Handle<Component>,
+                           std::shared_ptr<const OpArgList>, Handle<SceneObject>>;
+struct OpArgList {
+    std::vector<OpArg> items;
+};
 const char* ArgKindName(ArgKind kind);
+
+/// One parameter of an operation; `type` is the component type an Object
+/// takes, or the enumeration an Int stands for (written by name or number).
+struct ParamInfo {
+    ArgKind kind = ArgKind::None;
+    std::optional<std::type_index> type;
+};
 
 struct OperationInfo {
     std::string name;
-    ArgKind argKind = ArgKind::None;
+    ArgKind argKind = ArgKind::None;  // of the one parameter; List for two
     std::function<void(Component&, const OpArg&)> call;
+    std::vector<ParamInfo> params;  // in order; empty without parameters
 };
 
 /// Reads one field from JSON into an object (a component or a record).
@@ -101,23 +119,47 @@ public:
 namespace detail {
 
 template <typename A>
+constexpr bool IsComponentPointer() {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_pointer_v<D>)
+        return std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<D>>>;
+    else
+        return false;
+}
+
+template <typename A>
 constexpr ArgKind ArgKindOf() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+    if constexpr (IsComponentPointer<A>()) return ArgKind::Object;
+    else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
     else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ArgKind::Int;
     else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, SceneObject*>) return ArgKind::Object;
     else {
-        static_assert(std::is_same_v<D, std::string>, "operations take bool, int, float or string");
+static_assert(std::is_same_v<D, std::string>,
+                      "operations take bool, int, float, string, SceneObject* or a component pointer");
         return ArgKind::String;
     }
 }
 
 template <typename A>
+ParamInfo ParamOf() {
+    ParamInfo p{ArgKindOf<A>(), std::nullopt};
+    if constexpr (IsComponentPointer<A>())
+        p.type = std::type_index(typeid(std::remove_cv_t<std::remove_pointer_t<std::decay_t<A>>>));
+    else if constexpr (std::is_enum_v<std::decay_t<A>>)
+        p.type = std::type_index(typeid(std::decay_t<A>));
+    return p;
+}
+
+template <typename A>
 std::decay_t<A> ArgValue(const OpArg& arg) {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return std::get<bool>(arg);
+    if constexpr (IsComponentPointer<A>()) return dynamic_cast<D>(std::get<Handle<Component>>(arg).Get());
+    else if constexpr (std::is_same_v<D, bool>) return std::get<bool>(arg);
     else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return D(std::get<int>(arg));
     else if constexpr (std::is_floating_point_v<D>) return D(std::get<float>(arg));
+    else if constexpr (std::is_same_v<D, SceneObject*>) return std::get<Handle<SceneObject>>(arg).Get();
     else return std::get<std::string>(arg);
 }
 
@@ -142,15 +184,35 @@ public:
     template <typename C>
     TypeBuilder& Call(std::string name, void (C::*fn)()) {
         mType.mOperations.push_back({std::move(name), ArgKind::None,
-                                     [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); }});
+                                     [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); }, {}});
+        return *this;
+    }
+    /// An operation with a result: bound calls drop it.
+    template <typename C, typename R>
+        requires(!std::is_void_v<R>)
+    TypeBuilder& Call(std::string name, R (C::*fn)()) {
+        mType.mOperations.push_back({std::move(name), ArgKind::None,
+                                     [fn](Component& c, const OpArg&) { (void)(static_cast<T&>(c).*fn)(); }, {}});
         return *this;
     }
     template <typename C, typename A>
     TypeBuilder& Call(std::string name, void (C::*fn)(A)) {
         mType.mOperations.push_back(
-            {std::move(name), detail::ArgKindOf<A>(), [fn](Component& c, const OpArg& arg) {
-                 (static_cast<T&>(c).*fn)(detail::ArgValue<A>(arg));
-             }});
+            {std::move(name), detail::ArgKindOf<A>(),
+             [fn](Component& c, const OpArg& arg) { (static_cast<T&>(c).*fn)(detail::ArgValue<A>(arg)); },
+             {detail::ParamOf<A>()}});
+        return *this;
+    }
+    /// Two parameters, written in a template as "arg": [first, second].
+    template <typename C, typename A, typename B>
+    TypeBuilder& Call(std::string name, void (C::*fn)(A, B)) {
+        mType.mOperations.push_back(
+            {std::move(name), ArgKind::List,
+             [fn](Component& c, const OpArg& arg) {
+                 const auto& items = std::get<std::shared_ptr<const OpArgList>>(arg)->items;
+                 (static_cast<T&>(c).*fn)(detail::ArgValue<A>(items[0]), detail::ArgValue<B>(items[1]));
+             },
+             {detail::ParamOf<A>(), detail::ParamOf<B>()}});
         return *this;
     }
 

@@ -57,6 +57,18 @@ Timer* Timer::OnDestroy(TimerCallBack destroy) {
     return this;
 }
 
+Timer* Timer::SetOwner(const Object* owner) {
+    mOwner = owner ? owner->Life() : nullptr;
+    return this;
+}
+
+bool Timer::DropIfOwnerGone() {
+    if (!mOwner || mOwner->object) return false;
+    Reset();  // no hook of a dead owner runs, onDestroy included
+    Kill();
+    return true;
+}
+
 void Timer::SetTimerSeconds(float time, TimerCallBack created) {
     mDisposed = false;
     Arm(SecondsRoutine(time, mGeneration), std::move(created));
@@ -78,6 +90,7 @@ Routine Timer::CreationRoutine(uint32_t generation) {
     if (onCreated) onCreated();
     co_await NextFrame{};
     if (generation != mGeneration || mDisposed) co_return;  // killed meanwhile
+    if (DropIfOwnerGone()) co_return;
     if (mEnabled) Enabled();
 }
 
@@ -92,6 +105,7 @@ Routine Timer::SecondsRoutine(float time, uint32_t generation) {
     if (onStart) onStart();
     co_await WaitSeconds{time};
     if (generation != mGeneration) co_return;
+    if (DropIfOwnerGone()) co_return;
     if (callBack) callBack();
     if (generation == mGeneration) Kill();  // unless the callback already reused it
 }
@@ -100,6 +114,7 @@ Routine Timer::FramesRoutine(uint16_t frames, uint32_t generation) {
     if (onStart) onStart();
     for (int remaining = frames; remaining > 0; --remaining) co_await NextFrame{};
     if (generation != mGeneration) co_return;
+    if (DropIfOwnerGone()) co_return;
     if (callBack) callBack();
     co_await NextFrame{};
     if (generation == mGeneration) Kill();
@@ -124,6 +139,7 @@ void Timer::Reset() {
     onAwake.Clear();
     onStart.Clear();
     onDestroy.Clear();
+    mOwner.reset();
     enumerator = Routine();
 }
 

@@ -5,6 +5,12 @@
 //
 //   Timer::Creator(0.5f, [this] { mFSM.ChangeState(target); });
 //
+// A timer started for a component or scene object names it as its owner;
+// once the owner is destroyed the timer stops without calling anything, so
+// a level replayed while its props wait never calls back into a dead prop:
+//
+//   Timer::Creator(0.5f, [this] { Solidify(); })->SetOwner(this);
+//
 // In frames: the callback of Creator(t, f) runs one frame plus t seconds
 // after the call; after SetTimerFrames(n, ...) it runs 1 + n frames after
 // the call, and the timer is free one frame later.
@@ -13,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 #include "Framework/Timer/TimerCallBack.h"
 
@@ -28,6 +35,9 @@ public:
     Timer* OnStart(TimerCallBack start);
     Timer* OnAwake(TimerCallBack awake);
     Timer* OnDestroy(TimerCallBack destroy);
+    /// Ties the timer to `owner`: when it is dead by the time a hook or the
+    /// callback is due, the timer is freed and calls nothing more.
+    Timer* SetOwner(const Object* owner);
 
     /// Arms a wait of `time` seconds; `created` runs at once.
     void SetTimerSeconds(float time, TimerCallBack created = {});
@@ -56,6 +66,8 @@ private:
     Routine SecondsRoutine(float time, uint32_t generation);
     Routine FramesRoutine(uint16_t frames, uint32_t generation);
     void Arm(Routine wait, TimerCallBack created);
+    /// True (and the timer freed, silently) when its owner has died.
+    bool DropIfOwnerGone();
     /// Frees every timer; the world calls it when it shuts down.
     static void ReleaseAll();
 
@@ -64,6 +76,7 @@ private:
     TimerCallBack onAwake;
     TimerCallBack onStart;
     TimerCallBack onDestroy;
+    std::shared_ptr<LifeBlock> mOwner;  // set by SetOwner
     Routine enumerator;               // the wait made by the last SetTimer, not yet started
     RoutineId mRunning = 0;           // the started wait
     RoutineId mCreation = 0;          // the creation step

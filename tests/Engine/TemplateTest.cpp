@@ -37,6 +37,7 @@ TEST_F(TemplateTest, ReadsEveryFieldKind) {
     EXPECT_TRUE(p->armed);
     EXPECT_EQ(p->label, "switch");
     EXPECT_EQ(p->offset, (Vec2{1, -2}));
+    EXPECT_EQ(p->direction, (Vec3{1, 2, 3}));
     EXPECT_FLOAT_EQ(p->tint.r, 1.0f);
     EXPECT_NEAR(p->tint.a, 128 / 255.0f, 1e-6);
     EXPECT_EQ(p->shape, Shape::Star);
@@ -94,8 +95,23 @@ TEST_F(TemplateTest, BoundCallsReachTheirTargetsWithArguments) {
     EXPECT_FALSE(hidden->ActiveSelf());
     p->onHit.Invoke();
     EXPECT_EQ(level->FindChild("Door")->GetComponent<Door>()->calls,
-              (std::vector<std::string>{"Open", "SetOpen(true)", "AddScore(5)", "Say(hi)"}));
+              (std::vector<std::string>{"Open", "SetOpen(true)", "AddScore(5)", "Say(hi)", "Hold(Thing)",
+                                        "Place(2, BigRock)", "Count", "Greet(BigRock)"}));
     EXPECT_TRUE(hidden->ActiveSelf());
+
+    // A component argument that died since loading arrives as none.
+    auto* door = level->FindChild("Door")->GetComponent<Door>();
+    door->calls.clear();
+    Destroy(level->FindChild("Thing"));
+    p->onHit.Invoke();
+    EXPECT_EQ(door->calls[4], "Hold(none)");
+
+    // An object argument that has died skips its call; the others still run.
+    Destroy(level->FindChild("BigRock"));
+    door->calls.clear();
+    p->onHit.Invoke();
+    EXPECT_EQ(door->calls.size(), 7u);
+    EXPECT_NE(door->calls.back(), "Greet(BigRock)");
 
     Destroy(level->FindChild("Door"));
     EXPECT_NO_THROW(p->onHit.Invoke()) << "a dead target is skipped";
@@ -178,6 +194,38 @@ TEST_F(TemplateTest, BadInputGivesOneClearErrorAndNoObjects) {
         {"missing argument",
          R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "SetOpen"}]}]})",
          {"a bool"}},
+        {"argument path names nobody",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Hold", "arg": "../Nobody"}]}]})",
+         {"/A", "Prop.onHit", "'../Nobody'"}},
+        {"argument object without the component",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Hold", "arg": "."}]}]})",
+         {"Prop.onHit", "no component BaseThing"}},
+        {"argument of another component type",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Hold", "arg": {"object": ".", "component": "Prop"}}]}]})",
+         {"Prop.onHit", "not a BaseThing"}},
+        {"argument not a path",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Hold", "arg": 3}]}]})",
+         {"'Hold'", "a path to an object with BaseThing"}},
+        {"two arguments expected",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Place", "arg": 2}]}]})",
+         {"'Place'", "list of 2"}},
+        {"enumeration argument unknown",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Place", "arg": ["Blob", "."]}]}]})",
+         {"'Blob'", "Round, Square, Star"}},
+        {"second argument wrong",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Place", "arg": [2, true]}]}]})",
+         {"'Place'", "a path to an object with Prop"}},
+        {"argument to an operation without one",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Count", "arg": 1}]}]})",
+         {"'Count'", "no argument"}},
+        {"bad 3D vector", R"({"name": "A", "components": [{"type": "Prop", "direction": [1]}]})",
+         {"Prop.direction", "[x, y, z]"}},
+        {"object argument names no object",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Greet", "arg": "../Nobody"}]}]})",
+         {"/A", "Prop.onHit", "'../Nobody'"}},
+        {"object argument not a path",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Greet", "arg": 3}]}]})",
+         {"Prop.onHit", "a path to an object"}},
         {"call on absent component",
          R"({"name": "A", "components": [{"type": "Prop", "onHit": [{"component": "Door", "call": "Open"}]}]})",
          {"no component Door"}},

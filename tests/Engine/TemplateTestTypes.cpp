@@ -11,11 +11,17 @@ LG_REGISTER_RECORD(Trigger) {
     r.Field("count", &Trigger::count);
 }
 
+void Door::Greet(SceneObject* who) { calls.push_back("Greet(" + (who ? who->Name() : std::string("none")) + ")"); }
+
 LG_REGISTER_COMPONENT(Door) {
     t.Call("Open", &Door::Open);
     t.Call("SetOpen", &Door::SetOpen);
     t.Call("AddScore", &Door::AddScore);
     t.Call("Say", &Door::Say);
+    t.Call("Hold", &Door::Hold);
+    t.Call("Place", &Door::Place);
+    t.Call("Count", &Door::Count);
+    t.Call("Greet", &Door::Greet);
 }
 
 LG_REGISTER_COMPONENT(Prop) {
@@ -24,6 +30,7 @@ LG_REGISTER_COMPONENT(Prop) {
     t.Field("armed", &Prop::armed);
     t.Field("label", &Prop::label);
     t.Field("offset", &Prop::offset);
+    t.Field("direction", &Prop::direction);
     t.Field("tint", &Prop::tint);
     t.Field("shape", &Prop::shape);
     t.Field("numbers", &Prop::numbers);

@@ -7,6 +7,8 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Layers.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Vec3.h"
 #include "Engine/Template/BoundEvent.h"
 #include "Engine/Template/TemplateRef.h"
 
@@ -19,13 +21,24 @@ struct Trigger {
     int count = 1;
 };
 
+class Prop;
+class BaseThing;
+
 class Door : public Component {
 public:
     std::vector<std::string> calls;
+    static std::string NameOf(const Component* c) { return c ? c->Owner().Name() : "none"; }
     void Open() { calls.push_back("Open"); }
     void SetOpen(bool open) { calls.push_back(open ? "SetOpen(true)" : "SetOpen(false)"); }
     void AddScore(int n) { calls.push_back("AddScore(" + std::to_string(n) + ")"); }
     void Say(std::string text) { calls.push_back("Say(" + text + ")"); }
+    void Hold(BaseThing* thing);
+    void Place(Shape slot, Prop* prop);
+    int Count() {
+        calls.push_back("Count");
+        return int(calls.size());
+    }
+    void Greet(SceneObject* who);
 };
 
 class Prop : public Component {
@@ -35,6 +48,7 @@ public:
     bool armed = false;
     std::string label;
     Vec2 offset;
+    Vec3 direction;
     Color tint;
     Shape shape = Shape::Round;
     std::vector<int> numbers;
@@ -64,5 +78,10 @@ public:
     int pokes = 0;
     void Poke() override { ++pokes; }
 };
+
+inline void Door::Hold(BaseThing* thing) { calls.push_back("Hold(" + NameOf(thing) + ")"); }
+inline void Door::Place(Shape slot, Prop* prop) {
+    calls.push_back("Place(" + std::to_string(int(slot)) + ", " + NameOf(prop) + ")");
+}
 
 }  // namespace lg::test

@@ -118,5 +118,37 @@ TEST_F(TimerTest, ACallbackMayStartTheNextTimer) {
     EXPECT_EQ(events, (std::vector<std::string>{"second@4"}));
 }
 
+TEST_F(TimerTest, AnOwnedTimerEndsSilentlyWithItsOwner) {
+    struct Case {
+        const char* name;
+        int stepsBeforeDestroy;  // the owner dies this many frames after the start
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"dies before the wait starts", 0, {}},
+        {"dies while waiting", 10, {"start@1"}},
+        {"outlives the timer", 40, {"start@1", "fired@31"}},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        events.clear();
+        SceneObject* prop = SceneObject::Create("Prop");
+        Timer* t = Timer::Creator(0.5f, Note("fired"))->OnStart(Note("start"))->OnDestroy(Note("destroy"));
+        t->SetOwner(prop);
+        Step(c.stepsBeforeDestroy);
+        Destroy(prop);
+        Step(40);
+        std::vector<std::string> expected = c.expected;
+        if (c.stepsBeforeDestroy == 40) expected.push_back("destroy@31");
+        EXPECT_EQ(events, expected) << c.name;
+        EXPECT_TRUE(t->disposed()) << c.name << ": back in the pool";
+        uint64_t created = Time::FrameCount();
+        Timer* reused = Timer::Creator(0, Note("reused"));
+        EXPECT_EQ(reused, t) << c.name;
+        Step(3);
+        EXPECT_EQ(events.back(), "reused@" + std::to_string(created + 2)) << c.name << ": no owner carried over";
+    }
+}
+
 }  // namespace
 }  // namespace lg::test
