@@ -1,6 +1,7 @@
 #include "Game/Drawing/LinesDrawer.h"
 
 #include <cmath>
+#include <optional>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
@@ -183,22 +184,23 @@ void LinesDrawer::OnSetLinePhysicsState(bool on) {
     if (Line* line = FirstLine()) line->UsePhysics(on);
 }
 
+namespace {
+
+/// The yes/no payload of `event`, or none (with a warning) for any other payload.
+std::optional<bool> SwitchPayload(const EventArg& arg, const char* event) {
+    if (const bool* on = std::any_cast<bool>(&arg)) return *on;
+    Log::Warn("LinesDrawer: {} without a yes/no payload is ignored", event);
+    return std::nullopt;
+}
+
+}  // namespace
+
 void LinesDrawer::OnEnterMMOEvent(const EventArg& arg) {
-    const bool* entered = std::any_cast<bool>(&arg);
-    if (!entered) {
-        Log::Warn("LinesDrawer: EnterMMO without a yes/no payload is ignored");
-        return;
-    }
-    OnEnterMMO(*entered);
+    if (auto entered = SwitchPayload(arg, "EnterMMO")) OnEnterMMO(*entered);
 }
 
 void LinesDrawer::OnSetLinePhysicsStateEvent(const EventArg& arg) {
-    const bool* on = std::any_cast<bool>(&arg);
-    if (!on) {
-        Log::Warn("LinesDrawer: SetLinePhysicsState without a yes/no payload is ignored");
-        return;
-    }
-    OnSetLinePhysicsState(*on);
+    if (auto on = SwitchPayload(arg, "SetLinePhysicsState")) OnSetLinePhysicsState(*on);
 }
 
 LG_REGISTER_COMPONENT(LinesDrawer) {

@@ -9,6 +9,8 @@
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Template/Resources.h"
+#include "Engine/Template/Template.h"
 #include "Engine/UI/Text.h"
 #include "Game/Drawing/Line.h"
 #include "Game/Drawing/LinesDrawer.h"
@@ -301,17 +303,26 @@ protected:
 TEST_P(LineIsTriggerTest, AFallingLineThroughALineZoneCountsOnlyWithTheSwitchOn) {
     const bool on = GetParam();
     SDKUtilityTool::SetOnlineConfigForTests(true, {{ORVParamKey::LineIsTrigger, on ? "1" : "0"}});
-    LevelTrigger* zone = Zone({0, -3}, LevelTriggerType::Fail, TagType::Line, "line");
+    Destroy(level);
+    auto levelTemplate = Resources::Load<Template>("Drawing/LineZoneLevel");
+    ASSERT_TRUE(levelTemplate);
+    SceneObject* placed = levelTemplate->Instantiate(nullptr);
+    ASSERT_NE(placed, nullptr);
+    auto* placedReferee = placed->FindChild("Referee")->GetComponent<RefreeLogic>();
+    auto* zone = placed->FindChild("LineZone")->GetComponent<LevelTrigger>();
+    ASSERT_EQ(placedReferee->levelTriggers.size(), 1u);
+    EXPECT_EQ(placedReferee->levelTriggers[0].Get(), zone);
     StrokeScript stroke(GetWorld());
     LinesDrawer* drawer = StrokeScript::MakeDrawer();
     ASSERT_NE(drawer, nullptr);
-    Open();
+    Step();
     stroke.Draw({{-1, 0}, {1, 0}});
     Step(stroke.Frames());
     ASSERT_NE(drawer->FirstLine(), nullptr);
     Step(60);  // the kept line falls through the zone
     EXPECT_LT(drawer->FirstLine()->GetTransform().Position().y, -4.0f);
     EXPECT_EQ(tally->Count(GameEventID::FailTrigger), on ? 1 : 0);
+    EXPECT_EQ(EventArgAs<std::string>(tally->Last(GameEventID::FailTrigger)), on ? "line" : "");
     EXPECT_EQ(tally->Count(GameEventID::GameFail), on ? 1 : 0);
     EXPECT_EQ(zone->isTrigger, !on) << "a quiet line zone stays armed";
 }
