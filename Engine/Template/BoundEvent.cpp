@@ -32,6 +32,8 @@ void BoundEvent::Invoke() const {
     // Copy: a call may rebind this event.
     std::vector<Call> calls = mCalls;
     for (const Call& c : calls) {
+        // An object argument that has died since the load skips the call, like a dead target.
+        if (const auto* object = std::get_if<Handle<SceneObject>>(&c.arg); object && !object->Get()) continue;
         if (Component* target = c.component.Get()) c.operation->call(*target, c.arg);
         else if (SceneObject* object = c.object.Get()) CallObjectOperation(*object, *c.operation, c.arg);
     }

@@ -174,11 +174,13 @@ std::string ParamDescription(const ParamInfo& param) {
 }
 
 // An Object argument: the first component of the parameter's type (or of the
-// named type, which must be one) on the object the path names.
-Handle<Component> ReadObjectArg(const Json& j, const ParamInfo& param, LoadContext& ctx) {
+// named type, which must be one) on the object the path names, or the object
+// itself for an operation taking a SceneObject*.
+OpArg ReadObjectArg(const Json& j, const ParamInfo& param, LoadContext& ctx) {
     std::string path, typeName;
     ParseReference(j, ctx, path, typeName);
     SceneObject& object = ResolveReference(ctx, path);
+    if (!param.type) return Handle<SceneObject>(&object);  // the operation takes the object itself
     const ComponentType* wanted = TypeRegistry::Find(*param.type);
     if (!wanted) ctx.Fail(std::string("parameter type ") + param.type->name() + " is not registered");
     Component* found = nullptr;

@@ -34,12 +34,13 @@ class SceneObject;
 
 /// The argument of a bound or delayed call. `Object` is a component found
 /// through a path when the template loads (the operation takes a pointer to
-/// it; null once that component is gone); `List` holds the arguments of an
+/// it; null once that component is gone), or for an operation taking a
+/// `SceneObject*` the object itself (the call is skipped once it is gone); `List` holds the arguments of an
 /// operation that takes two.
 enum class ArgKind { None, Bool, Int, Float, String, Object, List };
 struct OpArgList;
 using OpArg = std::variant<std::monostate, bool, int, float, std::string, Handle<Component>,
-                           std::shared_ptr<const OpArgList>>;
+                           std::shared_ptr<const OpArgList>, Handle<SceneObject>>;
 struct OpArgList {
     std::vector<OpArg> items;
 };
@@ -133,9 +134,10 @@ constexpr ArgKind ArgKindOf() {
     else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
     else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return ArgKind::Int;
     else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, SceneObject*>) return ArgKind::Object;
     else {
-        static_assert(std::is_same_v<D, std::string>,
-                      "operations take bool, int, float, string or a component pointer");
+static_assert(std::is_same_v<D, std::string>,
+                      "operations take bool, int, float, string, SceneObject* or a component pointer");
         return ArgKind::String;
     }
 }
@@ -157,6 +159,7 @@ std::decay_t<A> ArgValue(const OpArg& arg) {
     else if constexpr (std::is_same_v<D, bool>) return std::get<bool>(arg);
     else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return D(std::get<int>(arg));
     else if constexpr (std::is_floating_point_v<D>) return D(std::get<float>(arg));
+    else if constexpr (std::is_same_v<D, SceneObject*>) return std::get<Handle<SceneObject>>(arg).Get();
     else return std::get<std::string>(arg);
 }
 

@@ -96,7 +96,7 @@ TEST_F(TemplateTest, BoundCallsReachTheirTargetsWithArguments) {
     p->onHit.Invoke();
     EXPECT_EQ(level->FindChild("Door")->GetComponent<Door>()->calls,
               (std::vector<std::string>{"Open", "SetOpen(true)", "AddScore(5)", "Say(hi)", "Hold(Thing)",
-                                        "Place(2, BigRock)", "Count"}));
+                                        "Place(2, BigRock)", "Count", "Greet(BigRock)"}));
     EXPECT_TRUE(hidden->ActiveSelf());
 
     // A component argument that died since loading arrives as none.
@@ -105,6 +105,13 @@ TEST_F(TemplateTest, BoundCallsReachTheirTargetsWithArguments) {
     Destroy(level->FindChild("Thing"));
     p->onHit.Invoke();
     EXPECT_EQ(door->calls[4], "Hold(none)");
+
+    // An object argument that has died skips its call; the others still run.
+    Destroy(level->FindChild("BigRock"));
+    door->calls.clear();
+    p->onHit.Invoke();
+    EXPECT_EQ(door->calls.size(), 7u);
+    EXPECT_NE(door->calls.back(), "Greet(BigRock)");
 
     Destroy(level->FindChild("Door"));
     EXPECT_NO_THROW(p->onHit.Invoke()) << "a dead target is skipped";
@@ -213,6 +220,12 @@ TEST_F(TemplateTest, BadInputGivesOneClearErrorAndNoObjects) {
          {"'Count'", "no argument"}},
         {"bad 3D vector", R"({"name": "A", "components": [{"type": "Prop", "direction": [1]}]})",
          {"Prop.direction", "[x, y, z]"}},
+        {"object argument names no object",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Greet", "arg": "../Nobody"}]}]})",
+         {"/A", "Prop.onHit", "'../Nobody'"}},
+        {"object argument not a path",
+         R"({"name": "A", "components": [{"type": "Door"}, {"type": "Prop", "onHit": [{"component": "Door", "call": "Greet", "arg": 3}]}]})",
+         {"Prop.onHit", "a path to an object"}},
         {"call on absent component",
          R"({"name": "A", "components": [{"type": "Prop", "onHit": [{"component": "Door", "call": "Open"}]}]})",
          {"no component Door"}},

@@ -11,6 +11,8 @@ LG_REGISTER_RECORD(Trigger) {
     r.Field("count", &Trigger::count);
 }
 
+void Door::Greet(SceneObject* who) { calls.push_back("Greet(" + (who ? who->Name() : std::string("none")) + ")"); }
+
 LG_REGISTER_COMPONENT(Door) {
     t.Call("Open", &Door::Open);
     t.Call("SetOpen", &Door::SetOpen);
@@ -19,6 +21,7 @@ LG_REGISTER_COMPONENT(Door) {
     t.Call("Hold", &Door::Hold);
     t.Call("Place", &Door::Place);
     t.Call("Count", &Door::Count);
+    t.Call("Greet", &Door::Greet);
 }
 
 LG_REGISTER_COMPONENT(Prop) {

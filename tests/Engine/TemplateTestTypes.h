@@ -38,6 +38,7 @@ public:
         calls.push_back("Count");
         return int(calls.size());
     }
+    void Greet(SceneObject* who);
 };
 
 class Prop : public Component {

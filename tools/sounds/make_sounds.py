@@ -156,6 +156,13 @@ def main():
     add_tone(buf, 0.08, 0.27, freq("E6"), 0.3, "pluck", decay=8)
     write("Coin_Get", buf)
 
+    # Something picked up (action triggers): three bright rising notes.
+    buf = buffer(0.4)
+    add_tone(buf, 0.0, 0.08, freq("G5"), 0.28, "pluck", release=0.02)
+    add_tone(buf, 0.07, 0.08, freq("C6"), 0.28, "pluck", release=0.02)
+    add_tone(buf, 0.14, 0.26, freq("G6"), 0.25, "pluck", decay=9)
+    write("GetSomething", buf)
+
     # Button: a short soft pop.
     buf = buffer(0.07)
     add_tone(buf, 0.0, 0.07, 900, 0.4, "sine", decay=40, slide=-6000, release=0.02)

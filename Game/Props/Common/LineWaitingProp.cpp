@@ -1,0 +1,19 @@
+#include "Game/Props/Common/LineWaitingProp.h"
+
+namespace lg {
+
+void LineWaitingProp::ListenForLine() {
+    if (mListening) return;
+    mListening = true;
+    EventUtil::AddListener(GameEventID::EndDraw, this, &LineWaitingProp::OnEndDraw);
+}
+
+void LineWaitingProp::OnDestroy() {
+    if (!mListening) return;
+    mListening = false;
+    EventUtil::RemoveListener(GameEventID::EndDraw, this, &LineWaitingProp::OnEndDraw);
+}
+
+void LineWaitingProp::OnEndDraw(const EventArg&) { OnLineDrawn(); }
+
+}  // namespace lg

@@ -1,0 +1,31 @@
+#include "Game/Props/Waking/AwaitStartByComponent.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Template/Register.h"
+#include "Game/Props/Common/PropContext.h"
+
+namespace lg {
+
+LG_REGISTER_COMPONENT(AwaitStartByComponent) {
+    t.Field("IsActive", &AwaitStartByComponent::IsActive);
+    t.Field("Component", &AwaitStartByComponent::Component);
+}
+
+void AwaitStartByComponent::OnCreate() {
+    if (!Component) {
+        Log::Error("{} (level {}): AwaitStartByComponent has no object to switch", Owner().Path(),
+                   PropContext::CurrentLevelNumber());
+        return;
+    }
+    isDone = false;
+    Component->SetActive(!IsActive);
+    ListenForLine();
+}
+
+void AwaitStartByComponent::OnLineDrawn() {
+    if (isDone) return;
+    isDone = true;
+    if (SceneObject* target = Component.Get()) target->SetActive(IsActive);
+}
+
+}  // namespace lg

@@ -1,0 +1,21 @@
+#include "Game/Props/Waking/AwaitStartResetLayer.h"
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Template/Register.h"
+
+namespace lg {
+
+LG_REGISTER_COMPONENT(AwaitStartResetLayer) { t.Field("layerType", &AwaitStartResetLayer::layerType); }
+
+void AwaitStartResetLayer::OnCreate() {
+    isDone = false;
+    ListenForLine();
+}
+
+void AwaitStartResetLayer::OnLineDrawn() {
+    if (isDone) return;
+    isDone = true;
+    Owner().SetLayer(int(layerType));
+}
+
+}  // namespace lg
