@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/UI/Text.h"
 #include "Game/Data/UserData.h"
@@ -16,6 +18,7 @@
 #include "Game/UI/Screens/UIGame/UIGame.h"
 #include "SDK/OfflineSDK.h"
 #include "support/GameFixture.h"
+#include "support/RenderFixture.h"
 
 namespace lg::test {
 namespace {
@@ -104,6 +107,33 @@ TEST_F(LevelPlayTest, AWinZoneLevelIsWonOnlyWhenTheLineReachesTheGoal) {
         Root().ChangeSceneState(SceneState::Main);
         ASSERT_TRUE(StepUntilScene(SceneState::Main));
     }
+}
+
+TEST_F(LevelPlayTest, APictureMidPlayShowsTheLevelTheLineAndTheScreen) {
+    ASSERT_TRUE(EnterLevel(1));
+    DrawStroke(kTent);
+    Step(70);  // the rock is on its way down, the countdown at 4
+    std::string file = OutputPath("level_mid_play.png");
+    ASSERT_TRUE(SaveScreenshot(file));
+    PixelImage image = GetWorld().System<RenderSystem>().Capture();
+    ASSERT_FALSE(image.Empty());
+    auto pixel = [&](Vec2 world) {
+        Vec2 p = Camera::Main()->WorldToScreenPoint(world);
+        return image.At(int(p.x), int(p.y));
+    };
+    Color hero = pixel({0, -2.6f});
+    EXPECT_GT(hero.r, hero.b + 0.3f) << "the hero's orange: " << Describe(hero);
+    // The red start of the line's gradient: the tent's left leg, left of the
+    // hero and below the countdown's red digits.
+    int lineInk = 0;
+    Vec2 heroAt = Camera::Main()->WorldToScreenPoint({-0.6f, 0});
+    for (int y = image.height / 2; y < image.height; ++y)
+        for (int x = 0; x < int(heroAt.x); ++x) {
+            Color c = image.At(x, y);
+            lineInk += c.r > 0.85f && c.g < 0.4f && c.b > 0.3f ? 1 : 0;
+        }
+    EXPECT_GT(lineInk, 600) << "the tent is drawn";
+    EXPECT_EQ(Label(GamePath(UIGame::kTxtLevelNum)), "Level 1");
 }
 
 }  // namespace
