@@ -15,6 +15,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                    "after --frames frames (default: the first), and the game goes on");
     app.add_option("--resources", out.resources, "An extra resource folder, searched first")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--level", out.level, "Start straight in this level (1 to 80) instead of the main screen")
+        ->check(CLI::Range(1, 80));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -13,6 +13,7 @@ struct AppOptions {
     std::string dataDir;    // saved state; empty: the XDG default
     std::string resources;  // extra resource root, searched first
     std::string screenshot; // PNG of the frame after the last of --frames
+    int level = 0;          // start straight in this Basic level (1..80); 0: the main scene
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once

@@ -11,6 +11,7 @@
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Template/Resources.h"
+#include "Game/Flow/GameController.h"
 
 namespace {
 constexpr uint64_t kDefaultHeadlessFrames = 600;
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     }
     if (!platform) platform = CreateHeadlessPlatform();
 
+    GameController::StartAtLevel(options.level);
     World world;
     GameLoop loop(world, *platform);
     if (!world.LoadSceneNow(kFirstScene)) return 1;
@@ -59,5 +61,7 @@ int main(int argc, char** argv) {
                 world.System<RenderSystem>().RequestScreenshot(options.screenshot);
         });
     }
+    // Start-up that stopped on the config tables has said why in one line.
+    if (GameController* root = GameController::Instance(); root && root->StartupFailed()) exitCode = 1;
     return exitCode;
 }

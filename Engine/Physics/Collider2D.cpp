@@ -7,6 +7,7 @@
 #include "Engine/Physics/Box2DGlue.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Template/Register.h"
 
 namespace lg {
@@ -87,7 +88,16 @@ void Collider2D::SanitizeMaterial() {
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
-    return mBody ? mBody->rigidbody : nullptr;
+    if (mBody) return mBody->rigidbody;
+    // Not synced yet: the nearest enabled Rigidbody2D on the object or above,
+    // as the sync will choose.
+    for (SceneObject* o = &Owner(); o; o = o->Parent()) {
+        std::vector<Rigidbody2D*> bodies;
+        o->GetComponents<Rigidbody2D>(bodies);
+        for (Rigidbody2D* rb : bodies)
+            if (rb->IsActiveAndEnabled()) return rb;
+    }
+    return nullptr;
 }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {

@@ -49,7 +49,8 @@ public:
     void SetBounciness(float bounciness);
 
     /// The Rigidbody2D whose body carries the collider; null for a collider
-    /// of a static body without one.
+    /// of a static body without one. Before the collider is first handed to
+    /// the physics (made this frame), the one it is going to join.
     Rigidbody2D* AttachedRigidbody() const;
     /// True while the shape takes part in the simulation.
     bool IsInWorld() const { return !mFixtures.empty(); }

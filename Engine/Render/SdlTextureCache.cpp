@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/DynamicTexture.h"
 #include "Engine/Template/Resources.h"
 
 namespace lg {
@@ -33,6 +34,51 @@ SdlTextureCache::~SdlTextureCache() { Clear(); }
 void SdlTextureCache::Clear() {
     for (auto& [key, t] : mTextures) SDL_DestroyTexture(t.texture);
     mTextures.clear();
+    for (auto& [key, d] : mDynamics) SDL_DestroyTexture(d.texture.texture);
+    mDynamics.clear();
+}
+
+void SdlTextureCache::DropGoneDynamics() {
+    for (auto it = mDynamics.begin(); it != mDynamics.end();) {
+        if (DynamicTexture::Find(it->first)) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture.texture);
+        it = mDynamics.erase(it);
+    }
+}
+
+const SdlTextureCache::Texture* SdlTextureCache::GetDynamic(const std::string& path) {
+    std::shared_ptr<const DynamicTexture> source = DynamicTexture::Find(path);
+    auto it = mDynamics.find(path);
+    if (!source) {
+        // Gone: its copy goes too; drawing it draws nothing.
+        if (it != mDynamics.end()) {
+            SDL_DestroyTexture(it->second.texture.texture);
+            mDynamics.erase(it);
+        }
+        return nullptr;
+    }
+    if (it == mDynamics.end()) {
+        DropGoneDynamics();
+        SDL_Texture* texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 source->Width(), source->Height());
+        if (!texture) {
+            Log::Warn("Dynamic texture '{}' not drawn: {}", path, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        DynamicCopy copy{{texture, source->Width(), source->Height()}, source->Version() + 1};
+        it = mDynamics.emplace(path, copy).first;
+    }
+    DynamicCopy& copy = it->second;
+    if (copy.version != source->Version()) {
+        SDL_UpdateTexture(copy.texture.texture, nullptr, source->Pixels().data(), source->Width() * 4);
+        copy.version = source->Version();
+    }
+    return &copy.texture;
 }
 
 float SdlTextureCache::BucketScale(float needed) {
@@ -82,6 +128,7 @@ SDL_Surface* SdlTextureCache::Decode(const Source& source, int width, int height
 }
 
 const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Vec2 drawnPixels, bool grey) {
+    if (DynamicTexture::IsDynamicPath(path)) return GetDynamic(path);
     const Source* source = FindSource(path);
     if (!source) return nullptr;
     float scale = 0;

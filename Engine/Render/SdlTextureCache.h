@@ -39,6 +39,15 @@ public:
     static float BucketScale(float needed);
 
 private:
+    /// A DynamicTexture's copy on this renderer, updated when its pixels
+    /// were applied again; dropped once the texture is gone.
+    struct DynamicCopy {
+        Texture texture;
+        uint64_t version = 0;
+    };
+    const Texture* GetDynamic(const std::string& path);
+    void DropGoneDynamics();
+
     struct Source {
         bool svg = false;
         std::string bytes;  // the file, kept to rasterise further sizes and variants
@@ -53,6 +62,7 @@ private:
     std::set<std::string> mMissing;
     // (path, raster scale or 0 for PNG, grey)
     std::map<std::tuple<std::string, float, bool>, Texture> mTextures;
+    std::map<std::string, DynamicCopy> mDynamics;
 };
 
 }  // namespace lg

@@ -91,9 +91,14 @@ struct Break {
     size_t start;  // the next line starts here
 };
 
+/// Lines of one paragraph; each records where it starts in the paragraph.
 void WrapParagraph(const std::u32string& p, const Builder& b, float wrap, std::vector<TextLine>& out) {
+    auto emit = [&](size_t from, size_t to) {
+        out.push_back(b.Line(from, to));
+        out.back().first = from;
+    };
     if (wrap <= 0) {
-        out.push_back(b.Line(0, p.size()));
+        emit(0, p.size());
         return;
     }
     std::vector<Break> breaks;
@@ -126,7 +131,7 @@ void WrapParagraph(const std::u32string& p, const Builder& b, float wrap, std::v
             continue;
         }
         if (good) {
-            out.push_back(b.Line(lineStart, good->end));
+            emit(lineStart, good->end);
             lineStart = good->start;
             good.reset();
             continue;  // the same break again, on the new line
@@ -135,7 +140,7 @@ void WrapParagraph(const std::u32string& p, const Builder& b, float wrap, std::v
         size_t from = lineStart;
         for (size_t c = lineStart + 1; c <= o.end; ++c) {
             if (c - 1 > from && b.Width(from, c) > wrap) {
-                out.push_back(b.Line(from, c - 1));
+                emit(from, c - 1);
                 from = c - 1;
             }
         }
@@ -143,7 +148,7 @@ void WrapParagraph(const std::u32string& p, const Builder& b, float wrap, std::v
         good = Break{o.end, o.start};
         ++k;
     }
-    out.push_back(b.Line(lineStart, good ? good->end : p.size()));
+    emit(lineStart, good ? good->end : p.size());
 }
 
 using Key = std::tuple<std::string, int, bool, std::string, int>;
@@ -178,8 +183,16 @@ std::shared_ptr<TextLayout> Build(const std::u32string& text, int px, bool bold,
         size_t to = (i > from && text[i - 1] == '\r') ? i - 1 : i;
         std::u32string paragraph = text.substr(from, to - from);
         builder.Assign(paragraph);
+        size_t firstLine = layout->lines.size();
         WrapParagraph(paragraph, builder, wrap, layout->lines);
+        for (size_t l = firstLine; l < layout->lines.size(); ++l) layout->lines[l].first += from;
         from = i + 1;
+    }
+    // A line takes everything up to the next one, so spaces at a wrap and
+    // line breaks count with the line before them.
+    for (size_t l = 0; l < layout->lines.size(); ++l) {
+        size_t next = l + 1 < layout->lines.size() ? layout->lines[l + 1].first : text.size();
+        layout->lines[l].count = next - layout->lines[l].first;
     }
 
     std::vector<FontFace> used = layout->Faces();

@@ -26,6 +26,10 @@ struct TextRun {
 struct TextLine {
     std::vector<TextRun> runs;
     float width = 0;
+    // The code points of the whole text this line takes, from `first`:
+    // its content, the spaces it breaks at and its line break.
+    size_t first = 0;
+    size_t count = 0;
 };
 
 struct TextLayout {

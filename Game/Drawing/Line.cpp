@@ -16,7 +16,8 @@ void Line::AddPoint(float x, float y) {
     auto* circle = Owner().AddComponent<CircleCollider2D>();
     circle->SetRadius(colliderRadius);
     circle->SetOffset(p);
-    if (LineRenderer* r = lineRenderer.Get()) {
+    for (LineRenderer* r : {lineRenderer.Get(), outlineRenderer.Get()}) {
+        if (!r) continue;
         r->SetPositionCount(pointsCount);
         r->SetPosition(pointsCount - 1, p);
     }
@@ -27,6 +28,7 @@ void Line::AddPoint(float x, float y) {
 
 void Line::SetLineWidth(float width) {
     if (LineRenderer* r = lineRenderer.Get()) r->SetWidth(width, width);
+    if (LineRenderer* r = outlineRenderer.Get()) r->SetWidth(width * outlineWidthRatio, width * outlineWidthRatio);
     colliderRadius = width * 0.5f;
     if (EdgeCollider2D* edge = edgeCollider.Get()) edge->SetEdgeRadius(width * 0.5f);
 }
@@ -55,6 +57,8 @@ LG_REGISTER_COMPONENT(Line) {
     t.Field("lineRenderer", &Line::lineRenderer);
     t.Field("edgeCollider", &Line::edgeCollider);
     t.Field("rigidBody", &Line::rigidBody);
+    t.Field("outlineRenderer", &Line::outlineRenderer);
+    t.Field("outlineWidthRatio", &Line::outlineWidthRatio);
     t.Field("pointsMinDistance", &Line::pointsMinDistance);
     t.Field("colliderRadius", &Line::colliderRadius);
 }

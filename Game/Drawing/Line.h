@@ -2,7 +2,9 @@
 // One drawn line: the points of the stroke in the object's local space, a
 // renderer through them, a circle collider per point and an edge collider
 // along them, on one rigid body that stays kinematic while drawing and turns
-// dynamic once the line is kept.
+// dynamic once the line is kept. An optional outline renderer under it
+// follows the same points, a little wider, so the line has the dark edge
+// the rest of the art has.
 
 #include <vector>
 
@@ -34,6 +36,10 @@ public:
     Handle<LineRenderer> lineRenderer;
     Handle<EdgeCollider2D> edgeCollider;
     Handle<Rigidbody2D> rigidBody;
+    /// Drawn under the line through the same points; none for no outline.
+    Handle<LineRenderer> outlineRenderer;
+    /// The outline's width as a multiple of the line's.
+    float outlineWidthRatio = 1.375f;
     std::vector<Vec2> points;
     int pointsCount = 0;
     float pointsMinDistance = 0.1f;

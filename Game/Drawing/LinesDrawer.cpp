@@ -117,20 +117,33 @@ void LinesDrawer::Draw() {
     Line* line = currentLine.Get();
     if (!camera || !line) return;
     const Vec2 world = camera->ScreenToWorldPoint(Input::PointerPosition());
-    if (Physics2D::CircleCast(world, lineWidth / 3.0f, {}, 1.0f, cantDrawOverLayer)) {
+    if (IsBlocked(world)) {
         // Blocked: a started line stops growing for good; an empty one waits
         // until the pointer leaves the blocked ground.
         if (line->pointsCount > 0) canExtend = false;
         return;
     }
-    const Vec2 p = line->GetTransform().InverseTransformPoint(world);
+    const Transform& space = line->GetTransform();
+    const Vec2 p = space.InverseTransformPoint(world);
     if (line->pointsCount == 0) {
         line->AddPoint(p.x, p.y);
         return;
     }
     mNewPoints.clear();
     GenerateSmoothPoints(line->points.back(), p, linePointsMinDistance, mNewPoints);
-    for (Vec2 q : mNewPoints) line->AddPoint(q.x, q.y);
+    for (Vec2 q : mNewPoints) {
+        // A fast swipe moves the pointer far in one frame: the points on the
+        // way are tested too, so the line never jumps across a thin wall.
+        if (IsBlocked(space.TransformPoint(q))) {
+            canExtend = false;
+            return;
+        }
+        line->AddPoint(q.x, q.y);
+    }
+}
+
+bool LinesDrawer::IsBlocked(Vec2 world) const {
+    return Physics2D::CircleCast(world, lineWidth / 3.0f, {}, 1.0f, cantDrawOverLayer);
 }
 
 void LinesDrawer::EndDraw() {

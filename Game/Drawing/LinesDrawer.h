@@ -75,6 +75,8 @@ private:
     /// A spacing that is not a positive number becomes the default, with one error line.
     void CheckSpacing();
     Camera* DrawCamera();
+    /// The blocked-ground test at a world point.
+    bool IsBlocked(Vec2 world) const;
     void DestroyCurrentLine();
     void OnEnterMMOEvent(const EventArg& arg);
     void OnSetLinePhysicsStateEvent(const EventArg& arg);

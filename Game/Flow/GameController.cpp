@@ -22,6 +22,7 @@
 #include "Game/Flow/LauncherStart.h"
 #include "Game/Flow/MainState.h"
 #include "Game/Flow/StartState.h"
+#include "Game/Skins/SkinTable.h"
 #include "SDK/SDKUtilityTool.h"
 
 namespace lg {
@@ -69,6 +70,7 @@ void GameController::Init() {
         return;
     }
     LanguageTool::Install();
+    InstallSkinTableCheck();
 
     mAudioManager = Owner().GetComponentInChildren<AudioManager>(true);
     if (AudioManager* audio = mAudioManager.Get())
@@ -133,7 +135,10 @@ void GameController::PlayWinFx() {
     if (ParticleSystem* fx = mWinFx.Get()) Utilities::PlayParticle(*fx);
 }
 
-void GameController::DefineType(TypeBuilder<GameController>& t) { t.Field("configPath", &GameController::configPath); }
+void GameController::DefineType(TypeBuilder<GameController>& t) {
+    t.Field("configPath", &GameController::configPath);
+    t.Field("skinData", &GameController::skinData);
+}
 
 LG_REGISTER_COMPONENT(GameController) { GameController::DefineType(t); }
 

@@ -5,7 +5,7 @@
 // tables, initialises audio and the screen manager, and runs the scene
 // state machine Start -> Main <-> Game. Every change of state loads the
 // scene of the same name behind the full-screen fade. It also owns the win
-// particle effect.
+// particle effect and the skin table.
 //
 // A scene change: stop the music, fade the transition in (0.5 s), load the
 // scene, wait 0.5 s, switch the state (old exit, new entry), fade out. A
@@ -17,6 +17,7 @@
 #include "Framework/Core/FSMSystem.h"
 #include "Framework/Core/MonoSingleton.h"
 #include "Game/Flow/SceneState.h"
+#include "Game/Skins/SkinInfoDataConfig.h"
 
 namespace lg {
 
@@ -65,6 +66,9 @@ public:
 
     /// The config table file (a resource path).
     std::string configPath;
+    /// The skin table; written in the template as its resource path.
+    SkinInfoDataConfig skinData;
+    SkinInfoDataConfig& PlayerSkinInfoData() { return skinData; }
 
     static void DefineType(TypeBuilder<GameController>& t);
 

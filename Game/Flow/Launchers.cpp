@@ -14,8 +14,20 @@
 namespace lg {
 
 void LauncherStart::SetData() {
+    GameController* root = GameController::Instance();
+    if (!root) return;
+    if (int level = GameController::StartLevel(); level > 0) {
+        // Straight into a level, as if it had been picked in the level list.
+        Log::Info("LauncherStart: start-up is over, on to level {}", level);
+        UserInfo::SetCurLevelType(LevelType::Basic);
+        LevelInfo info = UserInfo::GetLevelInfoByType(LevelType::Basic);
+        info.CurSelectLv = level;
+        UserInfo::SetLevelInfoByType(LevelType::Basic, info);
+        root->ChangeSceneState(SceneState::Game);
+        return;
+    }
     Log::Info("LauncherStart: start-up is over, on to the main scene");
-    if (GameController* root = GameController::Instance()) root->ChangeSceneState(SceneState::Main);
+    root->ChangeSceneState(SceneState::Main);
 }
 
 void LauncherMain::SetData() {

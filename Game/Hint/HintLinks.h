@@ -1,34 +1,28 @@
 #pragma once
-// What the hints need from the level runner and the line drawer, in one
-// place: the placed level's name, the finished line, a jump to a level, and
-// the copy-name marker of placed levels. The runner and the drawer install
-// their answers; until then a link answers nothing.
+// What the hints take from the level runner and the line drawer, in one
+// place: the placed level's name and its normalisation, the finished line,
+// and a jump to a level.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Framework/Core/EventUtil.h"
 
 namespace lg {
 
 class HintLinks {
 public:
-    /// Text that the engine appends to copies of a template, removed from a level's name.
-    static constexpr const char* kCopyNameMarker = "(Clone)";
-
-    /// `name` with every copy-name marker replaced by the blank text.
-    static std::string NormalizeLevelName(std::string name);
-
+    /// `name` normalised as the runner names placed levels (its copy-name
+    /// marker removed); without a runner, with the runner's default marker.
+    static std::string NormalizeLevelName(const std::string& name);
     /// The placed level object's name ("" when no level is placed).
-    static inline std::function<std::string()> PlacedLevelName;
-    /// The finished line's points in world coordinates (none when there is no line).
-    static inline std::function<std::vector<Vec2>()> FinishedLinePoints;
-    /// Jumps to a level number.
-    static inline std::function<void(int level)> JumpToLevel;
-
-    /// Forgets every installed link (tests).
-    static void Reset();
+    static std::string PlacedLevelName();
+    /// The finished line's points in world coordinates: the line an EndDraw
+    /// carries, else the drawer's first line; none without either.
+    static std::vector<Vec2> FinishedLinePoints(const EventArg& endDrawPayload);
+    /// Jumps to a level number; false (logged) without a runner.
+    static bool JumpToLevel(int level);
 };
 
 }  // namespace lg

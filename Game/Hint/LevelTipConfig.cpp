@@ -43,11 +43,11 @@ bool ReadRecord(const Json& j, LvTipCfg& out, std::string& why) {
     return true;
 }
 
+/// The shortest text that reads back as the same float: readable, and a
+/// replayed hint is the recorded line exactly.
 std::string Number(float v) {
-    std::string s = fmt::format("{:.4f}", v);
-    while (s.size() > 1 && s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
+    if (v == 0.0f) return "0";  // also -0
+    return fmt::format("{}", v);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "Engine/Template/Resources.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/InputField.h"
-#include "Framework/Config/BlankText.h"
 #include "Framework/Config/SheetGenCommonFunc.h"
 #include "Framework/Localization/LanguageTool.h"
 #include "Framework/UI/UIManager.h"
@@ -103,13 +102,12 @@ void LevelTipManager::SetLineColor(const Gradient& gradient) {
     if (LineRenderer* line = tipLine.Get()) line->SetColorGradient(gradient);
 }
 
-void LevelTipManager::OnEndDraw(const EventArg&) {
+void LevelTipManager::OnEndDraw(const EventArg& payload) {
     CloseLvTip();
     if (!LvTipConfig.isDebug) return;
     LvTipCfg record;
-    record.LvName = HintLinks::PlacedLevelName ? HintLinks::PlacedLevelName() : std::string(kBlankText);
-    if (HintLinks::FinishedLinePoints)
-        for (Vec2 p : HintLinks::FinishedLinePoints()) record.linePoints.emplace_back(p);
+    record.LvName = HintLinks::PlacedLevelName();
+    for (Vec2 p : HintLinks::FinishedLinePoints(payload)) record.linePoints.emplace_back(p);
     if (record.LvName.empty() || record.linePoints.empty()) {
         LogTool::LogWarning("Hint recorder: no placed level or no finished line to record");
         return;
@@ -129,8 +127,7 @@ void LevelTipManager::OnOkClick() {
         Toast(LanguageTool::GetLanguageValue(kEnterNumberText));
         return;
     }
-    if (HintLinks::JumpToLevel) HintLinks::JumpToLevel(*level);
-    else LogTool::LogError("Hint recorder: no level runner to jump to level {}", *level);
+    HintLinks::JumpToLevel(*level);
 }
 
 void LevelTipManager::OnSaveClick() {

@@ -9,6 +9,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Framework/Util/CommonConst.h"
 #include "Game/Data/UserInfo.h"
+#include "Game/Drawing/LinesDrawer.h"
 #include "Game/Flow/GameController.h"
 #include "Game/Level/LevelProgress.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
@@ -18,8 +19,7 @@
 namespace lg {
 namespace {
 
-// The line drawer and the hint manager join here.
-void InitLineDrawer() {}
+// The hint manager joins here.
 void ShowLevelTip(const std::string& levelName) { Log::Info("BasicLevelLogic: hint of '{}'", levelName); }
 void CloseLevelTip() {}
 
@@ -47,7 +47,10 @@ LevelInfo BasicLevelLogic::GetInfoByLevelType() const { return UserInfo::GetLeve
 void BasicLevelLogic::Init(UIGame* uiForm) {
     gameForm = uiForm;
     curLvID = UserInfo::GetLvIDByLevelType(GetInfoByLevelType().CurSelectLv, LevelType::Basic);
-    InitLineDrawer();
+    if (LinesDrawer* drawer = LinesDrawer::Instance())
+        drawer->Init();
+    else
+        Log::Error("BasicLevelLogic: there is no line drawer in the scene");
     LoadLv();
     if (!mListening) {
         EventUtil::AddListener(GameEventID::EndDraw, this, &BasicLevelLogic::OnEndDraw);

@@ -167,6 +167,22 @@ TEST_F(PhysicsBodyTest, ScaleAndReparentingRebuildTheShapes) {
         << "the old parent's scale no longer applies";
 }
 
+TEST_F(PhysicsBodyTest, AFreshColliderNamesTheBodyItWillJoinBeforeTheStep) {
+    // A level just placed: props look up the bodies of its colliders at once.
+    SceneObject* cart = SceneObject::Create("Cart");
+    auto* rb = cart->AddComponent<Rigidbody2D>();
+    SceneObject* wheel = SceneObject::Create("Wheel", cart);
+    auto* circle = wheel->AddComponent<CircleCollider2D>();
+    auto* ground = SceneObject::Create("Ground")->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(circle->AttachedRigidbody(), rb);
+    EXPECT_EQ(ground->AttachedRigidbody(), nullptr);
+    rb->SetEnabled(false);
+    EXPECT_EQ(circle->AttachedRigidbody(), nullptr) << "a disabled body carries nothing";
+    rb->SetEnabled(true);
+    Step();
+    EXPECT_EQ(circle->AttachedRigidbody(), rb);
+}
+
 TEST_F(PhysicsBodyTest, ColliderMayComeBeforeTheBodyAndOutliveIt) {
     // Like a line template: the collider first, the rigidbody after it.
     SceneObject* line = SceneObject::Create("Line");

@@ -24,7 +24,6 @@ void Bomb::OnCreate() {
 }
 
 void Bomb::OnLineDrawn() {
-    if (mArmed) return;
     mArmed = true;
     if (fuseTime > 0) LightFuse();
 }

@@ -14,6 +14,10 @@ void LineWaitingProp::OnDestroy() {
     EventUtil::RemoveListener(GameEventID::EndDraw, this, &LineWaitingProp::OnEndDraw);
 }
 
-void LineWaitingProp::OnEndDraw(const EventArg&) { OnLineDrawn(); }
+void LineWaitingProp::OnEndDraw(const EventArg&) {
+    if (mWoken) return;
+    mWoken = true;
+    OnLineDrawn();
+}
 
 }  // namespace lg

@@ -1,8 +1,7 @@
 #pragma once
 // Base of the props that keep still while the player draws: from creation to
 // destruction they listen for the finished line (GameEventID::EndDraw) and
-// hear of it through OnLineDrawn. Each prop decides for itself whether it
-// answers only the first one.
+// wake once, on the first one, through OnLineDrawn.
 
 #include "Engine/Core/Component.h"
 #include "Framework/Core/EventUtil.h"
@@ -13,14 +12,17 @@ class LineWaitingProp : public Component {
 protected:
     /// Starts listening; called from the prop's OnCreate.
     void ListenForLine();
-    /// Called on every EndDraw while listening.
+    /// Called on the first EndDraw while listening.
     virtual void OnLineDrawn() = 0;
+    /// The prop has heard the line.
+    bool IsWoken() const { return mWoken; }
     /// Stops listening. Derived props that override OnDestroy call it.
     void OnDestroy() override;
 
 private:
     void OnEndDraw(const EventArg&);
     bool mListening = false;
+    bool mWoken = false;
 };
 
 }  // namespace lg

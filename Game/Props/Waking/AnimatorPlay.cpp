@@ -18,7 +18,6 @@ LG_REGISTER_COMPONENT(AnimatorPlay) {
 }
 
 void AnimatorPlay::OnCreate() {
-    isPlayed = false;
     animator = Owner().GetComponentInChildren<Animator>(true);
     if (!animator)
         Log::Error("{} (level {}): AnimatorPlay finds no Animator to play", Owner().Path(),
@@ -28,8 +27,6 @@ void AnimatorPlay::OnCreate() {
 }
 
 void AnimatorPlay::OnLineDrawn() {
-    if (isPlayed) return;
-    isPlayed = true;
     if (Animator* a = animator.Get()) a->SetTrigger(animTriggerStr);
     if (isControlCollider) mTimers.After(delayTime, [this] { ColliderTriggerActive(false); });
 }

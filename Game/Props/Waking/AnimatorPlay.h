@@ -24,7 +24,7 @@ public:
     /// With isControlCollider: every 2D collider here and below becomes a
     /// trigger (true) or solid (false).
     void ColliderTriggerActive(bool isActive);
-    bool IsPlayed() const { return isPlayed; }
+    bool IsPlayed() const { return IsWoken(); }
 
 protected:
     void OnCreate() override;
@@ -33,7 +33,6 @@ protected:
 
 private:
     Handle<Animator> animator;
-    bool isPlayed = false;
     PropTimers mTimers;
 };
 

@@ -16,13 +16,10 @@ LG_REGISTER_COMPONENT(AwaitDoSomething) {
 }
 
 void AwaitDoSomething::OnCreate() {
-    isScheduled = false;
     ListenForLine();
 }
 
 void AwaitDoSomething::OnLineDrawn() {
-    if (isScheduled) return;
-    isScheduled = true;
     // A delayed call of this component ends with it.
     Invoke(kDelayedCall, AwiatTime);
 }

@@ -24,14 +24,11 @@ public:
     void DoSomething();
     bool IsStop() const { return isStop; }
     void SetIsStop(bool stop) { isStop = stop; }
-    bool IsScheduled() const { return isScheduled; }
+    bool IsScheduled() const { return IsWoken(); }
 
 protected:
     void OnCreate() override;
     void OnLineDrawn() override;
-
-private:
-    bool isScheduled = false;
 };
 
 }  // namespace lg

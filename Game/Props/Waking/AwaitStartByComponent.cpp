@@ -17,14 +17,11 @@ void AwaitStartByComponent::OnCreate() {
                    PropContext::CurrentLevelNumber());
         return;
     }
-    isDone = false;
     Component->SetActive(!IsActive);
     ListenForLine();
 }
 
 void AwaitStartByComponent::OnLineDrawn() {
-    if (isDone) return;
-    isDone = true;
     if (SceneObject* target = Component.Get()) target->SetActive(IsActive);
 }
 

@@ -17,9 +17,6 @@ public:
 protected:
     void OnCreate() override;
     void OnLineDrawn() override;
-
-private:
-    bool isDone = false;
 };
 
 }  // namespace lg

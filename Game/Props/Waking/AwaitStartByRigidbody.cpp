@@ -10,7 +10,6 @@ namespace lg {
 LG_REGISTER_COMPONENT(AwaitStartByRigidbody) {}
 
 void AwaitStartByRigidbody::OnCreate() {
-    isDone = false;
     body = Owner().GetComponentInChildren<Rigidbody2D>(true);
     if (!body) {
         Log::Error("{} (level {}): AwaitStartByRigidbody finds no rigid body", Owner().Path(),
@@ -22,8 +21,6 @@ void AwaitStartByRigidbody::OnCreate() {
 }
 
 void AwaitStartByRigidbody::OnLineDrawn() {
-    if (isDone) return;
-    isDone = true;
     if (Rigidbody2D* b = body.Get()) b->SetBodyType(BodyType2D::Dynamic);
 }
 

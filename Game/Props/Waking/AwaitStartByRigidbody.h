@@ -19,7 +19,6 @@ protected:
 
 private:
     Handle<Rigidbody2D> body;
-    bool isDone = false;
 };
 
 }  // namespace lg

@@ -8,13 +8,10 @@ namespace lg {
 LG_REGISTER_COMPONENT(AwaitStartResetLayer) { t.Field("layerType", &AwaitStartResetLayer::layerType); }
 
 void AwaitStartResetLayer::OnCreate() {
-    isDone = false;
     ListenForLine();
 }
 
 void AwaitStartResetLayer::OnLineDrawn() {
-    if (isDone) return;
-    isDone = true;
     Owner().SetLayer(int(layerType));
 }
 

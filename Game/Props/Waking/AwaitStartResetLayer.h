@@ -14,9 +14,6 @@ public:
 protected:
     void OnCreate() override;
     void OnLineDrawn() override;
-
-private:
-    bool isDone = false;
 };
 
 }  // namespace lg

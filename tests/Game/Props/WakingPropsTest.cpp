@@ -26,6 +26,8 @@ protected:
 
 TEST_F(WakingPropsTest, NothingWakesWhileThePlayerDraws) {
     Place("WakingProps");
+    // Strokes begin (and a discarded one ends) without the line being kept.
+    EventUtil::SendMessage(GameEventID::StartDraw);
     Step(120);
     EXPECT_NEAR(At("Props/HeldRock").y, 3.0f, 1e-4f) << "the held rock hangs in the air";
     EXPECT_TRUE(Get<Rigidbody2D>("Props/HeldRock")->IsKinematic());

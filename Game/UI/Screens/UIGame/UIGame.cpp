@@ -15,18 +15,24 @@
 #include "Framework/Localization/LanguageTool.h"
 #include "Framework/UI/SceneNodeHelp.h"
 #include "Game/Data/UserInfo.h"
+#include "Game/Drawing/LinesDrawer.h"
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
+#include "Game/Referee/Countdown.h"
 #include "SDK/ADHelper.h"
 #include "SDK/SettingUtilty.h"
 
 namespace lg {
 namespace {
 
-// The line drawer, the countdown and the hint pulse join here.
-void ResetLineDrawer() {}
-void StartCountdown(SceneObject*, float) {}
-void StopCountdown(SceneObject*) {}
+void ResetLineDrawer() {
+    if (LinesDrawer* drawer = LinesDrawer::Instance()) {
+        drawer->Clear();
+        drawer->isCanDraw = true;
+    }
+}
+
+// The button widgets' heartbeat joins here.
 void StartHeartBeat(SceneObject& button) {
     Tweens::Scale(button.GetTransform(), 1.12f, 0.35f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
@@ -66,7 +72,8 @@ void UIGame::Binding() {
     mBtnTip = button(kBtnTip);
     mBtnFreeTip = button(kBtnFreeTip);
     mBtnSkip = button(kBtnSkip);
-    mCountdownLabel = node(kCountdown);
+    mCountdown = SceneNodeHelp::GetTheChildNodeComponentScripts<Countdown>(root, kCountdown);
+    if (!mCountdown) Log::Error("UIGame: no countdown '{}'", kCountdown);
     mWinImage = node(kWinImage);
     mFailImage = node(kFailImage);
     mResultMask = node(kResultMask);
@@ -264,10 +271,12 @@ void UIGame::StopVerdict() {
 }
 
 void UIGame::SetCountdownRunning(bool running) {
+    Countdown* countdown = mCountdown.Get();
+    if (!countdown) return;
     if (running)
-        StartCountdown(mCountdownLabel.Get(), mCountdownSeconds);
+        countdown->SetTimer(mCountdownSeconds, 0);
     else
-        StopCountdown(mCountdownLabel.Get());
+        countdown->StopTimer();
 }
 
 void UIGame::DefineType(TypeBuilder<UIGame>& t) {

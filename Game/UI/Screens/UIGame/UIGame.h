@@ -23,6 +23,7 @@
 namespace lg {
 
 class Button;
+class Countdown;
 class Text;
 
 class UIGame : public BaseUIForm {
@@ -73,7 +74,7 @@ public:
     Handle<Text> mTxtLevelTitle;
     Handle<Text> mTxtLevelNum;
     Handle<Button> mBtnBack, mBtnReplay, mBtnAddKey, mBtnTip, mBtnFreeTip, mBtnSkip;
-    Handle<SceneObject> mCountdownLabel;
+    Handle<Countdown> mCountdown;
     Handle<SceneObject> mWinImage;
     Handle<SceneObject> mFailImage;
     Handle<SceneObject> mResultMask;
