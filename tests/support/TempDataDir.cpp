@@ -1,43 +1,21 @@
 #include "support/TempDataDir.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <sstream>
-
-#include "Engine/Platform/DataDirectory.h"
-#include "Engine/Storage/Preferences.h"
-#include "Engine/Storage/SavePackage.h"
 
 namespace lg::test {
 namespace fs = std::filesystem;
 
-void TempDataDirTest::SetUp() {
-    static std::atomic<int> serial{0};
-    mDir = fs::temp_directory_path() / ("lg_data_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    fs::remove_all(mDir);
-    fs::create_directories(mDir);
-    DataDirectory::Set(mDir);
-    Reopen();
-}
+void TempDataDirTest::SetUp() { mData.Open("lg_data_"); }
 
-void TempDataDirTest::TearDown() {
-    Reopen();
-    DataDirectory::Set({});
-    std::error_code ec;
-    fs::remove_all(mDir, ec);
-}
+void TempDataDirTest::TearDown() { mData.Close(); }
 
-void TempDataDirTest::Reopen() {
-    SavePackage::ResetDefault();
-    Preferences::ResetDefault();
-}
+void TempDataDirTest::Reopen() { FreshDataDir::Reopen(); }
 
 std::vector<std::string> TempDataDirTest::Files() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(mDir)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(mData.Dir())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/FreshDataDir.h"
+
 namespace lg::test {
 
 class TempDataDirTest : public ::testing::Test {
@@ -16,14 +18,14 @@ protected:
 
     /// Drops the open save package and preferences, as a restart of the game would.
     void Reopen();
-    std::filesystem::path Dir() const { return mDir; }
+    std::filesystem::path Dir() const { return mData.Dir(); }
     /// Names of the files in the folder, sorted.
     std::vector<std::string> Files() const;
     static std::string ReadAll(const std::filesystem::path& file);
     static void WriteAll(const std::filesystem::path& file, const std::string& bytes);
 
 private:
-    std::filesystem::path mDir;
+    FreshDataDir mData;
 };
 
 }  // namespace lg::test

@@ -1,14 +1,7 @@
 #include "MenuFixture.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Platform/DataDirectory.h"
 #include "Engine/Render/Viewport.h"
-#include "Engine/Storage/Preferences.h"
-#include "Engine/Storage/SavePackage.h"
 #include "Engine/Template/Resources.h"
 #include "Framework/Core/EventUtil.h"
 #include "Framework/Localization/LanguageTool.h"
@@ -18,7 +11,6 @@
 #include "Game/Flow/GameController.h"
 
 namespace lg::test {
-namespace fs = std::filesystem;
 namespace {
 constexpr int kStartFrameLimit = 600;
 }  // namespace
@@ -27,13 +19,7 @@ void MenuFixture::SetUp() {
     RenderTest::SetUp();
     // The game's own screens and screen-name map, not the framework's test ones.
     Resources::SetRoots({LG_RESOURCES_DIR, std::string(LG_GENERATED_DIR) + "/Resources"});
-    static std::atomic<int> serial{0};
-    mDataDir = fs::temp_directory_path() / ("lg_menus_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    fs::remove_all(mDataDir);
-    fs::create_directories(mDataDir);
-    DataDirectory::Set(mDataDir);
-    SavePackage::ResetDefault();
-    Preferences::ResetDefault();
+    mData.Open("lg_menus_");
     EventUtil::Clear();
     UserData::Load();
     UseLanguage("en");
@@ -47,11 +33,7 @@ void MenuFixture::TearDown() {
     LanguageTool::Uninstall();
     SystemLanguage::SetSource(nullptr);
     EventUtil::Clear();
-    SavePackage::ResetDefault();
-    Preferences::ResetDefault();
-    DataDirectory::Set({});
-    std::error_code ec;
-    fs::remove_all(mDataDir, ec);
+    mData.Close();
 }
 
 bool MenuFixture::StartGame() {

@@ -5,7 +5,6 @@
 // player record before StartGame. Taps go through the real input path; click
 // sounds are counted; a software device draws the screens for a picture.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "Engine/UI/UIDriver.h"
 #include "Framework/UI/UIManager.h"
 #include "Game/Flow/SceneState.h"
+#include "support/FreshDataDir.h"
 #include "support/RenderFixture.h"
 
 namespace lg::test {
@@ -48,7 +48,7 @@ protected:
     std::vector<std::string> sounds;  // click sounds, in order
 
 private:
-    std::filesystem::path mDataDir;
+    FreshDataDir mData;
 };
 
 }  // namespace lg::test
