@@ -11,6 +11,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Framework/Pool/ObjectPool.h"
 #include "Framework/Pool/SpawnPool.h"
+#include "Game/Flow/GameController.h"
 
 namespace lg {
 namespace {
@@ -30,7 +31,9 @@ std::string HUDComponent::TypeName(const std::type_info& type) {
 }
 
 ObjectPool* HUDComponent::AppObjectPool() {
-    // The application root holds the one ObjectPool of the game.
+    if (GameController* app = GameController::Instance())
+        if (ObjectPool* pools = app->ObjPool()) return pools;
+    // Without the application root (tools, tests of a scene alone): the scenes' pool component.
     World* world = World::Current();
     return world ? world->FindFirst<ObjectPool>() : nullptr;
 }
