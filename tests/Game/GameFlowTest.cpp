@@ -95,7 +95,8 @@ TEST_F(GameFlowTest, AGameTypeOtherThanBasicOpensTheScreensButStartsNoLevel) {
     EXPECT_NE(GameForm(), nullptr);
     EXPECT_TRUE(UIManager::GetInstance()->IsShown(CommonConst::UIGame));
     EXPECT_EQ(Runner().levelObject.Get(), nullptr);
-    EXPECT_EQ(OfflineSDK::Journal().back(), "MMO_StartGame") << "no level start reported";
+    for (const std::string& entry : OfflineSDK::Journal())
+        EXPECT_NE(entry.rfind("LevelStart", 0), 0u) << "no level start reported: " << entry;
 }
 
 TEST_F(GameFlowTest, AMissingLevelIsOneErrorAndTheBackButtonStillWorks) {
