@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Framework/Config/LevelCfg.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderSystem.h"
