@@ -9,8 +9,9 @@ class GameLoop;
 class World;
 
 /// Plays Basic level `level` (1..80) straight from start-up, or with 0 the
-/// whole campaign from the main screen. Returns the exit code: 0 when every
-/// level played was won.
+/// whole campaign from the main screen (one line per level, then a summary).
+/// Returns the exit code: 0 when every level was won, 1 when one was not
+/// (lost, missing, without a hint) or start-up failed.
 int RunAutoplay(World& world, GameLoop& loop, int level);
 
 }  // namespace lg

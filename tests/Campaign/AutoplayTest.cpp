@@ -1,5 +1,6 @@
 // The autoplay on the game's fixture levels, with hints of their own (level 1:
-// a tent over the hero; level 2: none; level 3: a line into the goal zone):
+// a tent over the hero; level 2: none; level 3: a line into the goal zone;
+// level 4, where a short campaign goes on to, is level 1 again):
 // what it makes of a stroke, the verdicts it reports, and a short campaign
 // through the main screen and the win screens.
 
@@ -11,6 +12,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Viewport.h"
+#include "Game/Autoplay/Campaign.h"
 #include "Game/Autoplay/StrokePath.h"
 #include "Game/Drawing/Line.h"
 #include "Game/Drawing/LinesDrawer.h"
@@ -114,6 +116,32 @@ TEST_F(AutoplayTest, TheHintIsDrawnAsTheDrawerTracesItThroughThePointer) {
     ASSERT_TRUE(line);
     ASSERT_EQ(line->points.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_LT(Vec2::Distance(line->points[i], expected[i]), 1e-4f) << i;
+}
+
+TEST_F(AutoplayTest, AShortCampaignGoesOnFromEachWinScreenAndPastALevelWithoutAHint) {
+    World world;
+    world.System<Screen>().SetWindowSize({720, 1280});
+    Autoplay play(world);
+    std::vector<std::string> lines;
+    CampaignReport report;
+    {
+        LogCapture quiet;
+        report = Campaign(play).Run(3, [&](const LevelResult& r) { lines.push_back(FormatResult(r)); });
+    }
+    ASSERT_TRUE(report.started);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 3), "1, ");
+    EXPECT_NE(lines[0].find(", won, 300"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("2, "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(", no hint, -"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find(", won, 300"), std::string::npos) << lines[2] << " (the third win shows the needle and no thanks)";
+    EXPECT_EQ(report.WonCount(), 2);
+    EXPECT_FALSE(report.AllWon(3));
+    EXPECT_EQ(report.progress.CurSelectLv, 4) << "on from the last win screen";
+    EXPECT_EQ(report.progress.MaxPlayerLv, 4);
+    EXPECT_EQ(report.errors, 1) << "the level without a hint";
+    EXPECT_EQ(report.Summary(), "Campaign: 2 of 3 levels won; current level 4, highest level 4; 1 errors logged");
+    EXPECT_EQ(BasicLevelLogic::Instance()->curLvID, 100004) << "the next level in the same scene";
 }
 
 }  // namespace
