@@ -48,7 +48,8 @@ void TiledSprite::Draw(const RenderView& view, DrawList& out) {
         for (int column = 0; column < columns; ++column) {
             float left = topLeft.x + float(column) * tileSize.x;
             float right = topLeft.x + std::min(float(column + 1) * tileSize.x, size.x);
-            float u1 = (right - left) / tileSize.x, v1 = height / tileSize.y;  // a cut tile shows its top-left part
+            // A cut tile shows its top-left part; rounding must never carry a coordinate past the image.
+            float u1 = std::min(1.0f, (right - left) / tileSize.x), v1 = std::min(1.0f, height / tileSize.y);
             int base = int(vertices.size());
             vertices.push_back({m.Apply({left, top}), color, {0, 0}});
             vertices.push_back({m.Apply({right, top}), color, {u1, 0}});
