@@ -12,6 +12,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Viewport.h"
+#include "Framework/Config/LevelCfg.h"
 #include "Game/Autoplay/Campaign.h"
 #include "Game/Autoplay/StrokePath.h"
 #include "Game/Drawing/Line.h"
@@ -25,6 +26,11 @@ namespace {
 
 class AutoplayTest : public CampaignRunTest {
 protected:
+    /// The frames of a Basic level's countdown at 60 per second (the rows are the designers' to tune).
+    static int CountdownFrames(int level) {
+        const LevelCfg* row = LevelCfgMgr::Instance().GetDataByID(100000 + level);
+        return row ? row->countdownSeconds * 60 : -1;
+    }
     std::vector<std::string> ExtraRoots() const override {
         return {std::string(LG_TEST_FIXTURES_DIR) + "/Campaign", GameFixtureRoot()};
     }
@@ -78,10 +84,10 @@ TEST_F(AutoplayTest, EachLevelGetsTheVerdictOfWhatIsDrawn) {
         int level;
         StrokeChoice stroke;
         AutoplayVerdict verdict;
-        int framesToVerdict;  // -1: none
+        int framesToVerdict;  // -1: none; -3: the row's countdown
     } cases[] = {
-        {1, TheHint, AutoplayVerdict::Won, 300},  // the 5 s countdown
-        {3, TheHint, AutoplayVerdict::Won, 300},
+        {1, TheHint, AutoplayVerdict::Won, -3},
+        {3, TheHint, AutoplayVerdict::Won, -3},
         {2, TheHint, AutoplayVerdict::NoHint, -1},
         {1, [](Autoplay&) { return std::vector<Vec2>{{-3.2f, 0.5f}, {-2.2f, 0.5f}}; }, AutoplayVerdict::Lost, -2},
         {1, [](Autoplay&) { return std::vector<Vec2>{{0, 0}, {0.2f, 0}}; }, AutoplayVerdict::NoLine, -1},  // too short
@@ -95,6 +101,8 @@ TEST_F(AutoplayTest, EachLevelGetsTheVerdictOfWhatIsDrawn) {
         EXPECT_EQ(r.verdict, c.verdict) << FormatResult(r);
         if (c.framesToVerdict == -2) {
             EXPECT_GT(r.framesToVerdict, 0) << "the rock falls on the hero before the end";
+        } else if (c.framesToVerdict == -3) {
+            EXPECT_EQ(r.framesToVerdict, CountdownFrames(c.level)) << "won at the countdown's end";
         } else {
             EXPECT_EQ(r.framesToVerdict, c.framesToVerdict);
         }
@@ -131,7 +139,7 @@ TEST_F(AutoplayTest, AShortCampaignGoesOnFromEachWinScreenAndPastALevelWithoutAH
     ASSERT_TRUE(report.started);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 3), "1, ");
-    EXPECT_NE(lines[0].find(", won, 300"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(", won, " + std::to_string(CountdownFrames(1))), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("2, "), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find(", no hint, -"), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find(", won, 300"), std::string::npos) << lines[2] << " (the third win shows the needle and no thanks)";
