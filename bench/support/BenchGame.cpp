@@ -12,6 +12,8 @@
 #include "Engine/Template/Resources.h"
 #include "Engine/UI/UISystem.h"
 #include "Framework/Core/EventUtil.h"
+#include "Framework/UI/UIManager.h"
+#include "Framework/Util/CommonConst.h"
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/Drawing/Line.h"
@@ -89,7 +91,10 @@ bool BenchGame::StepUntilScene(SceneState state, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         Frame();
         GameController* root = GameController::Instance();
-        if (root && root->GameSceneState() == state && !root->IsChangingScene()) return true;
+        UIManager* ui = UIManager::Existing();
+        if (root && root->GameSceneState() == state && !root->IsChangingScene() && ui &&
+            !ui->IsShown(CommonConst::UITransition))
+            return true;
     }
     return false;
 }
@@ -121,16 +126,19 @@ int BenchGame::DrawLongestStrokeUpToRelease() {
     if (!drawer || !camera) return 0;
     // The level's props are in place once the level has had a frame.
     Frame();
-    for (float top = 4.5f; top > -5.0f; top -= 0.25f) {
-        const std::vector<Vec2> points = LongestStroke(*drawer, top);
-        if (!StrokeIsClear(*drawer, points)) continue;
-        // A press over a button of the screen starts no stroke.
-        if (UISystem::IsPointOverUI(camera->WorldToScreenPoint(points.front()))) continue;
-        std::shared_ptr<ScriptedInput> script = StrokeReplay::ScriptFor(*mWorld);
-        const int frames = StrokeReplay::Queue(*script, *camera, points);
-        Frames(frames - 1);
-        return 1;
-    }
+    // Wide and flat first, then narrower and taller, from the top down.
+    for (float halfWidth : {3.0f, 2.5f, 2.0f, 1.5f, 1.0f})
+        for (float drop : {1.0f, 0.6f, 0.4f})
+            for (float top = 5.0f; top > -5.5f; top -= 0.25f) {
+                const std::vector<Vec2> points = LongestStroke(*drawer, top, halfWidth, drop);
+                if (!StrokeIsClear(*drawer, points)) continue;
+                // A press over a button of the screen starts no stroke.
+                if (UI::IsPointOverUI(camera->WorldToScreenPoint(points.front()))) continue;
+                std::shared_ptr<ScriptedInput> script = StrokeReplay::ScriptFor(*mWorld);
+                const int frames = StrokeReplay::Queue(*script, *camera, points);
+                Frames(frames - 1);
+                return 1;
+            }
     return 0;
 }
 
