@@ -11,6 +11,7 @@
 #include "Game/Data/UserInfo.h"
 #include "Game/Drawing/LinesDrawer.h"
 #include "Game/Flow/GameController.h"
+#include "Game/Hint/LevelTipManager.h"
 #include "Game/Level/LevelProgress.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
 #include "SDK/ADHelper.h"
@@ -19,9 +20,16 @@
 namespace lg {
 namespace {
 
-// The hint manager joins here.
-void ShowLevelTip(const std::string& levelName) { Log::Info("BasicLevelLogic: hint of '{}'", levelName); }
-void CloseLevelTip() {}
+void ShowLevelTip(const std::string& levelName) {
+    if (LevelTipManager* tips = LevelTipManager::Instance())
+        tips->ShowLvTip(levelName);
+    else
+        Log::Error("BasicLevelLogic: there is no hint manager to show the hint of '{}'", levelName);
+}
+
+void CloseLevelTip() {
+    if (LevelTipManager* tips = LevelTipManager::Instance()) tips->CloseLvTip();
+}
 
 /// `text` with every `from` replaced by `to`; an empty `from` changes nothing.
 std::string ReplaceAll(std::string text, const std::string& from, std::string_view to) {

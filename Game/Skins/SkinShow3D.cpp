@@ -5,19 +5,14 @@
 #include "Engine/Core/World.h"
 #include "Engine/Template/Register.h"
 #include "Engine/UI/RectTransform.h"
-#include "Framework/UI/SceneNodeHelp.h"
-#include "Game/Skins/SkinPose.h"
+#include "Game/Character/ModelCtrl.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/Skins/SkinTable.h"
 
 namespace lg {
-namespace {
-constexpr const char* kModelCtrlNode = "ModelCtrl";
-}  // namespace
-
 void SkinShow3D::Init() {
-    mModelCtrl = SceneNodeHelp::FindTheChildNode(&Owner(), kModelCtrlNode);
-    if (!mModelCtrl) Log::Error("SkinShow3D: no pose switch '{}' in the preview", kModelCtrlNode);
+    mModelCtrl = Owner().GetComponentInChildren<ModelCtrl>(true);
+    if (!mModelCtrl) Log::Error("SkinShow3D: no pose switch in the preview '{}'", Owner().Name());
 }
 
 void SkinShow3D::SetData(int skinId, ModelStateType modelState) {
@@ -25,15 +20,15 @@ void SkinShow3D::SetData(int skinId, ModelStateType modelState) {
     mModel.Reset();
     SkinInfoData cfg;
     if (!PlayerSkinTable().GetSkinCfg(skinId, cfg)) return;
-    SceneObject* parent = mModelCtrl.Get();
-    if (!parent) return;
-    SceneObject* model = cfg.skinTemplate.Instantiate(parent);
+    ModelCtrl* poses = mModelCtrl.Get();
+    if (!poses) return;
+    SceneObject* model = cfg.skinTemplate.Instantiate(&poses->Owner());
     if (!model) return;
     if (BasicLevelLogic* runner = BasicLevelLogic::Instance()) model->SetName(runner->NormalizedName(model->Name()));
     if (auto* rect = model->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 0});
     else model->GetTransform().SetLocalPosition({0, 0});
     mModel = model;
-    ShowSkinPose(*model, modelState);
+    poses->Init(model, modelState);
 }
 
 void SkinShow3D::DefineType(TypeBuilder<SkinShow3D>&) {}

@@ -8,6 +8,7 @@
 
 namespace lg {
 
+class ModelCtrl;
 class SceneObject;
 template <typename T>
 class TypeBuilder;
@@ -18,7 +19,7 @@ public:
     /// new-skin screen share it).
     static constexpr const char* kTemplatePath = "Skins/SkinShow3D";
 
-    /// Finds the pose-switch object among the children.
+    /// Finds the pose switch among the children.
     void Init();
     /// Replaces the shown model by the skin's, in `modelState`; a skin the
     /// table does not know leaves the preview empty.
@@ -29,7 +30,7 @@ public:
     static void DefineType(TypeBuilder<SkinShow3D>& t);
 
 private:
-    Handle<SceneObject> mModelCtrl;
+    Handle<ModelCtrl> mModelCtrl;
     Handle<SceneObject> mModel;
 };
 

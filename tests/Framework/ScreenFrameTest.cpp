@@ -329,11 +329,15 @@ TEST_F(ScreenFrameTest, TheCanvasDrawsItsFormsAboveTheWorld) {
     canvas->BuildDrawList(list);
     std::vector<DrawCommand::Kind> kinds;
     for (const auto& c : list.Commands()) kinds.push_back(c.kind);
-    ASSERT_EQ(kinds.size(), 3u) << "mask panel, the tip's panel, its text";
+    ASSERT_EQ(kinds.size(), 11u) << "mask panel, the nine slices of the tip's panel, its text";
     EXPECT_EQ(list.Commands()[0].vertices[0].color, (Color{1, 1, 1, 0}));
-    EXPECT_EQ(kinds[2], DrawCommand::Kind::Text);
-    EXPECT_EQ(list.Commands()[2].text, "Hello");
-    EXPECT_EQ(list.Commands()[2].rect, (Rect{100, 595, 520, 90}));
+    for (size_t i = 1; i <= 9; ++i) {
+        EXPECT_EQ(kinds[i], DrawCommand::Kind::Image) << i;
+        EXPECT_EQ(list.Commands()[i].sprite, "Sprites/UI/Toast") << i;
+    }
+    EXPECT_EQ(kinds[10], DrawCommand::Kind::Text);
+    EXPECT_EQ(list.Commands()[10].text, "Hello");
+    EXPECT_EQ(list.Commands()[10].rect, (Rect{100, 595, 520, 90}));
 }
 
 TEST_F(ScreenFrameTest, ARegisteredButtonObjectRelaysItsClickBesideTheBoundOne) {

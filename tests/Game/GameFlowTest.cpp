@@ -16,6 +16,7 @@
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/Flow/GameController.h"
+#include "Game/Hint/LevelTipManager.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
 #include "SDK/OfflineSDK.h"
@@ -274,6 +275,25 @@ TEST_F(GameFlowTest, RewardedButtonsPayOnlyWhenTheAdPays) {
     EXPECT_EQ(Runner().curLvID, 100003);
     EXPECT_EQ(Basic(), (LevelInfo{3, 9, LevelType::Basic}));
     EXPECT_EQ(OfflineSDK::Count("RV RV_Get_Skip paid"), 1u);
+}
+
+TEST_F(GameFlowTest, HintsShowTheLevelsRecordedLine) {
+    SetBasic(1, 9);
+    ASSERT_TRUE(EnterLevel(1));
+    ASSERT_TRUE(Click(GamePath(UIGame::kBtnTip)));
+    EXPECT_FALSE(LevelTipManager::Instance()->IsHintShown()) << "no SDK: no reward, no hint";
+    ASSERT_TRUE(StepUntil([] { return !UIManager::GetInstance()->IsShown(CommonConst::UITip); }));
+
+    OfflineSDK::PayNextRewardedAdForTests();
+    ASSERT_TRUE(Click(GamePath(UIGame::kBtnTip)));
+    EXPECT_TRUE(LevelTipManager::Instance()->IsHintShown()) << "found by the level's name without the marker";
+    Runner().ReplayGame();
+    EXPECT_FALSE(LevelTipManager::Instance()->IsHintShown()) << "a reload closes the hint";
+
+    SetBasic(4, 4);
+    GameForm()->RefreshUI();
+    ASSERT_TRUE(Click(GamePath(UIGame::kBtnFreeTip)));
+    EXPECT_TRUE(LevelTipManager::Instance()->IsHintShown()) << "the free hint needs no ad";
 }
 
 TEST_F(GameFlowTest, PlusOneRaisesTheBalance) {

@@ -9,6 +9,7 @@
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/UI/Text.h"
+#include "Framework/Config/LevelCfg.h"
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/Drawing/Line.h"
@@ -40,6 +41,7 @@ protected:
 };
 
 TEST_F(LevelPlayTest, ATentOverTheHeroWinsAndTheProgressIsSaved) {
+    LevelCfgMgr::Instance().Dict()[100001].countdownSeconds = 5;  // the shipped row is the designers' to tune
     ASSERT_TRUE(EnterLevel(1));
     EXPECT_FALSE(CountdownShown()) << "no countdown before the line";
     DrawStroke(kTent);

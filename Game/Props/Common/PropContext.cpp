@@ -3,11 +3,13 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Game/Data/UserInfo.h"
+#include "Game/Level/BasicLevelLogic.h"
 
 namespace lg {
 
 int PropContext::CurrentLevelNumber() {
-    // The runner plays the current selection of the current level type.
+    if (BasicLevelLogic* runner = BasicLevelLogic::Instance()) return runner->curLvID;
+    // No runner (a tool or a test placing the level): the level the player would play next.
     return UserInfo::GetLevelInfoByType(UserInfo::CurLevelType()).CurSelectLv;
 }
 

@@ -11,7 +11,7 @@ class SceneObject;
 
 class PropContext {
 public:
-    /// The number of the level being played, for log lines.
+    /// The level being played (the runner's level id), for log lines.
     static int CurrentLevelNumber();
     /// The object two levels up, or null when the prop stands higher than that.
     static SceneObject* LevelOf(SceneObject& prop);

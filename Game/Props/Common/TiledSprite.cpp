@@ -39,19 +39,22 @@ void TiledSprite::Draw(const RenderView& view, DrawList& out) {
     for (int row = 0; row < rows; ++row) {
         const std::string& image = row == 0 && !topSprite.empty() ? topSprite : sprite;
         if (image.empty()) continue;
+        // Edges from the corner, never summed tile by tile, so neighbours share them exactly (no hairline seams).
         float top = topLeft.y - float(row) * tileSize.y;
-        float height = std::min(tileSize.y, size.y - float(row) * tileSize.y);
+        float bottom = topLeft.y - std::min(float(row + 1) * tileSize.y, size.y);
+        float height = top - bottom;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         for (int column = 0; column < columns; ++column) {
             float left = topLeft.x + float(column) * tileSize.x;
-            float width = std::min(tileSize.x, size.x - float(column) * tileSize.x);
-            float u1 = width / tileSize.x, v1 = height / tileSize.y;  // a cut tile shows its top-left part
+            float right = topLeft.x + std::min(float(column + 1) * tileSize.x, size.x);
+            // A cut tile shows its top-left part; rounding must never carry a coordinate past the image.
+            float u1 = std::min(1.0f, (right - left) / tileSize.x), v1 = std::min(1.0f, height / tileSize.y);
             int base = int(vertices.size());
             vertices.push_back({m.Apply({left, top}), color, {0, 0}});
-            vertices.push_back({m.Apply({left + width, top}), color, {u1, 0}});
-            vertices.push_back({m.Apply({left + width, top - height}), color, {u1, v1}});
-            vertices.push_back({m.Apply({left, top - height}), color, {0, v1}});
+            vertices.push_back({m.Apply({right, top}), color, {u1, 0}});
+            vertices.push_back({m.Apply({right, bottom}), color, {u1, v1}});
+            vertices.push_back({m.Apply({left, bottom}), color, {0, v1}});
             for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
         }
         out.AddTriangles(std::move(vertices), std::move(indices), image);

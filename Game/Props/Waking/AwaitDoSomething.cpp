@@ -32,7 +32,7 @@ void AwaitDoSomething::DoSomething() {
                    PropContext::CurrentLevelNumber());
         return;
     }
-    body->AddForce(AddForce);
+    body->AddForce({AddForce.x, AddForce.y});
 }
 
 }  // namespace lg

@@ -4,7 +4,7 @@
 // meanwhile (bound calls may set it, or call DoSomething themselves).
 
 #include "Engine/Core/Handle.h"
-#include "Engine/Core/Math.h"
+#include "Engine/Core/Vec3.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Game/Props/Common/LineWaitingProp.h"
 
@@ -16,7 +16,7 @@ public:
     static constexpr const char* kDelayedCall = "DoSomething";
 
     float AwiatTime = 1.0f;
-    Vec2 AddForce;  // a force in newtons for one physics step
+    Vec3 AddForce;  // a force in newtons for one physics step; x and y are used
     Handle<Rigidbody2D> rig;
     /// Set: DoSomething pushes nothing (a field, and SetIsStop for bound calls).
     bool isStop = false;

@@ -10,6 +10,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/WorldRenderer.h"
 #include "Game/Props/Common/TiledSprite.h"
 #include "Game/Props/PropsKit.h"
 
@@ -77,6 +79,27 @@ TEST_F(PropTemplatesTest, TiledSpritesCoverTheirAreaWithWholeAndCutTiles) {
         sprite.tileSize = c.tile;
         EXPECT_EQ(sprite.Columns(), c.columns) << c.size.x << "/" << c.tile.x;
         EXPECT_EQ(sprite.Rows(), c.rows) << c.size.y << "/" << c.tile.y;
+    }
+}
+
+TEST_F(PropTemplatesTest, TiledSpriteTexturePositionsStayInsideTheImage) {
+    // Tile edges that do not add up exactly in floats must not push a texture
+    // coordinate past 1: the renderer drops such triangles.
+    const struct { Vec2 size, tile; } cases[] = {{{7.2f, 2.8f}, {1.4f, 1.4f}}, {{3.3f, 0.9f}, {1.1f, 0.3f}}, {{6.3f, 2.1f}, {0.7f, 0.7f}}};
+    for (const auto& c : cases) {
+        auto* sprite = SceneObject::Create("Tiles")->AddComponent<TiledSprite>();
+        sprite->sprite = "Sprites/Props/Ground_Top";
+        sprite->size = c.size;
+        sprite->tileSize = c.tile;
+        sprite->Owner().GetTransform().SetPosition({0.35f, -4.9f});
+        DrawList out;
+        sprite->Draw(RenderView{Affine::Trs({360, 640}, 0, {100, -100}), 100}, out);
+        ASSERT_FALSE(out.Empty());
+        for (const DrawCommand& command : out.Commands())
+            for (const Vertex& v : command.vertices) {
+                EXPECT_TRUE(v.uv.x >= 0 && v.uv.x <= 1 && v.uv.y >= 0 && v.uv.y <= 1)
+                    << c.size.x << "x" << c.size.y << " by " << c.tile.x << ": " << v.uv.x << ", " << v.uv.y;
+            }
     }
 }
 

@@ -10,7 +10,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Template/Resources.h"
 #include "Game/Skins/SkinInfoDataConfig.h"
-#include "Game/Skins/SkinPose.h"
+#include "Game/Character/ModelCtrl.h"
 #include "Game/UI/Screens/UIWin/UIWin.h"
 #include "support/WorldFixture.h"
 
@@ -51,11 +51,14 @@ TEST_F(SkinTableTest, TheShippedTableIndexesTwoSkinsWhoseIdsAreTheirCellsAndEver
         SkinInfoData cfg;
         EXPECT_TRUE(table.GetSkinCfg(cell, cfg)) << "cell " << cell << " shows skin " << cell;
     }
+    auto* poses = SceneObject::Create("Poses")->AddComponent<ModelCtrl>();
     for (const SkinInfoData& d : table.skinInfoData) {
-        SceneObject* model = d.skinTemplate.Instantiate();
+        SceneObject* model = d.skinTemplate.Instantiate(&poses->Owner());
         ASSERT_NE(model, nullptr) << d.ID;
-        for (ModelStateType pose : {ModelStateType::idle, ModelStateType::victory, ModelStateType::die})
-            EXPECT_TRUE(ShowSkinPose(*model, pose)) << d.ID;
+        poses->Init(model, ModelStateType::victory);
+        EXPECT_TRUE(poses->HasPoses()) << d.ID;
+        EXPECT_TRUE(poses->poses[int(ModelStateType::victory)]->ActiveSelf()) << d.ID;
+        EXPECT_FALSE(poses->poses[int(ModelStateType::idle)]->ActiveSelf()) << d.ID;
         EXPECT_TRUE(Resources::Find(d.icon, {".svg"}).has_value()) << d.icon;
     }
 }

@@ -10,6 +10,7 @@
 #include "Framework/Config/BlankText.h"
 #include "Framework/UI/SceneNodeHelp.h"
 #include "Game/Data/UserInfo.h"
+#include "Game/Props/Waking/PairItemActive.h"
 #include "Game/UI/Screens/UIWin/NextLevelRoad.h"
 #include "SDK/SDKUtilityTool.h"
 
@@ -17,15 +18,13 @@ namespace lg {
 namespace {
 constexpr const char* kNativeAdAreaNode = "NativeAdArea";
 constexpr const char* kInputBlockerNode = "InputBlocker";
-constexpr const char* kModuleCurrencyNode = "ModuleCurrency";
-constexpr const char* kPlainCurrencyNode = "PlainCurrency";
 }  // namespace
 
 void UIWin::Binding() {
     BindCommon(kNativeAdAreaNode);
     mInputBlocker = SceneNodeHelp::FindTheChildNode(&Owner(), kInputBlockerNode);
-    mModuleCurrency = SceneNodeHelp::FindTheChildNode(&Owner(), kModuleCurrencyNode);
-    mPlainCurrency = SceneNodeHelp::FindTheChildNode(&Owner(), kPlainCurrencyNode);
+    mCurrencyPair = GetComponent<PairItemActive>();
+    if (!mCurrencyPair) Log::Error("UIWin: no currency pair on the screen's root");
     if (!mInputBlocker) Log::Error("UIWin: no input blocker '{}'", kInputBlockerNode);
 }
 
@@ -55,11 +54,8 @@ void UIWin::SetData() {
     FillReward();
 }
 
-void UIWin::SetMMOState() { SetCurrencyPair(SDKUtilityTool::MMO_IsAccessible()); }
-
-void UIWin::SetCurrencyPair(bool moduleCurrency) {
-    if (SceneObject* o = mModuleCurrency.Get()) o->SetActive(moduleCurrency);
-    if (SceneObject* o = mPlainCurrency.Get()) o->SetActive(!moduleCurrency);
+void UIWin::SetMMOState() {
+    if (PairItemActive* pair = mCurrencyPair.Get()) pair->SetPairActive(SDKUtilityTool::MMO_IsAccessible());
 }
 
 void UIWin::OnChageRobux(const EventArg&) { SetMMOState(); }

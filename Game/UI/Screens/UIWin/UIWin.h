@@ -12,6 +12,8 @@
 
 namespace lg {
 
+class PairItemActive;
+
 class UIWin : public WinScreenBase {
 public:
     /// The delayed call that leads on to the next level.
@@ -37,11 +39,7 @@ protected:
     void ClaimFromAd() override;
 
 private:
-    /// Shows the module-currency objects when on, the plain-currency ones when off.
-    void SetCurrencyPair(bool moduleCurrency);
-
-    Handle<SceneObject> mModuleCurrency;
-    Handle<SceneObject> mPlainCurrency;
+    Handle<PairItemActive> mCurrencyPair;
     Handle<SceneObject> mInputBlocker;
     bool mIsAdRewarded = false;
 };
