@@ -40,7 +40,6 @@ std::string ReadFile(const std::filesystem::path& file) {
 /// A clip decoded by the game's own audio code, in the device's format
 /// (44.1 kHz signed 16-bit stereo, as the game opens it), as mono.
 std::vector<float> Decoded(const std::string& name) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);  // this process only decodes
     if (!AudioDevice::Open()) return {};
     int rate = 0, channels = 0;
     Uint16 format = 0;
