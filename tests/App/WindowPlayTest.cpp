@@ -100,7 +100,8 @@ TEST_F(ClipMatchTest, FindsTheClipWhereItWasMixedInAndNothingWhereItWasNot) {
 }
 
 TEST(WindowPlayTest, AWonLevelPlaysTheWinSoundThroughTheAudioDevice) {
-    if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool (scripts/setup)";
+    if (!OnPath("xvfb-run") || !OnPath("xauth") || !OnPath("xdotool"))
+        GTEST_SKIP() << "needs xvfb-run, xauth and xdotool (scripts/setup)";
     FreshDataDir data;
     data.Open("lg_window_");
     const std::filesystem::path audio = data.Dir() / "audio.raw", log = data.Dir() / "game.log";
