@@ -17,11 +17,16 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--level", out.level, "Start straight in this level (1 to 80) instead of the main screen")
         ->check(CLI::Range(1, 80));
+    app.add_flag("--autoplay", out.autoplay,
+                 "Headless: play the hints of levels 1 to 80 through the flow (with --level, that level "
+                 "alone); one line per level: number, title, verdict, frames to verdict. Saved state goes "
+                 "to a fresh folder unless --data-dir is given");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    if (out.autoplay) out.headless = true;
     return std::nullopt;
 }
 

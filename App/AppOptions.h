@@ -14,6 +14,7 @@ struct AppOptions {
     std::string resources;  // extra resource root, searched first
     std::string screenshot; // PNG of the frame after the last of --frames
     int level = 0;          // start straight in this Basic level (1..80); 0: the main scene
+    bool autoplay = false;  // play the levels' hints headless (--level: that one level)
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once

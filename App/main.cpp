@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "App/AppOptions.h"
+#include "App/AutoplayRun.h"
+#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/DataDirectory.h"
@@ -23,7 +25,12 @@ int main(int argc, char** argv) {
     AppOptions options;
     if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
 
-    if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
+    // Autoplay wins levels and spends nothing of the player's own save.
+    ScratchDataDir scratch;
+    if (!options.dataDir.empty())
+        DataDirectory::Set(options.dataDir);
+    else if (options.autoplay && !scratch.Open())
+        return 1;
     if (!options.resources.empty()) {
         auto roots = Resources::Roots();
         roots.insert(roots.begin(), options.resources);
@@ -44,6 +51,7 @@ int main(int argc, char** argv) {
     GameController::StartAtLevel(options.level);
     World world;
     GameLoop loop(world, *platform);
+    if (options.autoplay) return RunAutoplay(world, loop, options.level);
     if (!world.LoadSceneNow(kFirstScene)) return 1;
 
     int exitCode = 0;

@@ -48,6 +48,8 @@ public:
     Line* FirstLine() const;
     /// True once a line was kept since the last Init or Clear.
     bool HasKeptLine() const { return mLineKept; }
+    /// The blocked-ground test at a world point: a stroke cannot grow there.
+    bool IsBlocked(Vec2 world) const;
 
     bool isCanDraw = false;
     bool isDrawing = false;
@@ -75,8 +77,6 @@ private:
     /// A spacing that is not a positive number becomes the default, with one error line.
     void CheckSpacing();
     Camera* DrawCamera();
-    /// The blocked-ground test at a world point.
-    bool IsBlocked(Vec2 world) const;
     void DestroyCurrentLine();
     void OnEnterMMOEvent(const EventArg& arg);
     void OnSetLinePhysicsStateEvent(const EventArg& arg);

@@ -87,17 +87,20 @@ LevelTipConfig LevelTipConfig::FromJson(const Json& json, std::string_view sourc
     return config;
 }
 
+std::string LevelTipConfig::RecordJsonText(const LvTipCfg& record) {
+    std::string out = fmt::format("    {{\"LvName\": {},\n     \"linePoints\": [", Json(record.LvName).dump());
+    for (size_t i = 0; i < record.linePoints.size(); ++i) {
+        const Vec3& p = record.linePoints[i];
+        out += fmt::format("{}\n       [{}, {}, {}]", i ? "," : "", Number(p.x), Number(p.y), Number(p.z));
+    }
+    return out + "]}";
+}
+
 std::string LevelTipConfig::ToJsonText() const {
     std::string out = fmt::format("{{\n  \"isDebug\": {},\n  \"lvTipCfgs\": [", isDebug ? "true" : "false");
     for (size_t r = 0; r < lvTipCfgs.size(); ++r) {
-        const LvTipCfg& record = lvTipCfgs[r];
         out += r ? ",\n" : "\n";
-        out += fmt::format("    {{\"LvName\": {},\n     \"linePoints\": [", Json(record.LvName).dump());
-        for (size_t i = 0; i < record.linePoints.size(); ++i) {
-            const Vec3& p = record.linePoints[i];
-            out += fmt::format("{}\n       [{}, {}, {}]", i ? "," : "", Number(p.x), Number(p.y), Number(p.z));
-        }
-        out += "]}";
+        out += RecordJsonText(lvTipCfgs[r]);
     }
     out += lvTipCfgs.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return out;

@@ -29,6 +29,8 @@ public:
     static LevelTipConfig FromJson(const nlohmann::json& json, std::string_view source);
     /// The asset as readable JSON text: one record per block, one point per line.
     std::string ToJsonText() const;
+    /// One record as the asset writes it (indented for its place in the list).
+    static std::string RecordJsonText(const LvTipCfg& record);
     /// Writes the asset to `file` whole (never half-written); false with `error` on failure.
     bool WriteTo(const std::filesystem::path& file, std::string& error) const;
 

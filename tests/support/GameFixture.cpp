@@ -29,7 +29,8 @@ constexpr GameEventID kAllEvents[] = {
     GameEventID::GameWin,   GameEventID::GameFail,    GameEventID::WinTrigger, GameEventID::FailTrigger,
     GameEventID::EnterMMO,  GameEventID::SetLinePhysicsState};
 
-/// Process-wide state of the game that one test must not hand to the next.
+}  // namespace
+
 void ResetGameStatics() {
     EventUtil::Clear();
     MainThread::Clear();
@@ -43,8 +44,6 @@ void ResetGameStatics() {
     GameController::StartAtLevel(0);
     LanguageTool::Uninstall();
 }
-
-}  // namespace
 
 std::string GameFixtureRoot() { return std::string(LG_TEST_FIXTURES_DIR) + "/Game"; }
 

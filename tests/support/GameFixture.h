@@ -42,6 +42,10 @@ namespace lg::test {
 /// The folder of the game's fixture levels.
 std::string GameFixtureRoot();
 
+/// Clears the game's process-wide state (the event bus, the offline SDK, the
+/// level order, the start level, ...) so one game run hands nothing to the next.
+void ResetGameStatics();
+
 class GameTest : public TempDataDirTest {
 protected:
     void SetUp() override;

@@ -1,0 +1,86 @@
+#pragma once
+// A headless world to judge a level's lines in: the game scene (its camera
+// and line drawer), the in-level screen laid out at the design size, and
+// one level placed at the origin as the runner places it. Nothing is
+// stepped: the level stands as it does while the player draws.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Handle.h"
+#include "Engine/Core/Math.h"
+#include "tools/levelcheck/HintRules.h"
+
+namespace lg {
+class LinesDrawer;
+class SceneObject;
+class Template;
+class World;
+}  // namespace lg
+
+namespace lg::levelcheck {
+
+/// The buttons of a screen, where they stand in window pixels, and the
+/// world points over them through the main camera. Every button counts,
+/// shown or hidden: each shows on some attempt.
+class ScreenButtons {
+public:
+    ScreenButtons() = default;
+    /// Reads the buttons under `form` as laid out now.
+    explicit ScreenButtons(const SceneObject& form);
+    /// The name of the button over a world point, or empty.
+    std::string At(Vec2 world) const;
+    size_t Count() const { return mButtons.size(); }
+
+private:
+    struct Entry {
+        std::string name;
+        Rect pixels;
+    };
+    std::vector<Entry> mButtons;
+};
+
+/// The drawer's limits and blocked-ground test, and the buttons. Both must
+/// outlive the rules.
+HintRules MakeHintRules(const LinesDrawer& drawer, const ScreenButtons& buttons);
+
+class LevelStage {
+public:
+    /// The design window the screen is laid out for.
+    static constexpr int kWindowWidth = 720;
+    static constexpr int kWindowHeight = 1280;
+    static constexpr const char* kGameScene = "Game";
+    static constexpr const char* kCanvas = "Canvas";
+    static constexpr const char* kScreenLayer = "Normal";
+    static constexpr const char* kGameForm = "UIForms/UIGame";
+
+    LevelStage();
+    ~LevelStage();
+    LevelStage(const LevelStage&) = delete;
+    LevelStage& operator=(const LevelStage&) = delete;
+
+    /// False when the scene or the screen could not be built; Error() says why.
+    bool Ready() const { return mError.empty(); }
+    const std::string& Error() const { return mError; }
+
+    /// Places the level (the one before is destroyed); null with `error` when it does not build.
+    SceneObject* Place(const Template& level, std::string& error);
+    SceneObject* Level() const { return mLevel.Get(); }
+
+    LinesDrawer& Drawer() const;
+    /// The drawer's limits and the tests against the placed level and the screen's buttons.
+    HintRules Rules() const;
+    /// The name of the in-level screen's button over a world point, or empty.
+    /// Every button counts, shown or hidden: each shows on some attempt.
+    std::string ButtonAt(Vec2 world) const;
+
+private:
+    std::unique_ptr<World> mWorld;
+    Handle<SceneObject> mLevelHolder;
+    Handle<SceneObject> mLevel;
+    ScreenButtons mButtons;
+    std::string mError;
+};
+
+}  // namespace lg::levelcheck
