@@ -13,6 +13,13 @@ namespace {
 
 Uint8 Channel(float v) { return Uint8(std::lround(math::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+/// A coordinate a rounding error away from a whole pixel, on it. SDL draws an
+/// axis-aligned textured quad as a copy to a whole-pixel rectangle, truncating
+/// its corners, so 279.99998 would leave the column under a shared tile edge empty.
+float SnapToPixel(float v) {
+    const float whole = std::round(v);
+    return std::fabs(v - whole) < 1e-3f ? whole : v;
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -165,7 +172,7 @@ void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
     mVertices.resize(c.vertices.size());
     for (size_t i = 0; i < c.vertices.size(); ++i) {
         const Vertex& v = c.vertices[i];
-        mVertices[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        mVertices[i] = {{SnapToPixel(v.position.x), SnapToPixel(v.position.y)}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
     int count = int(c.indices.size() / 3 * 3);
     if (SDL_RenderGeometry(mRenderer, texture, mVertices.data(), int(mVertices.size()), c.indices.data(), count) != 0)
