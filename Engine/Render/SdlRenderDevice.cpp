@@ -181,7 +181,9 @@ void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
 
 void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
     for (const AxisQuad& q : mQuads) {
-        const SDL_FRect dst{q.rect.x, q.rect.y, q.rect.width, q.rect.height};
+        // Edges snapped, not the size, so quads sharing an edge still meet.
+        const float x0 = SnapToPixel(q.rect.x), y0 = SnapToPixel(q.rect.y);
+        const SDL_FRect dst{x0, y0, SnapToPixel(q.rect.x + q.rect.width) - x0, SnapToPixel(q.rect.y + q.rect.height) - y0};
         if (!t) {
             const SDL_Color col = ToSdl(q.color);
             SDL_SetRenderDrawColor(mRenderer, col.r, col.g, col.b, col.a);
