@@ -1,8 +1,9 @@
 // Every Basic level with the hint a player is shown: drawn through the pointer
 // input on a fresh start of the game, it wins; it wins on the same frame every
 // time and whichever of two skins the character wears; and a short line in
-// an empty corner does not win, so no level is won by doing nothing. A level
-// whose template is not in the resources yet is skipped.
+// an empty corner does not win, so no level is won by doing nothing; and
+// both hold when the player draws only after looking at the level for a
+// while. A level whose template is not in the resources yet is skipped.
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,6 @@ namespace lg::test {
 namespace {
 
 constexpr int kSkins[] = {0, 1};  // both owned from the first start
-
-// Short strokes (longer than the shortest line the drawer keeps) near each
-// corner of the 7.2 x 12.8 screen, clear of the in-level screen's buttons
-// (which reach down to y = 3.4). The first one the level lets the drawer
-// keep is the one judged.
-const std::vector<Vec2> kCornerStrokes[] = {
-    {{-3.3f, 3.0f}, {-2.5f, 3.0f}},
-    {{2.5f, 3.0f}, {3.3f, 3.0f}},
-    {{-3.3f, -6.1f}, {-2.5f, -6.1f}},
-    {{2.5f, -6.1f}, {3.3f, -6.1f}},
-};
 
 class CampaignLevelsTest : public CampaignRunTest, public ::testing::WithParamInterface<int> {};
 
@@ -44,16 +34,29 @@ TEST_P(CampaignLevelsTest, TheHintWinsTheSameWayEveryTimeAndACornerLineDoesNot) 
     EXPECT_EQ(otherSkin.verdict, first.verdict) << "skin " << kSkins[1] << ": " << FormatResult(otherSkin);
     EXPECT_EQ(otherSkin.framesToVerdict, first.framesToVerdict) << "skin " << kSkins[1];
 
-    bool judged = false;
-    for (const std::vector<Vec2>& corner : kCornerStrokes) {
-        const LevelResult r = Attempt(level, kSkins[0], [&](Autoplay&) { return corner; });
-        if (r.verdict == AutoplayVerdict::NoLine) continue;  // blocked there; the next corner
-        EXPECT_NE(r.verdict, AutoplayVerdict::Won)
-            << "a short line at (" << corner.front().x << ", " << corner.front().y << ") wins";
-        judged = true;
-        break;
-    }
-    EXPECT_TRUE(judged) << "no corner of level " << level << " takes a line";
+    const std::optional<CornerTry> corner = FirstKeptCorner(level, kSkins[0]);
+    ASSERT_TRUE(corner) << "no corner of level " << level << " takes a line";
+    EXPECT_NE(corner->result.verdict, AutoplayVerdict::Won)
+        << "a short line at (" << corner->stroke.front().x << ", " << corner->stroke.front().y << ") wins";
+}
+
+// The hint button pulses only after ten seconds, and players look before
+// they draw: drawn that late, the hint still wins and a corner line still
+// does not, so nothing that runs from the level's placing (a spawner, a
+// spinner) has decided the level by the time the line comes.
+constexpr int kLookingFrames = 600;
+
+TEST_P(CampaignLevelsTest, DrawnTenSecondsLateTheHintStillWinsAndACornerLineStillDoesNot) {
+    const int level = GetParam();
+    if (!TemplatePresent(level)) GTEST_SKIP() << "no template for level " << level << " yet";
+
+    const LevelResult late = Attempt(level, kSkins[0], After(kLookingFrames, TheHint));
+    EXPECT_EQ(late.verdict, AutoplayVerdict::Won) << FormatResult(late);
+
+    const std::optional<CornerTry> corner = FirstKeptCorner(level, kSkins[0], kLookingFrames);
+    ASSERT_TRUE(corner) << "no corner of level " << level << " takes a line";
+    EXPECT_NE(corner->result.verdict, AutoplayVerdict::Won)
+        << "a short line at (" << corner->stroke.front().x << ", " << corner->stroke.front().y << ") wins";
 }
 
 INSTANTIATE_TEST_SUITE_P(Basic, CampaignLevelsTest, ::testing::Range(1, 81),

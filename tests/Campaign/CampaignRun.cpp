@@ -53,6 +53,29 @@ int CampaignRunTest::CountdownFrames(int level) {
     return row ? int(row->countdownSeconds * 60) : -1;
 }
 
+CampaignRunTest::StrokeChoice CampaignRunTest::After(int frames, StrokeChoice then) {
+    return [frames, then = std::move(then)](Autoplay& play) {
+        play.Step(frames);
+        return then(play);
+    };
+}
+
+std::optional<CampaignRunTest::CornerTry> CampaignRunTest::FirstKeptCorner(int level, int skin, int idleFrames) {
+    // The buttons reach down to y = 3.4 at the top; the bottom strokes lie
+    // under most levels' ground and are kept only where there is none.
+    static const std::vector<Vec2> kCorners[] = {
+        {{-3.3f, 3.0f}, {-2.5f, 3.0f}},
+        {{2.5f, 3.0f}, {3.3f, 3.0f}},
+        {{-3.3f, -6.1f}, {-2.5f, -6.1f}},
+        {{2.5f, -6.1f}, {3.3f, -6.1f}},
+    };
+    for (const std::vector<Vec2>& corner : kCorners) {
+        LevelResult r = Attempt(level, skin, After(idleFrames, [&](Autoplay&) { return corner; }));
+        if (r.verdict != AutoplayVerdict::NoLine) return CornerTry{corner, r};
+    }
+    return std::nullopt;
+}
+
 bool CampaignRunTest::TemplatePresent(int level) {
     return Resources::Exists<Template>(fmt::format("Levels/Basic/Level_{:03}", level));
 }
