@@ -59,7 +59,9 @@ std::map<std::string, Result> ReadResults(int argc, char** argv) {
             continue;
         }
         for (const nlohmann::json& b : doc["benchmarks"]) {
-            Result& r = results[b.value("run_name", b.value("name", ""))];
+            // "BM_Name/iterations:6": the function's name is the key.
+            std::string name = b.value("run_name", b.value("name", ""));
+            Result& r = results[name.substr(0, name.find('/'))];
             if (b.value("error_occurred", false)) r.skipped = b.value("error_message", "skipped");
             r.label = b.value("label", "");
             for (const auto& [key, value] : b.items())
