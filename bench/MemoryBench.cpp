@@ -19,6 +19,8 @@ void Memory(benchmark::State& state, bool window) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
+    // Memory does not depend on the pacing: frames run unpaced.
+    ::setenv("SDL_RENDER_VSYNC", "0", 1);
     ChildRun run;
     for (auto _ : state) run = RunChild({LG_MEMORY_CHILD, window ? "--window" : "--headless"});
     if (run.exitCode != 0) {

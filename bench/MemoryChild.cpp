@@ -27,15 +27,8 @@ int main(int argc, char** argv) {
     using namespace lg;
     using namespace lg::bench;
     const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
-    std::unique_ptr<Platform> platform;
-    if (window) {
-        std::string error;
-        platform = CreateWindowPlatform("Line Guard", error);
-        if (!platform) {
-            std::fprintf(stderr, "no window: %s\n", error.c_str());
-            return 3;
-        }
-    }
+    std::unique_ptr<Platform> platform = MakePlatform(window);
+    if (!platform) return 3;
     BenchGame game(std::move(platform));
     if (!game.Ready()) {
         std::fprintf(stderr, "%s\n", game.Failure().c_str());

@@ -32,7 +32,8 @@ const Figure kFigures[] = {
     {"level load, every asset read anew (median)", "BM_LargestLevelLoad", "cold_load_median_ms", 5, "ms"},
     {"stroke to body: release of the longest stroke (median)", "BM_EndLongestStroke", "release_median_ms", 1, "ms"},
     {"start-up to the main screen's first frame, headless (median)", "BM_StartupHeadless", "startup_median_ms", 150, "ms"},
-    {"start-up to the main screen's first frame, window (median)", "BM_StartupWindow", "startup_median_ms", 300, "ms"},
+    {"start-up to the main screen's first frame, window, no vsync (median)", "BM_StartupWindow", "startup_median_ms", 300, "ms"},
+    {"start-up to the main screen's first frame, window, vsync (median)", "BM_StartupWindowPaced", "startup_median_ms", 300, "ms"},
     {"campaign: autoplay of every level, CPU", "BM_CampaignAutoplay", "cpu_s", 10, "s"},
     {"draw a frame of the heaviest level with the in-level screen (median)", "BM_HeaviestLevelDraw", "draw_median_ms", 4, "ms"},
     {"peak resident size after every level, headless", "BM_MemoryHeadless", "peak_mb", 60, "MB"},
@@ -58,7 +59,9 @@ std::map<std::string, Result> ReadResults(int argc, char** argv) {
             continue;
         }
         for (const nlohmann::json& b : doc["benchmarks"]) {
-            Result& r = results[b.value("run_name", b.value("name", ""))];
+            // "BM_Name/iterations:6": the function's name is the key.
+            std::string name = b.value("run_name", b.value("name", ""));
+            Result& r = results[name.substr(0, name.find('/'))];
             if (b.value("error_occurred", false)) r.skipped = b.value("error_message", "skipped");
             r.label = b.value("label", "");
             for (const auto& [key, value] : b.items())

@@ -20,6 +20,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Framework/Util/CommonConst.h"
 #include "Game/Flow/GameController.h"
+#include "support/BenchGame.h"
 
 int main(int argc, char** argv) {
     using namespace lg;
@@ -29,17 +30,8 @@ int main(int argc, char** argv) {
     }
     const bool window = std::strcmp(argv[1], "--window") == 0;
     DataDirectory::Set(argv[2]);
-    std::unique_ptr<Platform> platform;
-    if (window) {
-        std::string error;
-        platform = CreateWindowPlatform("Line Guard", error);
-        if (!platform) {
-            std::fprintf(stderr, "no window: %s\n", error.c_str());
-            return 3;
-        }
-    } else {
-        platform = CreateHeadlessPlatform();
-    }
+    std::unique_ptr<Platform> platform = bench::MakePlatform(window);
+    if (!platform) return 3;
     World world;
     GameLoop loop(world, *platform);
     if (!world.LoadSceneNow("Start")) return 1;

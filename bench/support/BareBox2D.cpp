@@ -19,7 +19,6 @@ b2Filter FilterOf(const b2Fixture& fixture, const CollisionMatrix& matrix) {
     if (!collider) return filter;
     const int layer = collider->Owner().Layer();
     if (layer < 0 || layer >= kLayers) return filter;
-    filter.categoryBits = 0;
     filter.maskBits = 0;
     // Box2D's filter bits are 16 wide: layers fold onto them, which only
     // ever lets more pairs meet, never fewer.

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <fmt/format.h>
 
 #include "Engine/Core/Layers.h"
@@ -29,6 +31,14 @@ namespace {
 constexpr int kBasicLevelIdBase = 100000;
 
 }  // namespace
+
+std::unique_ptr<Platform> MakePlatform(bool window) {
+    if (!window) return CreateHeadlessPlatform();
+    std::string error;
+    std::unique_ptr<Platform> platform = CreateWindowPlatform("Line Guard", error);
+    if (!platform) std::fprintf(stderr, "no window: %s\n", error.c_str());
+    return platform;
+}
 
 std::filesystem::path BenchGame::ScratchFolder(const std::string& what) {
     std::filesystem::path dir =

@@ -28,6 +28,9 @@ class LinesDrawer;
 
 namespace lg::bench {
 
+/// A window platform (null, after a line on stderr, when none opens) or a headless one.
+std::unique_ptr<Platform> MakePlatform(bool window);
+
 class BenchGame {
 public:
     /// Starts the game on `platform` (headless when none); `enterGame` goes

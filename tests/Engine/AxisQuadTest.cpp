@@ -1,22 +1,17 @@
-// Upright quads among draw triangles: which quads are recognised (and drawn
-// as rectangle copies and fills), the size a texture is rasterised for, and
-// that the device draws them as the triangles would: uv, mirroring, tint
-// and blending.
+// Upright quads among draw triangles: which quads are recognised (the
+// device draws them as rectangle copies and fills; RenderDeviceTest checks
+// the pixels), and the size a texture is rasterised for.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "Engine/Render/AxisQuad.h"
-#include "Engine/Render/RenderDevice.h"
-#include "support/RenderFixture.h"
-#include "support/WorldFixture.h"
 
 namespace lg::test {
 namespace {
 
-const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
-const Color kBadgeGreen = Color::FromRgba(0x22AA44FF);
+const Color kRed{1, 0, 0, 1};
 
 /// A quad from (x, y) of size w x h, corners clockwise from the top left, uv upright.
 std::vector<Vertex> Quad(float x, float y, float w, float h, Color c = Color::White()) {
@@ -87,45 +82,6 @@ TEST(AxisQuadTest, ATiledStripIsQuadsAndItsTextureIsSizedByOneTile) {
     strip[4].position.x += 3;
     EXPECT_FALSE(AxisQuadsOf(strip, indices, quads));
     EXPECT_TRUE(quads.empty());
-}
-
-class AxisQuadDeviceTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        UseTestResources();
-        mDevice = CreateSoftwareRenderDevice({200, 200});
-        ASSERT_TRUE(mDevice);
-        mDevice->Clear(Color::Black());
-    }
-    PixelImage Run(const DrawList& list) {
-        mDevice->Execute(list);
-        return mDevice->ReadPixels();
-    }
-    std::unique_ptr<RenderDevice> mDevice;
-};
-
-TEST_F(AxisQuadDeviceTest, FillsReplaceWhenOpaqueAndBlendWhenNot) {
-    DrawList list;
-    list.AddRect({0, 0, 200, 200}, kBlue);
-    list.AddRect({0, 0, 100, 200}, kRed);                  // opaque: replaces the blue
-    list.AddRect({100, 0, 100, 200}, Color{1, 0, 0, 0.5f});  // half: blends with it
-    PixelImage image = Run(list);
-    EXPECT_TRUE(Near(image.At(50, 100), kRed)) << Describe(image.At(50, 100));
-    EXPECT_TRUE(Near(image.At(150, 100), Color{0.5f, 0, 0.5f, 1})) << Describe(image.At(150, 100));
-}
-
-TEST_F(AxisQuadDeviceTest, UprightSpriteQuadsKeepUvMirroringTintAndTransparency) {
-    // The badge: a green disc, a white square in its top-left corner, clear around the disc.
-    DrawList list;
-    std::vector<Vertex> mirrored = Quad(100, 0, 100, 100);
-    for (Vertex& v : mirrored) v.uv.x = 1 - v.uv.x;
-    list.AddTriangles(mirrored, {0, 1, 2, 0, 2, 3}, "Sprites/badge");
-    list.AddTriangles(Quad(0, 100, 100, 100, kRed), {0, 1, 2, 0, 2, 3}, "Sprites/badge");
-    PixelImage image = Run(list);
-    EXPECT_TRUE(Near(image.At(195, 5), Color::White())) << "mirrored: " << Describe(image.At(195, 5));
-    EXPECT_TRUE(Near(image.At(150, 90), kBadgeGreen, 0.1f)) << Describe(image.At(150, 90));
-    EXPECT_TRUE(Near(image.At(5, 105), kRed)) << "tinted: " << Describe(image.At(5, 105));
-    EXPECT_TRUE(Near(image.At(98, 198), Color::Black())) << "clear corner: " << Describe(image.At(98, 198));
 }
 
 }  // namespace

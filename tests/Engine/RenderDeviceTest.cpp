@@ -133,6 +133,33 @@ TEST_F(RenderDeviceTest, QuadsSharingAnEdgeARoundingErrorOffAWholePixelLeaveNoGa
     }
 }
 
+TEST_F(RenderDeviceTest, FillsReplaceWhenOpaqueAndBlendWhenNot) {
+    DrawList list;
+    list.AddRect({0, 0, 200, 200}, kBlue);
+    list.AddRect({0, 0, 100, 200}, kRed);                  // opaque: replaces the blue
+    list.AddRect({100, 0, 100, 200}, Color{1, 0, 0, 0.5f});  // half: blends with it
+    PixelImage image = Run(list);
+    EXPECT_TRUE(Near(image.At(50, 100), kRed)) << Describe(image.At(50, 100));
+    EXPECT_TRUE(Near(image.At(150, 100), Color{0.5f, 0, 0.5f, 1})) << Describe(image.At(150, 100));
+}
+
+TEST_F(RenderDeviceTest, UprightSpriteQuadsKeepUvMirroringTintAndTransparency) {
+    // The badge: a green disc, a white square in its top-left corner, clear around the disc.
+    DrawList list;
+    // Upright quads: drawn as rectangle copies, mirrored by their uv.
+    const std::vector<Vertex> mirrored = {{{100, 0}, Color::White(), {1, 0}}, {{200, 0}, Color::White(), {0, 0}},
+                                          {{200, 100}, Color::White(), {0, 1}}, {{100, 100}, Color::White(), {1, 1}}};
+    const std::vector<Vertex> tinted = {{{0, 100}, kRed, {0, 0}}, {{100, 100}, kRed, {1, 0}},
+                                        {{100, 200}, kRed, {1, 1}}, {{0, 200}, kRed, {0, 1}}};
+    list.AddTriangles(mirrored, {0, 1, 2, 0, 2, 3}, "Sprites/badge");
+    list.AddTriangles(tinted, {0, 1, 2, 0, 2, 3}, "Sprites/badge");
+    PixelImage image = Run(list);
+    EXPECT_TRUE(Near(image.At(195, 5), Color::White())) << "mirrored: " << Describe(image.At(195, 5));
+    EXPECT_TRUE(Near(image.At(150, 90), kBadgeGreen, 0.1f)) << Describe(image.At(150, 90));
+    EXPECT_TRUE(Near(image.At(5, 105), kRed)) << "tinted: " << Describe(image.At(5, 105));
+    EXPECT_TRUE(Near(image.At(98, 198), Color::Black())) << "clear corner: " << Describe(image.At(98, 198));
+}
+
 TEST_F(RenderDeviceTest, AMissingSpriteDrawsNothingAndWarnsOnce) {
     LogCapture log;
     DrawList list;
