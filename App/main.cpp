@@ -5,7 +5,7 @@
 
 #include "App/AppOptions.h"
 #include "App/AutoplayRun.h"
-#include "App/ScratchDataDir.h"
+#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/DataDirectory.h"

@@ -5,7 +5,8 @@
 // Target: at most 1 ms.
 //
 // Each round draws the stroke anew through the real input path with the
-// clock stopped, then times the release frame alone.
+// clock stopped, then times the release frame alone. This is the release in
+// a bare scene; bench_level_figures times it inside the heaviest level.
 
 #include <benchmark/benchmark.h>
 
@@ -21,32 +22,14 @@
 #include "Engine/Template/Template.h"
 #include "Game/Drawing/Line.h"
 #include "Game/Drawing/LinesDrawer.h"
-#include "Game/Drawing/StrokePoints.h"
 #include "Game/Drawing/StrokeReplay.h"
+#include "support/LongestStroke.h"
 
 namespace {
 
 using namespace lg;
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-/// A zigzag across the screen as long as the drawer's longest line.
-std::vector<Vec2> LongestStroke(const LinesDrawer& drawer) {
-    const std::vector<Vec2> corners = {{-3, 4}, {3, 3}, {-3, 2}, {3, 1}, {-3, 0}, {3, -1}, {-3, -2}};
-    std::vector<Vec2> points{corners.front()};
-    const float spacing = drawer.linePointsMinDistance;
-    const size_t wanted = size_t(drawer.MaxLength / spacing + 1e-3f) + 1;
-    for (size_t i = 1; i < corners.size() && points.size() < wanted; ++i) {
-        // One more step than the generator gives so the corner itself is reached.
-        std::vector<Vec2> leg;
-        GenerateSmoothPoints(points.back(), corners[i] + (corners[i] - points.back()) * 1e-3f, spacing, leg);
-        for (Vec2 p : leg) {
-            if (points.size() >= wanted) break;
-            points.push_back(p);
-        }
-    }
-    return points;
-}
 
 void BM_EndLongestStroke(benchmark::State& state) {
     Log::SetMinLevel(LogLevel::Warning);
@@ -67,7 +50,7 @@ void BM_EndLongestStroke(benchmark::State& state) {
         return;
     }
     auto script = StrokeReplay::ScriptFor(world);
-    const std::vector<Vec2> points = LongestStroke(*drawer);
+    const std::vector<Vec2> points = bench::LongestStroke(*drawer);
     int kept = 0;
     for (auto _ : state) {
         state.PauseTiming();

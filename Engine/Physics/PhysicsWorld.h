@@ -77,6 +77,11 @@ public:
     size_t BodyCount() const { return mBodies.size(); }
     uint64_t StepCount() const { return mSteps; }
     size_t TouchingPairCount() const { return mContacts.PairCount(); }
+    /// The Box2D world itself, read-only: benchmarks copy it to compare our
+    /// step with a bare one of the same bodies.
+    const b2World& Box2DWorld() const { return *mWorld; }
+    int VelocityIterations() const { return mVelocityIterations; }
+    int PositionIterations() const { return mPositionIterations; }
 
 private:
     friend class Collider2D;

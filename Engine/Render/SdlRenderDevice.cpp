@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/AxisQuad.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/TextRasterizer.h"
 
@@ -12,6 +13,13 @@ namespace {
 
 Uint8 Channel(float v) { return Uint8(std::lround(math::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+/// A coordinate a rounding error away from a whole pixel, on it. SDL draws an
+/// axis-aligned textured quad as a copy to a whole-pixel rectangle, truncating
+/// its corners, so 279.99998 would leave the column under a shared tile edge empty.
+float SnapToPixel(float v) {
+    const float whole = std::round(v);
+    return std::fabs(v - whole) < 1e-3f ? whole : v;
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -23,6 +31,20 @@ void Tint(SDL_Texture* t, Color c) {
     SDL_Color s = ToSdl(c);
     SDL_SetTextureColorMod(t, s.r, s.g, s.b);
     SDL_SetTextureAlphaMod(t, s.a);
+}
+
+/// Tints a sprite and chooses its blending: an opaque sprite drawn without
+/// transparency is copied, which a software renderer does many times faster.
+void TintSprite(const SdlTextureCache::Texture& t, Color c) {
+    Tint(t.texture, c);
+    const bool copy = t.opaque && ToSdl(c).a == 255;
+    SDL_SetTextureBlendMode(t.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+bool InUnitRange(const Rect& uv) {
+    const float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
+    const float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
+    return u0 >= 0 && v0 >= 0 && u1 <= 1 && v1 <= 1;
 }
 
 }  // namespace
@@ -131,33 +153,60 @@ void SdlRenderDevice::ApplyClip() {
 
 void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
     if (c.vertices.empty() || c.indices.size() < 3) return;
-    SDL_Texture* texture = nullptr;
+    const bool quads = AxisQuadsOf(c.vertices, c.indices, mQuads);
+    const SdlTextureCache::Texture* t = nullptr;
     if (!c.sprite.empty()) {
-        // The size the whole texture would have on screen decides how sharp an SVG is rasterised.
-        float minX = c.vertices[0].position.x, maxX = minX, minY = c.vertices[0].position.y, maxY = minY;
-        float minU = c.vertices[0].uv.x, maxU = minU, minV = c.vertices[0].uv.y, maxV = minV;
-        for (const Vertex& v : c.vertices) {
-            minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
-            minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
-            minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
-            minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
-        }
-        // Rotated quads: the diagonal bounds the drawn size on both axes.
-        float extent = std::hypot(maxX - minX, maxY - minY);
-        Vec2 drawn{extent / std::max(maxU - minU, 1e-3f), extent / std::max(maxV - minV, 1e-3f)};
-        const SdlTextureCache::Texture* t = mTextures->Get(c.sprite, drawn, false);
+        // The size the whole texture has on screen decides how sharp an SVG is rasterised.
+        t = mTextures->Get(c.sprite, quads ? TexturePixels(mQuads) : TexturePixels(c.vertices), false);
         if (!t) return;  // a missing sprite draws nothing
-        texture = t->texture;
+    }
+    if (quads && (!t || std::all_of(mQuads.begin(), mQuads.end(), [](const AxisQuad& q) { return InUnitRange(q.uv); }))) {
+        DrawRects(t);
+        return;
+    }
+    SDL_Texture* texture = t ? t->texture : nullptr;
+    if (texture) {
         Tint(texture, Color::White());
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     mVertices.resize(c.vertices.size());
     for (size_t i = 0; i < c.vertices.size(); ++i) {
         const Vertex& v = c.vertices[i];
-        mVertices[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        mVertices[i] = {{SnapToPixel(v.position.x), SnapToPixel(v.position.y)}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
     int count = int(c.indices.size() / 3 * 3);
     if (SDL_RenderGeometry(mRenderer, texture, mVertices.data(), int(mVertices.size()), c.indices.data(), count) != 0)
         Log::Warn("Triangles not drawn: {}", SDL_GetError());
+}
+
+void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
+    for (const AxisQuad& q : mQuads) {
+        // Edges snapped, not the size, so quads sharing an edge still meet.
+        const float x0 = SnapToPixel(q.rect.x), y0 = SnapToPixel(q.rect.y);
+        const SDL_FRect dst{x0, y0, SnapToPixel(q.rect.x + q.rect.width) - x0, SnapToPixel(q.rect.y + q.rect.height) - y0};
+        if (!t) {
+            const SDL_Color col = ToSdl(q.color);
+            SDL_SetRenderDrawColor(mRenderer, col.r, col.g, col.b, col.a);
+            // An opaque fill replaces what is below: no blending to do.
+            if (col.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectF(mRenderer, &dst);
+            SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+            continue;
+        }
+        int flip = SDL_FLIP_NONE;
+        if (q.uv.width < 0) flip |= SDL_FLIP_HORIZONTAL;
+        if (q.uv.height < 0) flip |= SDL_FLIP_VERTICAL;
+        const float u0 = std::min(q.uv.x, q.uv.x + q.uv.width), v0 = std::min(q.uv.y, q.uv.y + q.uv.height);
+        const SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
+                           std::max(1, int(std::lround(std::fabs(q.uv.width) * float(t->width)))),
+                           std::max(1, int(std::lround(std::fabs(q.uv.height) * float(t->height))))};
+        TintSprite(*t, q.color);
+        // The plain copy: a software renderer rotates and mirrors on a slower road.
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(mRenderer, t->texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    }
 }
 
 void SdlRenderDevice::DrawImage(const DrawCommand& c) {
@@ -175,7 +224,7 @@ void SdlRenderDevice::DrawImage(const DrawCommand& c) {
     SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
                  std::max(1, int(std::lround(uw * float(t->width)))),
                  std::max(1, int(std::lround(vh * float(t->height))))};
-    Tint(t->texture, c.color);
+    TintSprite(*t, c.color);
     SDL_FPoint pivot{c.pivot.x, c.pivot.y};
     SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, c.rotation, &pivot, SDL_RendererFlip(flip));
 }

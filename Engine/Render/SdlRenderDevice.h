@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Render/AxisQuad.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/SdlTextCache.h"
 #include "Engine/Render/SdlTextureCache.h"
@@ -30,6 +31,8 @@ public:
 
 private:
     void DrawTriangles(const DrawCommand& c);
+    /// Draws mQuads as rectangle copies of `t`, or fills when there is none.
+    void DrawRects(const SdlTextureCache::Texture* t);
     void DrawImage(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
     void PushClip(const Rect& r);
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<SdlTextCache> mTexts;
     std::vector<Rect> mClips;  // each already the intersection with the ones below
     std::vector<SDL_Vertex> mVertices;
+    std::vector<AxisQuad> mQuads;
     bool mClipEmpty = false;
     bool mWarnedUnbalanced = false;
 };

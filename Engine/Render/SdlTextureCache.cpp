@@ -14,6 +14,23 @@ namespace {
 
 constexpr int kMaxRasterSide = 4096;
 
+/// Whether every pixel of an RGBA32 surface has full alpha.
+bool IsOpaque(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 void ToGrey(SDL_Surface* s) {
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
@@ -153,7 +170,7 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
     }
     if (grey) ToGrey(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
-    Texture t{texture, surface->w, surface->h};
+    Texture t{texture, surface->w, surface->h, IsOpaque(surface)};
     SDL_FreeSurface(surface);
     if (!texture) {
         Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());

@@ -23,6 +23,8 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        /// No pixel lets anything show through: drawn untinted, it needs no blending.
+        bool opaque = false;
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer) : mRenderer(renderer) {}

@@ -141,14 +141,24 @@ std::vector<Vec2> Autoplay::Hint() {
     return points;
 }
 
+bool Autoplay::DrawStroke(const std::vector<Vec2>& waypoints) {
+    mLineFrame.reset();
+    mVerdict.reset();
+    mFramesToVerdict = -1;
+    LinesDrawer* drawer = LinesDrawer::Instance();
+    Camera* camera = Camera::Main();
+    if (!drawer || !camera || waypoints.empty()) return false;
+    const std::vector<Vec2> points = StrokePath::DrawerPoints(waypoints, drawer->linePointsMinDistance);
+    Step(StrokeReplay::Queue(*StrokeReplay::ScriptFor(mWorld), *camera, points));
+    return mLineFrame.has_value();
+}
+
 LevelResult Autoplay::PlayStroke(const std::vector<Vec2>& waypoints) {
     LevelResult result;
     result.level = CurrentLevel();
     result.title = Title();
     BasicLevelLogic* runner = BasicLevelLogic::Instance();
-    LinesDrawer* drawer = LinesDrawer::Instance();
-    Camera* camera = Camera::Main();
-    if (!runner || !runner->levelObject || !drawer || !camera) {
+    if (!runner || !runner->levelObject) {
         result.verdict = AutoplayVerdict::NoLevel;
         return result;
     }
@@ -156,13 +166,7 @@ LevelResult Autoplay::PlayStroke(const std::vector<Vec2>& waypoints) {
         result.verdict = AutoplayVerdict::NoHint;
         return result;
     }
-    mLineFrame.reset();
-    mVerdict.reset();
-    mFramesToVerdict = -1;
-    const std::vector<Vec2> points = StrokePath::DrawerPoints(waypoints, drawer->linePointsMinDistance);
-    const int frames = StrokeReplay::Queue(*StrokeReplay::ScriptFor(mWorld), *camera, points);
-    Step(frames);
-    if (!mLineFrame) {
+    if (!DrawStroke(waypoints)) {
         result.verdict = AutoplayVerdict::NoLine;
         return result;
     }

@@ -91,8 +91,10 @@ public:
     /// The placed level's hint (waypoints as recorded); empty when it has none.
     std::vector<Vec2> Hint();
 
-    /// Draws a stroke through `waypoints` on the placed level with the real
-    /// pointer input and steps until the verdict.
+    /// Draws a stroke through `waypoints` with the real pointer input and
+    /// steps through its frames, to the release; true when the drawer kept it.
+    bool DrawStroke(const std::vector<Vec2>& waypoints);
+    /// DrawStroke on the placed level, then steps until the verdict.
     LevelResult PlayStroke(const std::vector<Vec2>& waypoints);
     /// PlayStroke with the level's hint.
     LevelResult PlayHint();

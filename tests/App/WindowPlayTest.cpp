@@ -40,7 +40,6 @@ std::string ReadFile(const std::filesystem::path& file) {
 /// A clip decoded by the game's own audio code, in the device's format
 /// (44.1 kHz signed 16-bit stereo, as the game opens it), as mono.
 std::vector<float> Decoded(const std::string& name) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);  // this process only decodes
     if (!AudioDevice::Open()) return {};
     int rate = 0, channels = 0;
     Uint16 format = 0;
@@ -101,7 +100,8 @@ TEST_F(ClipMatchTest, FindsTheClipWhereItWasMixedInAndNothingWhereItWasNot) {
 }
 
 TEST(WindowPlayTest, AWonLevelPlaysTheWinSoundThroughTheAudioDevice) {
-    if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool (scripts/setup)";
+    if (!OnPath("xvfb-run") || !OnPath("xauth") || !OnPath("xdotool"))
+        GTEST_SKIP() << "needs xvfb-run, xauth and xdotool (scripts/setup)";
     FreshDataDir data;
     data.Open("lg_window_");
     const std::filesystem::path audio = data.Dir() / "audio.raw", log = data.Dir() / "game.log";

@@ -78,10 +78,12 @@ TEST_F(AutoplayTest, EachLevelGetsTheVerdictOfWhatIsDrawn) {
         int level;
         StrokeChoice stroke;
         AutoplayVerdict verdict;
-        int framesToVerdict;  // -1: none
-    } cases[] = {
-        {1, TheHint, AutoplayVerdict::Won, 300},  // the 5 s countdown
-        {3, TheHint, AutoplayVerdict::Won, 300},
+        int framesToVerdict;  // -1: none; -2: some; kCountdown: the whole countdown
+    };
+    constexpr int kCountdown = -3;
+    const Case cases[] = {
+        {1, TheHint, AutoplayVerdict::Won, kCountdown},
+        {3, TheHint, AutoplayVerdict::Won, kCountdown},
         {2, TheHint, AutoplayVerdict::NoHint, -1},
         {1, [](Autoplay&) { return std::vector<Vec2>{{-3.2f, 0.5f}, {-2.2f, 0.5f}}; }, AutoplayVerdict::Lost, -2},
         {1, [](Autoplay&) { return std::vector<Vec2>{{0, 0}, {0.2f, 0}}; }, AutoplayVerdict::NoLine, -1},  // too short
@@ -93,7 +95,9 @@ TEST_F(AutoplayTest, EachLevelGetsTheVerdictOfWhatIsDrawn) {
         EXPECT_EQ(r.level, c.level);
         EXPECT_FALSE(r.title.empty()) << "the in-level screen's title";
         EXPECT_EQ(r.verdict, c.verdict) << FormatResult(r);
-        if (c.framesToVerdict == -2) {
+        if (c.framesToVerdict == kCountdown) {
+            EXPECT_EQ(r.framesToVerdict, CountdownFrames(c.level)) << "a win comes as the countdown ends";
+        } else if (c.framesToVerdict == -2) {
             EXPECT_GT(r.framesToVerdict, 0) << "the rock falls on the hero before the end";
         } else {
             EXPECT_EQ(r.framesToVerdict, c.framesToVerdict);
@@ -131,10 +135,10 @@ TEST_F(AutoplayTest, AShortCampaignGoesOnFromEachWinScreenAndPastALevelWithoutAH
     ASSERT_TRUE(report.started);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 3), "1, ");
-    EXPECT_NE(lines[0].find(", won, 300"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(", won, " + std::to_string(CountdownFrames(1))), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("2, "), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find(", no hint, -"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[2].find(", won, 300"), std::string::npos) << lines[2] << " (the third win shows the needle and no thanks)";
+    EXPECT_NE(lines[2].find(", won, " + std::to_string(CountdownFrames(3))), std::string::npos) << lines[2] << " (the third win shows the needle and no thanks)";
     EXPECT_EQ(report.WonCount(), 2);
     EXPECT_FALSE(report.AllWon(3));
     EXPECT_EQ(report.progress.CurSelectLv, 4) << "on from the last win screen";

@@ -9,6 +9,7 @@
 #include "Engine/Render/Viewport.h"
 #include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
+#include "Framework/Config/LevelCfg.h"
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/Flow/GameController.h"
@@ -45,6 +46,11 @@ LevelResult CampaignRunTest::Attempt(int level, int skin, const StrokeChoice& st
         return {};
     }
     return play.PlayStroke(stroke(play));
+}
+
+int CampaignRunTest::CountdownFrames(int level) {
+    const LevelCfg* row = LevelCfgMgr::Instance().GetDataByID(100000 + level);
+    return row ? int(row->countdownSeconds * 60) : -1;
 }
 
 CampaignRunTest::StrokeChoice CampaignRunTest::After(int frames, StrokeChoice then) {

@@ -32,6 +32,9 @@ protected:
     /// Starts the game straight in Basic level `level` wearing skin `skin`,
     /// draws the chosen stroke and plays to the verdict.
     LevelResult Attempt(int level, int skin, const StrokeChoice& stroke);
+    /// The frames of the level's countdown, by its Level row (read once the
+    /// game has started); a win comes on the last of them.
+    static int CountdownFrames(int level);
 
     /// A short stroke near a corner and what it gave.
     struct CornerTry {

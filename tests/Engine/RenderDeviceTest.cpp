@@ -118,6 +118,21 @@ TEST_F(RenderDeviceTest, TexturedTrianglesMapUv) {
     EXPECT_TRUE(Near(image.At(195, 195), Color::Black())) << Describe(image.At(195, 195));
 }
 
+TEST_F(RenderDeviceTest, QuadsSharingAnEdgeARoundingErrorOffAWholePixelLeaveNoGap) {
+    // Tile edges computed in floats land a hair beside the pixel boundary.
+    for (float edge : {59.99998f, 100.00002f, 139.99997f, 120.0f}) {
+        SCOPED_TRACE(edge);
+        mDevice->Clear(Color::Black());
+        DrawList list;
+        for (auto [left, right] : {std::pair{20.0f, edge}, std::pair{edge, 180.0f}})
+            list.AddTriangles({{{left, 20}, kRed, {}}, {{right, 20}, kRed, {}}, {{right, 180}, kRed, {}},
+                               {{left, 180}, kRed, {}}},
+                              {0, 1, 2, 0, 2, 3});
+        PixelImage image = Run(list);
+        for (int x = 20; x < 180; ++x) ASSERT_TRUE(Near(image.At(x, 100), kRed)) << "column " << x;
+    }
+}
+
 TEST_F(RenderDeviceTest, AMissingSpriteDrawsNothingAndWarnsOnce) {
     LogCapture log;
     DrawList list;

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/World.h"
 #include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Render/Viewport.h"
 #include "Framework/UI/UIManager.h"
 #include "Framework/Util/CommonConst.h"
 #include "Game/Autoplay/Autoplay.h"

@@ -11,7 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "App/ScratchDataDir.h"
+#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Template/Resources.h"

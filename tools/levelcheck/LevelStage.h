@@ -10,11 +10,11 @@
 
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/SceneObject.h"
 #include "tools/levelcheck/HintRules.h"
 
 namespace lg {
 class LinesDrawer;
-class SceneObject;
 class Template;
 class World;
 }  // namespace lg

@@ -11,12 +11,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/DataDirectory.h"
+#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/RenderSystem.h"
@@ -32,8 +30,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kPlayerLevel = 14;
 constexpr int kPlayerCoins = 1250;
 constexpr int kVerdictLevel = 1;
@@ -42,12 +38,6 @@ const std::vector<int> kPreferredLevels = {1, 9, 15, 21, 27, 33, 39, 45, 51, 61}
 // A tent over the hero of the first level, and a short line far from it.
 const std::vector<lg::Vec2> kTent = {{-1.7f, -2.7f}, {0, -1.3f}, {1.7f, -2.7f}};
 const std::vector<lg::Vec2> kAside = {{-3.2f, 0.5f}, {-2.2f, 0.5f}};
-
-fs::path FreshDataFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lg_screenshots_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
 
 bool StartGame(lg::World& world) {
     if (!world.LoadSceneNow("Start")) return false;
@@ -83,12 +73,8 @@ int main(int argc, char** argv) {
     for (const std::string& f : fallbacks) roots.emplace_back(f);
     Resources::SetRoots(roots);
     SystemLanguage::SetSource([language] { return language; });
-    fs::path data = FreshDataFolder();
-    if (data.empty()) {
-        fmt::print(stderr, "lg_screenshots: cannot make a data folder\n");
-        return 1;
-    }
-    DataDirectory::Set(data);
+    ScratchDataDir data;  // a fresh player, and no player's own save touched
+    if (!data.Open()) return 1;
 
     int exitCode = 0;
     {
@@ -120,7 +106,5 @@ int main(int argc, char** argv) {
         }
         world.System<RenderSystem>().SetDevice(nullptr);
     }
-    std::error_code ignored;
-    fs::remove_all(data, ignored);
     return exitCode;
 }

@@ -48,4 +48,16 @@ const uint8_t* GlyphRows(char c) {
     }
 }
 
+void DrawText(int x, int y, int maxWidth, std::string text, const std::function<void(int, int)>& plot) {
+    size_t fit = static_cast<size_t>(maxWidth > kGlyphAdvance ? maxWidth / kGlyphAdvance : 1);
+    if (text.size() > fit) text = text.substr(text.size() - fit);
+    for (char c : text) {
+        const uint8_t* rows = GlyphRows(c);
+        for (int r = 0; r < kGlyphHeight; ++r)
+            for (int col = 0; col < kGlyphWidth; ++col)
+                if (rows[r] & (0x10 >> col)) plot(x + col, y + r);
+        x += kGlyphAdvance;
+    }
+}
+
 }  // namespace lg::sheet

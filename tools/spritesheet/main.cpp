@@ -92,20 +92,8 @@ void DrawChecker(SDL_Surface* s, int x0, int y0, int w, int h, bool dark) {
     }
 }
 
-// Draws text at 1x, keeping its tail when it is wider than maxWidth: the
-// end of a sprite path is the part that tells cells apart.
-void DrawLabel(SDL_Surface* s, int x, int y, int maxWidth, std::string text, Uint32 colour) {
-    size_t fit = static_cast<size_t>(std::max(1, maxWidth / kGlyphAdvance));
-    if (text.size() > fit) text = text.substr(text.size() - fit);
-    for (char c : text) {
-        const uint8_t* rows = GlyphRows(c);
-        for (int r = 0; r < kGlyphHeight; ++r) {
-            for (int col = 0; col < kGlyphWidth; ++col) {
-                if (rows[r] & (0x10 >> col)) FillRect(s, x + col, y + r, 1, 1, colour);
-            }
-        }
-        x += kGlyphAdvance;
-    }
+void DrawLabel(SDL_Surface* s, int x, int y, int maxWidth, const std::string& text, Uint32 colour) {
+    DrawText(x, y, maxWidth, text, [&](int px, int py) { FillRect(s, px, py, 1, 1, colour); });
 }
 
 // Fraction of pixels with any coverage; 0 means the file drew nothing.

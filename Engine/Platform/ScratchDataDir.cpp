@@ -1,4 +1,4 @@
-#include "App/ScratchDataDir.h"
+#include "Engine/Platform/ScratchDataDir.h"
 
 #include <cstdio>
 #include <cstdlib>

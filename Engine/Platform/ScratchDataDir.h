@@ -1,6 +1,6 @@
 #pragma once
-// A fresh data folder for one run of the program (autoplay), removed when
-// the run ends, so the player's own saved state is never touched.
+// A fresh data folder for one run of a program (autoplay, the level sheets),
+// removed when the run ends, so the player's own saved state is never touched.
 
 #include <filesystem>
 

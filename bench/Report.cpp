@@ -1,0 +1,106 @@
+// Prints the performance table from Google Benchmark JSON files:
+// figure | measured | target | ok. Each figure is a counter of one
+// benchmark; a skipped benchmark shows why. Exit code 1 when a figure
+// misses its target or is missing.
+//
+//   bench_report results/*.json
+
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Figure {
+    const char* label;
+    const char* benchmark;
+    const char* counter;
+    double target;  // at most
+    const char* unit;
+};
+
+// The targets: Release, one core.
+const Figure kFigures[] = {
+    {"frame: physics + game logic, heaviest level, longest line (median)", "BM_HeaviestLevelFrame", "frame_median_ms", 0.5, "ms"},
+    {"frame / bare Box2D step of the same bodies (medians)", "BM_HeaviestLevelFrame", "ratio", 1.5, "x"},
+    {"level load of the largest level: read, instantiate, place (median)", "BM_LargestLevelLoad", "load_median_ms", 5, "ms"},
+    {"level load, every asset read anew (median)", "BM_LargestLevelLoad", "cold_load_median_ms", 5, "ms"},
+    {"stroke to body: release of the longest stroke (median)", "BM_EndLongestStroke", "release_median_ms", 1, "ms"},
+    {"start-up to the main screen's first frame, headless (median)", "BM_StartupHeadless", "startup_median_ms", 150, "ms"},
+    {"start-up to the main screen's first frame, window (median)", "BM_StartupWindow", "startup_median_ms", 300, "ms"},
+    {"campaign: autoplay of every level, CPU", "BM_CampaignAutoplay", "cpu_s", 10, "s"},
+    {"draw a frame of the heaviest level with the in-level screen (median)", "BM_HeaviestLevelDraw", "draw_median_ms", 4, "ms"},
+    {"peak resident size after every level, headless", "BM_MemoryHeadless", "peak_mb", 60, "MB"},
+    {"peak resident size after every level, window", "BM_MemoryWindow", "peak_mb", 120, "MB"},
+    {"growth from the first level to the last, headless", "BM_MemoryHeadless", "growth_mb", 1, "MB"},
+    {"growth from the first level to the last, window", "BM_MemoryWindow", "growth_mb", 1, "MB"},
+};
+
+struct Result {
+    std::map<std::string, double> counters;
+    std::string label;
+    std::string skipped;  // the error message of a skipped run
+};
+
+/// Every benchmark's counters by name, from the files.
+std::map<std::string, Result> ReadResults(int argc, char** argv) {
+    std::map<std::string, Result> results;
+    for (int i = 1; i < argc; ++i) {
+        std::ifstream in(argv[i]);
+        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        if (doc.is_discarded() || !doc.contains("benchmarks")) {
+            fmt::print(stderr, "bench_report: {} is no benchmark output\n", argv[i]);
+            continue;
+        }
+        for (const nlohmann::json& b : doc["benchmarks"]) {
+            Result& r = results[b.value("run_name", b.value("name", ""))];
+            if (b.value("error_occurred", false)) r.skipped = b.value("error_message", "skipped");
+            r.label = b.value("label", "");
+            for (const auto& [key, value] : b.items())
+                if (value.is_number()) r.counters[key] = value.get<double>();
+        }
+    }
+    return results;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::map<std::string, Result> results = ReadResults(argc, argv);
+    std::vector<std::vector<std::string>> rows{{"figure", "measured", "target", "ok"}};
+    bool allOk = true;
+    for (const Figure& f : kFigures) {
+        std::string measured = "missing", ok = "no";
+        auto it = results.find(f.benchmark);
+        if (it != results.end() && !it->second.skipped.empty()) {
+            measured = "skipped: " + it->second.skipped;
+            ok = "-";
+        } else if (it != results.end() && it->second.counters.count(f.counter)) {
+            const double value = it->second.counters.at(f.counter);
+            measured = fmt::format("{:.3g} {}", value, f.unit);
+            if (!it->second.label.empty()) measured += " (" + it->second.label + ")";
+            ok = value <= f.target ? "yes" : "no";
+        }
+        if (ok != "yes") allOk = false;
+        rows.push_back({f.label, measured, fmt::format("<= {:g} {}", f.target, f.unit), ok});
+    }
+    std::vector<size_t> width(4, 0);
+    for (const auto& row : rows)
+        for (size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], row[c].size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::string line = "|";
+        for (size_t c = 0; c < rows[r].size(); ++c) line += fmt::format(" {:<{}} |", rows[r][c], width[c]);
+        fmt::print("{}\n", line);
+        if (r == 0) {
+            std::string rule = "|";
+            for (size_t c = 0; c < width.size(); ++c) rule += std::string(width[c] + 2, '-') + "|";
+            fmt::print("{}\n", rule);
+        }
+    }
+    return allOk ? 0 : 1;
+}

@@ -1,0 +1,58 @@
+// The child that the start-up benchmark times: the game's own start-up, as
+// lineguard does it (platform, world, the Start scene, the frame loop), with
+// frames stepped at 1/60 s back to back, so the scene change's fade and wait
+// cost their frames' work and no waiting. It writes "ready" once the first
+// frame of the main screen has been run (and, with a window, presented),
+// then leaves at once.
+//
+//   bench_startup_child --headless|--window DATA_DIR
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/DataDirectory.h"
+#include "Engine/Platform/GameLoop.h"
+#include "Engine/Platform/Platform.h"
+#include "Framework/UI/UIManager.h"
+#include "Framework/Util/CommonConst.h"
+#include "Game/Flow/GameController.h"
+
+int main(int argc, char** argv) {
+    using namespace lg;
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s --headless|--window DATA_DIR\n", argv[0]);
+        return 2;
+    }
+    const bool window = std::strcmp(argv[1], "--window") == 0;
+    DataDirectory::Set(argv[2]);
+    std::unique_ptr<Platform> platform;
+    if (window) {
+        std::string error;
+        platform = CreateWindowPlatform("Line Guard", error);
+        if (!platform) {
+            std::fprintf(stderr, "no window: %s\n", error.c_str());
+            return 3;
+        }
+    } else {
+        platform = CreateHeadlessPlatform();
+    }
+    World world;
+    GameLoop loop(world, *platform);
+    if (!world.LoadSceneNow("Start")) return 1;
+    constexpr int kMaxFrames = 600;
+    for (int frame = 1; frame <= kMaxFrames; ++frame) {
+        if (!loop.Step(GameLoop::kHeadlessDelta)) return 1;
+        UIManager* ui = UIManager::GetInstance();
+        if (ui && ui->IsShown(CommonConst::UIMain)) {
+            std::printf("ready frames=%d\n", frame);
+            std::fflush(stdout);
+            // The figure is taken; tearing the game down is not part of it.
+            ::_exit(0);
+        }
+    }
+    return 1;
+}

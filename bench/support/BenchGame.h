@@ -1,0 +1,83 @@
+#pragma once
+// The whole game for a benchmark, through its real start-up (Start, Main,
+// then the Game scene with the in-level screen), on a headless platform or
+// a window. Chosen level templates are copied into a scratch resource root
+// as Level_001, Level_002, ... so the level runner places them as it places
+// any level: row, template read, instantiate, place.
+//
+//   BenchGame game;                      // headless, in the Game scene
+//   game.UseLevels({heaviest.file});     // level 1 is now that template
+//   game.PlaceLevel(1);
+//   game.DrawLongestStroke();
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/World.h"
+#include "Engine/Platform/GameLoop.h"
+#include "Engine/Platform/Platform.h"
+#include "Framework/Core/EventUtil.h"
+#include "Game/Flow/SceneState.h"
+
+namespace lg {
+class BasicLevelLogic;
+class LinesDrawer;
+}  // namespace lg
+
+namespace lg::bench {
+
+class BenchGame {
+public:
+    /// Starts the game on `platform` (headless when none); `enterGame` goes
+    /// on to the Game scene. Check Ready() afterwards.
+    explicit BenchGame(std::unique_ptr<Platform> platform = nullptr, bool enterGame = true);
+    ~BenchGame();
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    bool Ready() const { return mReady; }
+    const std::string& Failure() const { return mFailure; }
+    World& GetWorld() { return *mWorld; }
+    Platform& GetPlatform() { return *mPlatform; }
+    BasicLevelLogic& Runner();
+    LinesDrawer* Drawer();
+
+    /// One frame of 1/60 s through the frame loop.
+    void Frame();
+    void Frames(int count);
+    bool StepUntilScene(SceneState state, int maxFrames = 600);
+    /// Steps until GameWin or GameFail is sent; false after `maxFrames`.
+    bool StepUntilVerdict(int maxFrames);
+
+    /// Copies the templates into the scratch root as Level_001 onwards and
+    /// drops every cached asset, so the next placement reads them anew.
+    void UseLevels(const std::vector<std::filesystem::path>& files);
+    /// Places Basic level `number` through the runner; false when nothing was placed.
+    bool PlaceLevel(int number);
+
+    /// Draws the longest stroke the drawer keeps through the real input
+    /// path, at the first height where it is clear of blocked ground, and
+    /// steps up to (not through) the release frame. Returns the frames the
+    /// release still needs (1), or 0 when no clear place was found.
+    int DrawLongestStrokeUpToRelease();
+    /// DrawLongestStrokeUpToRelease and the release frame; true when the drawer kept it.
+    bool DrawLongestStroke();
+
+    /// A fresh scratch folder for the saved state and the level copies.
+    static std::filesystem::path ScratchFolder(const std::string& what);
+
+private:
+    void OnVerdict(const EventArg&) { mVerdict = true; }
+
+    std::unique_ptr<Platform> mPlatform;
+    std::unique_ptr<World> mWorld;
+    std::unique_ptr<GameLoop> mLoop;
+    std::filesystem::path mScratch;
+    bool mReady = false;
+    bool mVerdict = false;
+    std::string mFailure;
+};
+
+}  // namespace lg::bench

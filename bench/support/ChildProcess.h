@@ -1,0 +1,33 @@
+#pragma once
+// Runs a program as a child process and measures it from the outside: the
+// wall time until a line of its output first contains a word (its "ready"
+// signal), the wall time to its exit, the CPU time it used (user and
+// system, from wait4) and its peak resident size.
+
+#include <string>
+#include <vector>
+
+namespace lg::bench {
+
+struct ChildRun {
+    bool started = false;
+    int exitCode = -1;
+    double readyMs = -1;  // -1: the word never came
+    double wallMs = 0;
+    double cpuMs = 0;
+    double peakResidentMb = 0;
+    std::string output;  // what it wrote on its standard output
+};
+
+/// Runs argv[0] with the arguments; its standard error goes to `stderrFile`
+/// (empty: discarded). `readyWord` empty: no ready time is taken.
+ChildRun RunChild(const std::vector<std::string>& argv, const std::string& readyWord = "",
+                  const std::string& stderrFile = "");
+
+/// The number after "key=" in text, or `fallback`.
+double ValueAfter(const std::string& text, const std::string& key, double fallback = -1);
+
+/// This process's resident size now, in MB (Linux /proc).
+double ResidentMbNow();
+
+}  // namespace lg::bench

@@ -1,0 +1,57 @@
+#pragma once
+// Timings gathered one by one (a frame, a load, a start-up) and reported as
+// their median, so a few slow outliers from a busy machine do not move the
+// figure. Benchmarks hand the figures to Google Benchmark as counters.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace lg::bench {
+
+class Samples {
+public:
+    void Add(double milliseconds) { mValues.push_back(milliseconds); }
+    size_t Count() const { return mValues.size(); }
+    bool Empty() const { return mValues.empty(); }
+
+    double Median() const { return Quantile(0.5); }
+    /// The value below which a share `q` (0..1) of the samples lie.
+    double Quantile(double q) const {
+        if (mValues.empty()) return 0;
+        std::vector<double> sorted = mValues;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t at = std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5));
+        return sorted[at];
+    }
+    double Max() const { return mValues.empty() ? 0 : *std::max_element(mValues.begin(), mValues.end()); }
+
+    /// Puts "<name>_median_ms", "<name>_p90_ms" and "<name>_max_ms" on the benchmark.
+    void Report(benchmark::State& state, const std::string& name) const {
+        state.counters[name + "_median_ms"] = Median();
+        state.counters[name + "_p90_ms"] = Quantile(0.9);
+        state.counters[name + "_max_ms"] = Max();
+    }
+
+private:
+    std::vector<double> mValues;
+};
+
+using Clock = std::chrono::steady_clock;
+
+inline double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Runs `work` once and returns how long it took, in milliseconds.
+template <typename F>
+double TimeMs(F&& work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return MillisecondsSince(start);
+}
+
+}  // namespace lg::bench

@@ -1,0 +1,132 @@
+// Upright quads among draw triangles: which quads are recognised (and drawn
+// as rectangle copies and fills), the size a texture is rasterised for, and
+// that the device draws them as the triangles would: uv, mirroring, tint
+// and blending.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Engine/Render/AxisQuad.h"
+#include "Engine/Render/RenderDevice.h"
+#include "support/RenderFixture.h"
+#include "support/WorldFixture.h"
+
+namespace lg::test {
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+const Color kBadgeGreen = Color::FromRgba(0x22AA44FF);
+
+/// A quad from (x, y) of size w x h, corners clockwise from the top left, uv upright.
+std::vector<Vertex> Quad(float x, float y, float w, float h, Color c = Color::White()) {
+    return {{{x, y}, c, {0, 0}}, {{x + w, y}, c, {1, 0}}, {{x + w, y + h}, c, {1, 1}}, {{x, y + h}, c, {0, 1}}};
+}
+
+TEST(AxisQuadTest, RecognisesUprightQuadsOfOneColourOnly) {
+    struct Case {
+        const char* what;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        std::optional<Rect> rect;
+        Rect uv;
+    };
+    std::vector<Vertex> mirrored = Quad(10, 20, 30, 40);
+    for (Vertex& v : mirrored) v.uv.x = 1 - v.uv.x;
+    std::vector<Vertex> twoColours = Quad(0, 0, 10, 10);
+    twoColours[2].color = kRed;
+    std::vector<Vertex> turnedUv = Quad(0, 0, 10, 10);  // the texture turned a quarter
+    for (Vertex& v : turnedUv) v.uv = {v.uv.y, 1 - v.uv.x};
+    const std::vector<Vertex> diamond = {{{5, 0}, Color::White(), {0, 0}}, {{10, 5}, Color::White(), {1, 0}},
+                                         {{5, 10}, Color::White(), {1, 1}}, {{0, 5}, Color::White(), {0, 1}}};
+    const Case cases[] = {
+        {"upright", Quad(10, 20, 30, 40), {0, 1, 2, 0, 2, 3}, Rect{10, 20, 30, 40}, {0, 0, 1, 1}},
+        {"other winding", Quad(10, 20, 30, 40), {0, 2, 1, 0, 3, 2}, Rect{10, 20, 30, 40}, {0, 0, 1, 1}},
+        {"mirrored uv", mirrored, {0, 1, 2, 0, 2, 3}, Rect{10, 20, 30, 40}, {1, 0, -1, 1}},
+        {"two colours", twoColours, {0, 1, 2, 0, 2, 3}, std::nullopt, {}},
+        {"texture turned", turnedUv, {0, 1, 2, 0, 2, 3}, std::nullopt, {}},
+        {"rotated", diamond, {0, 1, 2, 0, 2, 3}, std::nullopt, {}},
+        {"a corner unused", Quad(0, 0, 10, 10), {0, 1, 2, 0, 2, 1}, std::nullopt, {}},
+        {"an index outside", Quad(0, 0, 10, 10), {0, 1, 2, 0, 2, 4}, std::nullopt, {}},
+        {"flat", Quad(0, 0, 10, 0), {0, 1, 2, 0, 2, 3}, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        std::optional<AxisQuad> q = AxisQuadAt(c.vertices, c.indices, 0, 0);
+        ASSERT_EQ(q.has_value(), c.rect.has_value()) << c.what;
+        if (!q) continue;
+        EXPECT_EQ(q->rect.x, c.rect->x) << c.what;
+        EXPECT_EQ(q->rect.y, c.rect->y) << c.what;
+        EXPECT_EQ(q->rect.width, c.rect->width) << c.what;
+        EXPECT_EQ(q->rect.height, c.rect->height) << c.what;
+        EXPECT_EQ(q->uv.x, c.uv.x) << c.what;
+        EXPECT_EQ(q->uv.width, c.uv.width) << c.what;
+        EXPECT_EQ(q->uv.height, c.uv.height) << c.what;
+    }
+}
+
+TEST(AxisQuadTest, ATiledStripIsQuadsAndItsTextureIsSizedByOneTile) {
+    // Three 140-pixel tiles in a row, each the whole texture; the last one cut
+    // to half a tile (half the texture).
+    std::vector<Vertex> strip;
+    std::vector<int> indices;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<Vertex> tile = Quad(140.0f * float(i), 0, i == 2 ? 70.0f : 140.0f, 140);
+        if (i == 2) tile[1].uv.x = tile[2].uv.x = 0.5f;
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(int(strip.size()) + k);
+        strip.insert(strip.end(), tile.begin(), tile.end());
+    }
+    std::vector<AxisQuad> quads;
+    ASSERT_TRUE(AxisQuadsOf(strip, indices, quads));
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[2].uv.width, 0.5f);
+    const Vec2 pixels = TexturePixels(quads);
+    EXPECT_FLOAT_EQ(pixels.x, 140);  // not the strip's 350
+    EXPECT_FLOAT_EQ(pixels.y, 140);
+
+    // One turned tile makes the strip triangles again.
+    strip[4].position.x += 3;
+    EXPECT_FALSE(AxisQuadsOf(strip, indices, quads));
+    EXPECT_TRUE(quads.empty());
+}
+
+class AxisQuadDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseTestResources();
+        mDevice = CreateSoftwareRenderDevice({200, 200});
+        ASSERT_TRUE(mDevice);
+        mDevice->Clear(Color::Black());
+    }
+    PixelImage Run(const DrawList& list) {
+        mDevice->Execute(list);
+        return mDevice->ReadPixels();
+    }
+    std::unique_ptr<RenderDevice> mDevice;
+};
+
+TEST_F(AxisQuadDeviceTest, FillsReplaceWhenOpaqueAndBlendWhenNot) {
+    DrawList list;
+    list.AddRect({0, 0, 200, 200}, kBlue);
+    list.AddRect({0, 0, 100, 200}, kRed);                  // opaque: replaces the blue
+    list.AddRect({100, 0, 100, 200}, Color{1, 0, 0, 0.5f});  // half: blends with it
+    PixelImage image = Run(list);
+    EXPECT_TRUE(Near(image.At(50, 100), kRed)) << Describe(image.At(50, 100));
+    EXPECT_TRUE(Near(image.At(150, 100), Color{0.5f, 0, 0.5f, 1})) << Describe(image.At(150, 100));
+}
+
+TEST_F(AxisQuadDeviceTest, UprightSpriteQuadsKeepUvMirroringTintAndTransparency) {
+    // The badge: a green disc, a white square in its top-left corner, clear around the disc.
+    DrawList list;
+    std::vector<Vertex> mirrored = Quad(100, 0, 100, 100);
+    for (Vertex& v : mirrored) v.uv.x = 1 - v.uv.x;
+    list.AddTriangles(mirrored, {0, 1, 2, 0, 2, 3}, "Sprites/badge");
+    list.AddTriangles(Quad(0, 100, 100, 100, kRed), {0, 1, 2, 0, 2, 3}, "Sprites/badge");
+    PixelImage image = Run(list);
+    EXPECT_TRUE(Near(image.At(195, 5), Color::White())) << "mirrored: " << Describe(image.At(195, 5));
+    EXPECT_TRUE(Near(image.At(150, 90), kBadgeGreen, 0.1f)) << Describe(image.At(150, 90));
+    EXPECT_TRUE(Near(image.At(5, 105), kRed)) << "tinted: " << Describe(image.At(5, 105));
+    EXPECT_TRUE(Near(image.At(98, 198), Color::Black())) << "clear corner: " << Describe(image.At(98, 198));
+}
+
+}  // namespace
+}  // namespace lg::test
