@@ -1,11 +1,15 @@
 // The child that the start-up benchmark times: the game's own start-up, as
-// lineguard does it (platform, world, the Start scene, the frame loop), with
-// frames stepped at 1/60 s back to back, so the scene change's fade and wait
-// cost their frames' work and no waiting. It writes "ready" once the first
-// frame of the main screen has been run (and, with a window, presented),
+// lineguard does it (platform, world, the Start scene, the frame loop). It
+// writes "first" once the first frame has been run (and, with a window,
+// presented), and "ready" once the first frame of the main screen has,
 // then leaves at once.
 //
-//   bench_startup_child --headless|--window DATA_DIR
+//   bench_startup_child --headless|--window|--window-paced DATA_DIR
+//
+// Headless and --window step frames of 1/60 s back to back, so the scene
+// change's fade and wait cost their frames' work and no waiting.
+// --window-paced runs the frames as the game's window does: real time,
+// paced to the frame rate, so the scene change takes its designed time.
 
 #include <cstdio>
 #include <cstring>
@@ -25,10 +29,11 @@
 int main(int argc, char** argv) {
     using namespace lg;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s --headless|--window DATA_DIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --headless|--window|--window-paced DATA_DIR\n", argv[0]);
         return 2;
     }
-    const bool window = std::strcmp(argv[1], "--window") == 0;
+    const bool window = std::strncmp(argv[1], "--window", 8) == 0;
+    const bool paced = std::strcmp(argv[1], "--window-paced") == 0;
     DataDirectory::Set(argv[2]);
     std::unique_ptr<Platform> platform = bench::MakePlatform(window);
     if (!platform) return 3;
@@ -37,7 +42,11 @@ int main(int argc, char** argv) {
     if (!world.LoadSceneNow("Start")) return 1;
     constexpr int kMaxFrames = 600;
     for (int frame = 1; frame <= kMaxFrames; ++frame) {
-        if (!loop.Step(GameLoop::kHeadlessDelta)) return 1;
+        if (!(paced ? loop.StepRealTime() : loop.Step(GameLoop::kHeadlessDelta))) return 1;
+        if (frame == 1) {
+            std::printf("first\n");
+            std::fflush(stdout);
+        }
         UIManager* ui = UIManager::GetInstance();
         if (ui && ui->IsShown(CommonConst::UIMain)) {
             std::printf("ready frames=%d\n", frame);

@@ -37,20 +37,24 @@ uint64_t GameLoop::RunFrames(uint64_t frames) {
 }
 
 void GameLoop::RunRealTime(const std::function<void(uint64_t)>& afterFrame) {
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    uint64_t last = SDL_GetPerformanceCounter();
-    for (uint64_t frame = 1;; ++frame) {
-        uint64_t now = SDL_GetPerformanceCounter();
-        // Clamp long stalls (a dragged window, a breakpoint) to a few frames.
-        float dt = std::min(float(double(now - last) / double(frequency)), 0.1f);
-        last = now;
-        if (!Step(dt)) break;
+    for (uint64_t frame = 1; StepRealTime(); ++frame)
         if (afterFrame) afterFrame(frame);
-        int fps = mWorld.TargetFrameRate() > 0 ? mWorld.TargetFrameRate() : 60;
-        double frameTime = double(SDL_GetPerformanceCounter() - now) / double(frequency);
-        double budget = 1.0 / fps;
-        if (frameTime < budget) SDL_Delay(uint32_t((budget - frameTime) * 1000.0));
-    }
+}
+
+bool GameLoop::StepRealTime() {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t now = SDL_GetPerformanceCounter();
+    // Clamp long stalls (a dragged window, a breakpoint) to a few frames.
+    // The first frame starts the clock.
+    const uint64_t last = mLastCounter ? mLastCounter : now;
+    const float dt = std::min(float(double(now - last) / double(frequency)), kMaxRealDelta);
+    mLastCounter = now;
+    if (!Step(dt)) return false;
+    const int fps = mWorld.TargetFrameRate() > 0 ? mWorld.TargetFrameRate() : 60;
+    const double frameTime = double(SDL_GetPerformanceCounter() - now) / double(frequency);
+    const double budget = 1.0 / fps;
+    if (frameTime < budget) SDL_Delay(uint32_t((budget - frameTime) * 1000.0));
+    return true;
 }
 
 }  // namespace lg

@@ -13,6 +13,8 @@ namespace lg {
 class GameLoop {
 public:
     static constexpr float kHeadlessDelta = 1.0f / 60.0f;
+    /// The longest frame real time counts, so a stall does not jump the game ahead.
+    static constexpr float kMaxRealDelta = 0.1f;
 
     GameLoop(World& world, Platform& platform);
 
@@ -23,10 +25,15 @@ public:
     /// Window: real time, paced to the world's target frame rate, until
     /// quit; `afterFrame` runs after each frame with its number (from 1).
     void RunRealTime(const std::function<void(uint64_t)>& afterFrame = {});
+    /// One frame of RunRealTime: the time since the last one (none for the
+    /// first), then a wait for the rest of the frame's budget. False once
+    /// asked to quit.
+    bool StepRealTime();
 
 private:
     World& mWorld;
     Platform& mPlatform;
+    uint64_t mLastCounter = 0;  // when the last real-time frame began; 0 before the first
 };
 
 }  // namespace lg

@@ -85,6 +85,7 @@ WindowSize SdlRenderDevice::OutputSize() const {
 
 void SdlRenderDevice::Clear(Color color) {
     mTexts->NextFrame();
+    mTextures->NextFrame();
     mClips.clear();
     ApplyClip();
     SDL_Color c = ToSdl(color);

@@ -7,27 +7,16 @@
 #include "Engine/Text/TextRasterizer.h"
 
 namespace lg {
-namespace {
-constexpr uint64_t kUnusedFrames = 300;
-constexpr uint64_t kSweepEvery = 60;
-}  // namespace
-
 SdlTextCache::~SdlTextCache() {
     for (auto& [key, e] : mEntries)
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
 void SdlTextCache::NextFrame() {
-    ++mFrame;
-    if (mFrame % kSweepEvery != 0) return;
-    for (auto it = mEntries.begin(); it != mEntries.end();) {
-        if (mFrame - it->second.lastUsed > kUnusedFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = mEntries.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    if (!mClock.Tick()) return;
+    mClock.DropStale(mEntries, [](Entry& e) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    });
 }
 
 const SdlTextCache::Entry& SdlTextCache::Get(const std::string& text, const TextStyle& style, float wrapWidth) {
@@ -46,7 +35,7 @@ const SdlTextCache::Entry& SdlTextCache::Get(const std::string& text, const Text
         }
         it = mEntries.emplace(std::move(key), e).first;
     }
-    it->second.lastUsed = mFrame;
+    it->second.lastUsed = mClock.Now();
     return it->second;
 }
 

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Render/FrameClock.h"
 #include "Engine/Render/TextStyle.h"
 
 namespace lg {
@@ -38,7 +39,7 @@ private:
     using Key = std::tuple<std::string, int, bool, std::string, int, int>;
     SDL_Renderer* mRenderer;
     std::map<Key, Entry> mEntries;
-    uint64_t mFrame = 0;
+    FrameClock mClock;
 };
 
 }  // namespace lg

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/DynamicTexture.h"
@@ -53,6 +56,21 @@ void SdlTextureCache::Clear() {
     mTextures.clear();
     for (auto& [key, d] : mDynamics) SDL_DestroyTexture(d.texture.texture);
     mDynamics.clear();
+}
+
+void SdlTextureCache::NextFrame() {
+    if (!mClock.Tick()) return;
+    size_t dropped = 0;
+    mClock.DropStale(mTextures, [&](Texture& t) {
+        SDL_DestroyTexture(t.texture);
+        ++dropped;
+    });
+    mClock.DropStale(mSources, [](Source&) {});
+#ifdef __GLIBC__
+    // Texture pixels are large blocks; give the freed pages back rather than
+    // let the heap keep them for the next level's sprites.
+    if (dropped > 0) malloc_trim(0);
+#endif
 }
 
 void SdlTextureCache::DropGoneDynamics() {
@@ -108,7 +126,10 @@ float SdlTextureCache::BucketScale(float needed) {
 }
 
 const SdlTextureCache::Source* SdlTextureCache::FindSource(const std::string& path) {
-    if (auto it = mSources.find(path); it != mSources.end()) return &it->second;
+    if (auto it = mSources.find(path); it != mSources.end()) {
+        it->second.lastUsed = mClock.Now();
+        return &it->second;
+    }
     if (mMissing.count(path)) return nullptr;
     auto fail = [&](const std::string& why) -> const Source* {
         Log::Warn("Sprite '{}' not drawn: {}", path, why);
@@ -130,6 +151,7 @@ const SdlTextureCache::Source* SdlTextureCache::FindSource(const std::string& pa
     source.height = natural->h;
     SDL_FreeSurface(natural);
     if (source.width <= 0 || source.height <= 0) return fail("it has no size");
+    source.lastUsed = mClock.Now();
     return &mSources.emplace(path, std::move(source)).first->second;
 }
 
@@ -160,7 +182,10 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
         h = std::max(1, int(std::ceil(float(source->height) * scale)));
     }
     auto key = std::make_tuple(path, scale, grey);
-    if (auto it = mTextures.find(key); it != mTextures.end()) return &it->second;
+    if (auto it = mTextures.find(key); it != mTextures.end()) {
+        it->second.lastUsed = mClock.Now();
+        return &it->second;
+    }
 
     SDL_Surface* surface = Decode(*source, source->svg ? w : 0, source->svg ? h : 0);
     if (!surface) {
@@ -170,7 +195,7 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
     }
     if (grey) ToGrey(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
-    Texture t{texture, surface->w, surface->h, IsOpaque(surface)};
+    Texture t{texture, surface->w, surface->h, IsOpaque(surface), mClock.Now()};
     SDL_FreeSurface(surface);
     if (!texture) {
         Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());

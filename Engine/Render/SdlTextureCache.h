@@ -2,8 +2,9 @@
 // Sprite textures of one SDL renderer, by resource path. PNG files load once;
 // SVG files are rasterised at the size they are drawn, rounded up to a
 // bucket (powers of two and one and a half times them), so a sprite stays
-// sharp at any size without a texture per pixel size. A sprite that cannot be
-// loaded warns once and then reads as missing.
+// sharp at any size without a texture per pixel size. Textures and files not
+// drawn for a few seconds are dropped and made again when drawn again. A
+// sprite that cannot be loaded warns once and then reads as missing.
 
 #include <SDL2/SDL.h>
 
@@ -14,6 +15,7 @@
 #include <tuple>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Render/FrameClock.h"
 
 namespace lg {
 
@@ -25,6 +27,7 @@ public:
         int height = 0;
         /// No pixel lets anything show through: drawn untinted, it needs no blending.
         bool opaque = false;
+        uint64_t lastUsed = 0;
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
@@ -36,6 +39,9 @@ public:
     /// grey when asked; null when the sprite is missing or broken.
     const Texture* Get(const std::string& path, Vec2 drawnPixels, bool grey);
     void Clear();
+    /// Frame bookkeeping: drops textures and files unused for many frames.
+    void NextFrame();
+    size_t Size() const { return mTextures.size(); }
 
     /// The raster scale an SVG gets when drawn `needed` times its own size.
     static float BucketScale(float needed);
@@ -55,6 +61,7 @@ private:
         std::string bytes;  // the file, kept to rasterise further sizes and variants
         int width = 0;      // natural size
         int height = 0;
+        uint64_t lastUsed = 0;
     };
     const Source* FindSource(const std::string& path);
     SDL_Surface* Decode(const Source& source, int width, int height) const;
@@ -65,6 +72,7 @@ private:
     // (path, raster scale or 0 for PNG, grey)
     std::map<std::tuple<std::string, float, bool>, Texture> mTextures;
     std::map<std::string, DynamicCopy> mDynamics;
+    FrameClock mClock;
 };
 
 }  // namespace lg

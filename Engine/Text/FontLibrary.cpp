@@ -8,9 +8,6 @@
 namespace lg {
 namespace {
 
-// Each size of each face is a separate FreeType face; keep the number bounded.
-constexpr size_t kMaxOpenFonts = 48;
-
 long CollectionIndex(FontFace face) {
     switch (face) {
         case FontFace::Japanese: return 0;
@@ -34,14 +31,8 @@ FontLibrary::~FontLibrary() {
 }
 
 void FontLibrary::CloseAll() {
-    for (auto& [key, font] : mFonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : mFonts) TTF_CloseFont(open.font);
     mFonts.clear();
-}
-
-void FontLibrary::Trim() {
-    std::lock_guard lock(mMutex);
-    if (mFonts.size() >= kMaxOpenFonts) CloseAll();
 }
 
 void FontLibrary::SetFiles(FontFiles files) {
@@ -88,8 +79,13 @@ TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
         if (!mInitOk) Log::Error("Text cannot be drawn: SDL_ttf did not start: {}", TTF_GetError());
     }
     if (!mInitOk) return nullptr;
-    auto key = std::make_tuple(face, bold, pixelSize);
-    if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
+    auto key = std::make_pair(face, bold);
+    if (auto it = mFonts.find(key); it != mFonts.end()) {
+        // One face per file and collection index serves every size.
+        if (it->second.size != pixelSize && TTF_SetFontSize(it->second.font, pixelSize) == 0)
+            it->second.size = pixelSize;
+        return it->second.size == pixelSize ? it->second.font : nullptr;
+    }
 
     const std::string& file = face == FontFace::Latin ? (bold ? mFiles.latinBold : mFiles.latin)
                                                       : (bold ? mFiles.cjkBold : mFiles.cjk);
@@ -103,7 +99,7 @@ TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    mFonts.emplace(key, font);
+    mFonts.emplace(key, OpenFont{font, pixelSize});
     return font;
 }
 

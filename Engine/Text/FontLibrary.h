@@ -1,7 +1,8 @@
 #pragma once
 // The fonts text is drawn with: DejaVu Sans for Latin scripts and the faces
 // of the Noto Sans CJK collection for Chinese, Japanese and Korean, each in
-// regular and bold, opened per pixel size on first use. Process-wide, since
+// regular and bold, each opened once on first use and set to the pixel size
+// asked for. Process-wide, since
 // SDL_ttf is. A font file missing on the machine is one error line; text
 // that needs it falls back to the other faces or is not drawn.
 
@@ -11,7 +12,7 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace lg {
@@ -35,12 +36,12 @@ public:
     void SetFiles(FontFiles files);
     const FontFiles& Files() const { return mFiles; }
 
-    /// The font of a face at a pixel size (1..1024), or null when its file
-    /// cannot be opened. Call with Lock() held.
+    /// The font of a face set to a pixel size (1..1024), or null when its
+    /// file cannot be opened. A face is one font whatever the size: what was
+    /// got for one size measures and draws at the size of the last Get, so
+    /// use it before asking for the same face at another size. Call with
+    /// Lock() held.
     TTF_Font* Get(FontFace face, bool bold, int pixelSize);
-    /// Closes every open font when many sizes are open. Fonts got before
-    /// stay valid only until the next Trim, so callers trim before a layout.
-    void Trim();
     /// Faces to try for a language, in order: its own face first, then the
     /// others that cover what it lacks.
     static std::vector<FontFace> Chain(const std::string& language);
@@ -57,7 +58,11 @@ private:
     FontFiles mFiles;
     bool mInitTried = false;
     bool mInitOk = false;
-    std::map<std::tuple<FontFace, bool, int>, TTF_Font*> mFonts;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;  // the pixel size it is set to
+    };
+    std::map<std::pair<FontFace, bool>, OpenFont> mFonts;
     std::set<std::string> mReported;  // files whose failure was logged
 };
 

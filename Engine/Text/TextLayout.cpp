@@ -169,7 +169,6 @@ std::shared_ptr<TextLayout> Build(const std::u32string& text, int px, bool bold,
     layout->bold = bold;
     FontLibrary& library = FontLibrary::Instance();
     auto lock = library.Lock();
-    library.Trim();
     std::vector<FontFace> chain = FontLibrary::Chain(language);
     std::vector<TTF_Font*> fonts;
     for (FontFace f : chain) fonts.push_back(library.Get(f, bold, px));

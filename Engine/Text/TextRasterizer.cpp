@@ -36,7 +36,6 @@ SDL_Surface* RasterizeText(const TextLayout& layout, TextAlign align) {
 
     FontLibrary& library = FontLibrary::Instance();
     auto lock = library.Lock();
-    library.Trim();
     const SDL_Color white{255, 255, 255, 255};
     float hf = HorizontalFactor(align);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
