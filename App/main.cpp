@@ -31,11 +31,7 @@ int main(int argc, char** argv) {
         DataDirectory::Set(options.dataDir);
     else if (options.autoplay && !scratch.Open())
         return 1;
-    if (!options.resources.empty()) {
-        auto roots = Resources::Roots();
-        roots.insert(roots.begin(), options.resources);
-        Resources::SetRoots(roots);
-    }
+    if (!options.resources.empty()) Resources::PrependRoot(options.resources);
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {

@@ -62,6 +62,12 @@ void Resources::SetRoots(std::vector<fs::path> roots) {
 
 const std::vector<fs::path>& Resources::Roots() { return Data().roots; }
 
+void Resources::PrependRoot(const fs::path& root) {
+    std::vector<fs::path> roots = Roots();
+    roots.insert(roots.begin(), root);
+    SetRoots(std::move(roots));
+}
+
 std::optional<std::string> Resources::Normalize(std::string_view path) {
     std::string out;
     std::string segment;

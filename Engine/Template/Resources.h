@@ -52,6 +52,8 @@ public:
     /// generated resources.
     static void SetRoots(std::vector<std::filesystem::path> roots);
     static const std::vector<std::filesystem::path>& Roots();
+    /// Puts a root in front of the others (a command line's --resources).
+    static void PrependRoot(const std::filesystem::path& root);
 
     /// Normalised path, or nullopt when it is unsafe (absolute, "..", empty).
     static std::optional<std::string> Normalize(std::string_view path);

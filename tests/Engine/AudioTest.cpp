@@ -44,9 +44,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         WriteWav(dir / "Sounds", "Beep", 22050);
-        auto roots = Resources::Roots();
-        roots.insert(roots.begin(), dir);
-        Resources::SetRoots(roots);
+        Resources::PrependRoot(dir);
     }
     void TearDown() override {
         WorldTest::TearDown();

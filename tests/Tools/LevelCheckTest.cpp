@@ -25,7 +25,9 @@ struct LevelCase {
     const char* expected;  // a part of the one problem line; null: no problem
 };
 
-// Titles: "Title_Ok" has all four texts, "Title_NoKorean" lacks one, "Title_Gone" has no row.
+// Titles: "Title_Ok" stands for a sound title of the level's own (all four
+// texts), "Title_NoKorean" lacks one, "Title_Gone" has no row, "Title_Twin"
+// has level 1's English text.
 const LevelCase kCases[] = {
     {1, "Sound", "Title_Ok", nullptr},
     {2, nullptr, nullptr, "Level 2 (100002): the Level table has no row"},
@@ -48,6 +50,7 @@ const LevelCase kCases[] = {
     {19, "HintLong", "Title_Ok", "longer than the drawer's maximum 15"},
     {20, "HintBlocked", "Title_Ok", "hint point 2 (1.50, -4.40) lies on blocked ground"},
     {21, "HintButton", "Title_Ok", "hint point 0 (-2.80, 4.40) lies over the button Btn_Back"},
+    {22, "Sound", "Title_Twin", "its title 'Title_Twin' is also level 1's (English 'Fine 1')"},
 };
 
 class LevelCheckTest : public ::testing::Test {
@@ -58,17 +61,24 @@ protected:
         Layers::ResetDefaults();
         LevelCfgMgr::Instance().Clear();
         LanguageCfgMgr::Instance().Clear();
+        auto& titles = LanguageCfgMgr::Instance().Dict();
         for (const LevelCase& c : kCases)
             if (c.templateName) {
                 LevelCfg row;
                 row.levelId = kBasic + c.number;
                 row.templateName = c.templateName;
                 row.titleKey = c.titleKey;
+                if (row.titleKey == "Title_Ok") {
+                    const std::string n = std::to_string(c.number);
+                    row.titleKey += "_" + n;
+                    titles[row.titleKey] = {row.titleKey, "好" + n, "Fine " + n, "良い" + n, "좋은" + n};
+                }
                 row.countdownSeconds = 5;
                 LevelCfgMgr::Instance().Dict()[row.levelId] = row;
             }
-        LanguageCfgMgr::Instance().Dict()["Title_Ok"] = {"Title_Ok", "好", "Fine", "良い", "좋은"};
-        LanguageCfgMgr::Instance().Dict()["Title_NoKorean"] = {"Title_NoKorean", "好", "Fine", "良い", ""};
+        titles["Title_Ok"] = {"Title_Ok", "好", "Fine", "良い", "좋은"};
+        titles["Title_NoKorean"] = {"Title_NoKorean", "不", "Unfinished", "未完", ""};
+        titles["Title_Twin"] = {"Title_Twin", "双", "Fine 1", "双子", "쌍둥이"};
     }
     void TearDown() override {
         LevelCfgMgr::Instance().Clear();
@@ -110,8 +120,8 @@ TEST_F(LevelCheckTest, EveryBasicLevelIsCheckedAndMissingOnesAreReported) {
     std::vector<Problem> all = checker.CheckAll();
     int missingRows = 0;
     for (const Problem& p : all) missingRows += p.what == "the Level table has no row";
-    // Levels 22..80 and 2 have no row in the fixture table.
-    EXPECT_EQ(missingRows, UserInfoSettings::kBasicLevelCount - 21 + 1);
+    // Levels 23..80 and 2 have no row in the fixture table.
+    EXPECT_EQ(missingRows, UserInfoSettings::kBasicLevelCount - 22 + 1);
     for (const Problem& p : all) EXPECT_NE(p.levelNumber, UserInfoSettings::kBasicLevelCount + 1) << p.Line();
 }
 

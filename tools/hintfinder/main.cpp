@@ -41,11 +41,7 @@ int main(int argc, char** argv) {
         return app.exit(e);
     }
 
-    if (!resources.empty()) {
-        auto roots = Resources::Roots();
-        roots.insert(roots.begin(), resources);
-        Resources::SetRoots(roots);
-    }
+    if (!resources.empty()) Resources::PrependRoot(resources);
     Layers::ResetDefaults();
     std::optional<LogCapture> quiet;
     if (!verbose) quiet.emplace();

@@ -71,6 +71,23 @@ std::vector<Problem> LevelChecker::CheckAll() {
     return all;
 }
 
+std::vector<std::pair<int, std::string>> LevelChecker::EarlierTwins(int number, const LanguageCfg& title) const {
+    std::vector<std::pair<int, std::string>> twins;
+    for (int other : LevelNumbers()) {
+        if (other >= number) break;
+        const LevelCfg* row = LevelCfgMgr::Instance().GetDataByID(LevelIdOf(other));
+        const LanguageCfg* theirs = row ? LanguageCfgMgr::Instance().GetDataByID(row->titleKey) : nullptr;
+        if (!theirs) continue;
+        std::string same;
+        const auto mine = Texts(title), others = Texts(*theirs);
+        for (size_t i = 0; i < mine.size(); ++i)
+            if (!mine[i].second->empty() && *mine[i].second == *others[i].second)
+                same += fmt::format("{}{} '{}'", same.empty() ? "" : ", ", mine[i].first, *mine[i].second);
+        if (!same.empty()) twins.emplace_back(other, std::move(same));
+    }
+    return twins;
+}
+
 std::vector<Problem> LevelChecker::CheckLevel(int number) {
     std::vector<Problem> out;
     auto add = [&](std::string what) { out.push_back({number, std::move(what)}); };
@@ -91,6 +108,8 @@ std::vector<Problem> LevelChecker::CheckLevel(int number) {
     } else {
         for (const auto& [language, text] : Texts(*title))
             if (text->empty()) add(fmt::format("its title '{}' has no {} text", row->titleKey, language));
+        for (const auto& [earlier, languages] : EarlierTwins(number, *title))
+            add(fmt::format("its title '{}' is also level {}'s ({})", row->titleKey, earlier, languages));
     }
 
     const std::string path = mRunner->LevelPath(kLevelTypeName, row->templateName);

@@ -1,6 +1,7 @@
 #pragma once
 // Checks every Basic level the game can play against its data: the Level
-// row, the template at the runner's path, the title in all four languages,
+// row, the template at the runner's path, the title in all four languages
+// (and no language's text the same as an earlier level's title),
 // the template's own checks (TemplateChecks.h) and the level's hint
 // (HintRules.h: length, blocked ground, buttons). Reads the tables already
 // loaded (LevelCfgMgr, LanguageCfgMgr) and the resources of the current roots.
@@ -11,12 +12,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Game/Hint/LevelTipConfig.h"
 
 namespace lg {
 class BasicLevelLogic;
+class LanguageCfg;
 class SceneObject;
 }  // namespace lg
 
@@ -52,6 +55,9 @@ public:
     std::vector<Problem> CheckLevel(int number);
 
 private:
+    /// The earlier levels whose title has a text of `title` in the same
+    /// language, each with those languages and texts.
+    std::vector<std::pair<int, std::string>> EarlierTwins(int number, const LanguageCfg& title) const;
     void CheckHint(int number, const std::string& levelName, std::vector<Problem>& out);
 
     std::unique_ptr<SceneObject> mStartScene;  // built, never woken: the runner's settings

@@ -32,11 +32,7 @@ int main(int argc, char** argv) {
         return app.exit(e);
     }
 
-    if (!resources.empty()) {
-        auto roots = Resources::Roots();
-        roots.insert(roots.begin(), resources);
-        Resources::SetRoots(roots);
-    }
+    if (!resources.empty()) Resources::PrependRoot(resources);
     Layers::ResetDefaults();
     // The engine's lines repeat what the checker says; keep them for --verbose.
     std::optional<LogCapture> quiet;

@@ -38,11 +38,7 @@ int main(int argc, char** argv) {
     Log::SetMinLevel(LogLevel::Warning);
     ScratchDataDir scratch;  // the levels are won and skipped; no player's save is touched
     if (!scratch.Open()) return 1;
-    if (!resources.empty()) {
-        auto roots = Resources::Roots();
-        roots.insert(roots.begin(), resources);
-        Resources::SetRoots(roots);
-    }
+    if (!resources.empty()) Resources::PrependRoot(resources);
 
     World world;
     sheet::LevelSheets sheets = sheet::MakeLevelSheets(world, options);

@@ -22,8 +22,8 @@ void AnimatorPlay::OnCreate() {
     if (!animator)
         Log::Error("{} (level {}): AnimatorPlay finds no Animator to play", Owner().Path(),
                    PropContext::CurrentLevelNumber());
-    ListenForLine();
     ColliderTriggerActive(true);
+    ListenForLine();
 }
 
 void AnimatorPlay::OnLineDrawn() {

@@ -1,5 +1,6 @@
 // The spawner makes a copy every interval under the level while its time
-// lasts, and says so at once when it has no level to spawn into.
+// lasts, and says so at once when it has no level to spawn into. Copies of
+// props that wait for the line wake as they are made once the line is down.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,11 @@
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
+#include "Game/Drawing/LinesDrawer.h"
+#include "Game/Props/Common/Bomb.h"
 #include "Game/Props/Force/ForceTestKit.h"
 #include "Game/Props/Force/TimedCreateItem.h"
+#include "support/StrokeScript.h"
 
 namespace lg::test {
 namespace {
@@ -68,6 +72,31 @@ TEST_F(TimedCreateItemTest, WithoutAnObjectTwoLevelsUpItReportsAtLoadAndSpawnsNo
     Step(200);
     EXPECT_TRUE(Copies(*level).empty() && Copies(*spawner).empty());
     EXPECT_EQ(GetWorld().ActiveScene().RootCount(), roots);
+}
+
+TEST_F(TimedCreateItemTest, CopiesOfWaitingPropsMadeAfterTheLineAreAwake) {
+    StrokeScript stroke(GetWorld());
+    LinesDrawer* drawer = StrokeScript::MakeDrawer();
+    ASSERT_NE(drawer, nullptr);
+    for (bool lineFirst : {false, true}) {
+        SCOPED_TRACE(lineFirst ? "line drawn before the copies" : "no line");
+        SceneObject* level = LoadLevel("LateSpawner");
+        ASSERT_NE(level, nullptr);
+        if (lineFirst) {
+            Step(stroke.Draw({{-1, -4}, {1, -4}}));
+            ASSERT_TRUE(drawer->HasKeptLine());
+        }
+        Step(70);  // one copy of each, a second after the level was placed
+        SceneObject* rock = level->FindChild("WaitingRock");
+        SceneObject* bomb = level->FindChild("Bomb");
+        ASSERT_TRUE(rock && bomb);
+        EXPECT_EQ(rock->GetComponent<Rigidbody2D>()->IsDynamic(), lineFirst) << "the waiting rock falls";
+        EXPECT_EQ(bomb->GetComponent<Bomb>()->IsArmed(), lineFirst);
+        Destroy(level);
+        drawer->Clear();  // the next attempt, as the in-level screen starts it
+        drawer->isCanDraw = true;
+        Step();
+    }
 }
 
 }  // namespace
