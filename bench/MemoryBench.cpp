@@ -1,7 +1,8 @@
 // Memory after playing every level (see MemoryChild.cpp), measured in a
 // child process: its peak resident size (wait4), and its resident size
-// after the first level and after the last, whose difference is the growth
-// over the campaign. Targets: peak at most 60 MB headless, 120 MB with a
+// after the first level, played at the start and once more after all the
+// others, whose difference is the growth over the campaign (the size after
+// the last level is shown too, but another level shows other sprites). Targets: peak at most 60 MB headless, 120 MB with a
 // window (run under a display: scripts/bench uses xvfb-run), and no growth
 // from level to level.
 
@@ -29,10 +30,13 @@ void Memory(benchmark::State& state, bool window) {
     }
     const double first = ValueAfter(run.output, "first_mb");
     const double last = ValueAfter(run.output, "last_mb");
+    const double again = ValueAfter(run.output, "again_mb");
     state.counters["peak_mb"] = run.peakResidentMb;
     state.counters["after_first_mb"] = first;
     state.counters["after_last_mb"] = last;
-    state.counters["growth_mb"] = last - first;
+    state.counters["first_again_mb"] = again;
+    // The same level and screen both times: what is left is what the campaign kept.
+    state.counters["growth_mb"] = again - first;
     state.counters["levels"] = ValueAfter(run.output, "levels");
     state.counters["lines_kept"] = ValueAfter(run.output, "kept");
 }

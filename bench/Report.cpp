@@ -32,14 +32,18 @@ const Figure kFigures[] = {
     {"level load, every asset read anew (median)", "BM_LargestLevelLoad", "cold_load_median_ms", 5, "ms"},
     {"stroke to body: release of the longest stroke (median)", "BM_EndLongestStroke", "release_median_ms", 1, "ms"},
     {"start-up to the main screen's first frame, headless (median)", "BM_StartupHeadless", "startup_median_ms", 150, "ms"},
-    {"start-up to the main screen's first frame, window, no vsync (median)", "BM_StartupWindow", "startup_median_ms", 300, "ms"},
-    {"start-up to the main screen's first frame, window, vsync (median)", "BM_StartupWindowPaced", "startup_median_ms", 300, "ms"},
+    {"start-up to the first presented frame, window (median)", "BM_StartupWindowPaced", "first_frame_median_ms", 300, "ms"},
+    {"start-up to the main screen's first frame less the designed 1 s scene change, window, no vsync (median)", "BM_StartupWindowPaced", "startup_less_transition_median_ms", 300, "ms"},
+    {"the same, raw (median)", "BM_StartupWindowPaced", "startup_median_ms", 1300, "ms"},
+    {"start-up to the main screen's first frame less the designed 1 s scene change, window, vsync (median)", "BM_StartupWindowVsync", "startup_less_transition_median_ms", 300, "ms"},
+    {"the same, raw (median)", "BM_StartupWindowVsync", "startup_median_ms", 1300, "ms"},
+    {"start-up to the main screen's first frame, window, frames back to back (median)", "BM_StartupWindow", "startup_median_ms", 300, "ms"},
     {"campaign: autoplay of every level, CPU", "BM_CampaignAutoplay", "cpu_s", 10, "s"},
     {"draw a frame of the heaviest level with the in-level screen (median)", "BM_HeaviestLevelDraw", "draw_median_ms", 4, "ms"},
     {"peak resident size after every level, headless", "BM_MemoryHeadless", "peak_mb", 60, "MB"},
     {"peak resident size after every level, window", "BM_MemoryWindow", "peak_mb", 120, "MB"},
-    {"growth from the first level to the last, headless", "BM_MemoryHeadless", "growth_mb", 1, "MB"},
-    {"growth from the first level to the last, window", "BM_MemoryWindow", "growth_mb", 1, "MB"},
+    {"growth over the campaign: the first level again after every level, headless", "BM_MemoryHeadless", "growth_mb", 1, "MB"},
+    {"growth over the campaign: the first level again after every level, window", "BM_MemoryWindow", "growth_mb", 1, "MB"},
 };
 
 struct Result {

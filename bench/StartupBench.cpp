@@ -1,13 +1,18 @@
-// Start-up to the first frame of the main screen, timed from outside: from
-// starting the process to its "ready" line (see StartupChild.cpp). Targets:
+// Start-up, timed from outside: from starting the process to its "first"
+// line (its first frame run, with a window presented) and to its "ready"
+// line (the first frame of the main screen; see StartupChild.cpp). Targets:
 // at most 150 ms headless, 300 ms with a window (run under a display:
 // scripts/bench uses xvfb-run). The window figures are skipped without one.
 //
-// With a window the frames are presented, and with vertical sync each waits
-// for the display: the scene change's fade and wait before the main screen
-// (1 s of game time) then take 1 s of real time whatever the work. So the
-// window figure is taken with vertical sync off (the work), and the paced
-// one is shown beside it.
+// Before the main screen the game runs its scene change: a fade-in of
+// 0.5 s, the Main scene loaded, a wait of 0.5 s, then the main screen opens
+// as the fade-out starts. So in real time the main screen comes at the
+// earliest 1 s after the first frame, whatever the work. The paced window
+// runs are the game's own frame loop (real time, paced to 60 frames per
+// second, with and without vertical sync); their figure is the raw time
+// less that designed second, with the raw time beside it. The unpaced run
+// steps frames of 1/60 s back to back, so the scene change costs only its
+// frames' work.
 
 #include <benchmark/benchmark.h>
 
@@ -21,38 +26,55 @@
 namespace lg::bench {
 namespace {
 
-void Startup(benchmark::State& state, bool window, bool vsync = false) {
+/// The scene change's designed time before the main screen: fade-in and wait.
+constexpr double kDesignedTransitionMs = 1000;
+
+enum class Mode { Headless, Window, WindowPaced, WindowVsync };
+
+void Startup(benchmark::State& state, Mode mode) {
+    const bool window = mode != Mode::Headless;
+    const bool paced = mode == Mode::WindowPaced || mode == Mode::WindowVsync;
     if (window && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
     const std::filesystem::path data = BenchGame::ScratchFolder(window ? "startup_window" : "startup");
     // SDL reads the hint from the environment the child inherits.
-    ::setenv("SDL_RENDER_VSYNC", vsync ? "1" : "0", 1);
-    Samples ready;
+    ::setenv("SDL_RENDER_VSYNC", mode == Mode::WindowVsync ? "1" : "0", 1);
+    const char* how = !window ? "--headless" : paced ? "--window-paced" : "--window";
+    Samples ready, first;
     double frames = 0;
     for (auto _ : state) {
-        ChildRun run = RunChild({LG_STARTUP_CHILD, window ? "--window" : "--headless", data.string()}, "ready");
+        ChildRun run = RunChild({LG_STARTUP_CHILD, how, data.string()}, "ready");
         if (run.readyMs < 0) {
             state.SkipWithError(("the child never showed the main screen (exit " +
                                  std::to_string(run.exitCode) + ")").c_str());
             break;
         }
         ready.Add(run.readyMs);
+        first.Add(run.firstMs);
         frames = ValueAfter(run.output, "frames");
     }
     ready.Report(state, "startup");
+    first.Report(state, "first_frame");
+    if (paced) {
+        Samples less;
+        for (double ms : ready.Values()) less.Add(ms - kDesignedTransitionMs);
+        less.Report(state, "startup_less_transition");
+    }
     state.counters["frames"] = frames;
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
 }
 
-void BM_StartupHeadless(benchmark::State& state) { Startup(state, false); }
-void BM_StartupWindow(benchmark::State& state) { Startup(state, true); }
-void BM_StartupWindowPaced(benchmark::State& state) { Startup(state, true, true); }
+void BM_StartupHeadless(benchmark::State& state) { Startup(state, Mode::Headless); }
+void BM_StartupWindow(benchmark::State& state) { Startup(state, Mode::Window); }
+void BM_StartupWindowPaced(benchmark::State& state) { Startup(state, Mode::WindowPaced); }
+void BM_StartupWindowVsync(benchmark::State& state) { Startup(state, Mode::WindowVsync); }
 BENCHMARK(BM_StartupHeadless)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupWindow)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupWindowPaced)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWindowVsync)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lg::bench

@@ -1,5 +1,8 @@
 #include <SDL2/SDL.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
@@ -55,9 +58,37 @@ private:
     std::unique_ptr<SdlRenderDevice> mDevice;
 };
 
+/// Whether GL could draw on a graphics device. Without one (no DRI device
+/// on Linux), GL is a software rasteriser: it takes about a tenth of a
+/// second to start and some 90 MB of code and buffers, and draws these 2D
+/// frames no faster than SDL's own software renderer, which headless runs
+/// and screenshots already use.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool software) {
+    SDL_Renderer* renderer = nullptr;
+    if (!software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
 }  // namespace
 
 std::unique_ptr<Platform> CreateWindowPlatform(const std::string& title, std::string& error) {
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to choose.
+    const bool software = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasGraphicsDevice();
+    // The software renderer draws into the window's own pixels, not
+    // through a GL texture (SDL_FRAMEBUFFER_ACCELERATION still decides).
+    if (software) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -71,8 +102,7 @@ std::unique_ptr<Platform> CreateWindowPlatform(const std::string& title, std::st
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = CreateRenderer(window, software);
     if (!renderer) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         SDL_DestroyWindow(window);

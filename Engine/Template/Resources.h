@@ -63,8 +63,14 @@ public:
                                                      const std::vector<std::string>& extensions);
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
+    /// Whether a loaded asset stays in the cache for the next Load.
+    enum class Keep { Cached, Uncached };
+
+    /// `Keep::Uncached` for assets read once and held by their user (a
+    /// level's own template), so a campaign does not keep every one.
     template <typename T>
-    static std::shared_ptr<const T> Load(std::string_view path, std::string* error = nullptr) {
+    static std::shared_ptr<const T> Load(std::string_view path, std::string* error = nullptr,
+                                         Keep keep = Keep::Cached) {
         std::string message;
         std::shared_ptr<const void> cached = Lookup(typeid(T), path);
         if (cached) return std::static_pointer_cast<const T>(cached);
@@ -73,7 +79,7 @@ public:
         if (file) {
             std::shared_ptr<T> asset = T::FromFile(*file, *normal, message);
             if (asset) {
-                Store(typeid(T), *normal, asset);
+                if (keep == Keep::Cached) Store(typeid(T), *normal, asset);
                 return asset;
             }
         }

@@ -82,7 +82,8 @@ void BasicLevelLogic::LoadLv(int lvID) {
     }
     std::string path = LevelPath("Basic", row->templateName);
     std::string error;
-    std::shared_ptr<const Template> loaded = Resources::Load<Template>(path, &error);
+    // The runner holds the level's template while it is played; the next level replaces it.
+    std::shared_ptr<const Template> loaded = Resources::Load<Template>(path, &error, Resources::Keep::Uncached);
     if (!loaded) {
         Log::Error("BasicLevelLogic: level {} has no template: {}; no level is placed", lvID, error);
         UnloadOldLvObject();

@@ -47,6 +47,7 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::string& ready
         run.output.append(buffer, size_t(n));
         if (run.readyMs < 0 && !readyWord.empty() && run.output.find(readyWord) != std::string::npos)
             run.readyMs = MillisecondsSince(start);
+        if (run.firstMs < 0 && run.output.find("first\n") != std::string::npos) run.firstMs = MillisecondsSince(start);
     }
     ::close(out[0]);
     int status = 0;

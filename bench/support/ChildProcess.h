@@ -1,7 +1,7 @@
 #pragma once
 // Runs a program as a child process and measures it from the outside: the
-// wall time until a line of its output first contains a word (its "ready"
-// signal), the wall time to its exit, the CPU time it used (user and
+// wall time until its output first contains a word (its "ready" signal,
+// and an earlier "first" mark when it writes one), the wall time to its exit, the CPU time it used (user and
 // system, from wait4) and its peak resident size.
 
 #include <string>
@@ -13,6 +13,7 @@ struct ChildRun {
     bool started = false;
     int exitCode = -1;
     double readyMs = -1;  // -1: the word never came
+    double firstMs = -1;  // until "first", when the output has it
     double wallMs = 0;
     double cpuMs = 0;
     double peakResidentMb = 0;

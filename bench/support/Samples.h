@@ -17,6 +17,7 @@ public:
     void Add(double milliseconds) { mValues.push_back(milliseconds); }
     size_t Count() const { return mValues.size(); }
     bool Empty() const { return mValues.empty(); }
+    const std::vector<double>& Values() const { return mValues; }
 
     double Median() const { return Quantile(0.5); }
     /// The value below which a share `q` (0..1) of the samples lie.

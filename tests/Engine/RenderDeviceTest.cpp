@@ -195,6 +195,38 @@ TEST_F(RenderDeviceTest, PngSpritesLoadAndScreenshotsSaveAsPng) {
         EXPECT_TRUE(Near(image.At(int(at.x), int(at.y)), expected)) << Describe(image.At(int(at.x), int(at.y)));
 }
 
+TEST(TextureCache, SpritesNotDrawnForAWhileAreDroppedAndMadeAgainWhenDrawn) {
+    PixelImage quad;
+    quad.width = quad.height = 2;
+    quad.rgba.assign(16, 255);
+    std::filesystem::path root = std::filesystem::path(OutputPath("cache_root"));
+    std::filesystem::create_directories(root / "Sprites");
+    std::string error;
+    ASSERT_TRUE(quad.SavePng((root / "Sprites" / "quad.png").string(), error)) << error;
+    Resources::SetRoots({root});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(renderer);
+    {
+        SdlTextureCache cache(renderer);
+        ASSERT_TRUE(cache.Get("Sprites/quad", {2, 2}, false));
+        // The grey variant is drawn every frame; the plain one only at first.
+        for (uint64_t f = 0; f <= FrameClock::kUnusedFrames + FrameClock::kSweepEvery; ++f) {
+            ASSERT_TRUE(cache.Get("Sprites/quad", {2, 2}, true));
+            cache.NextFrame();
+        }
+        EXPECT_EQ(cache.Size(), 1u) << "only the texture still drawn is kept";
+        const SdlTextureCache::Texture* again = cache.Get("Sprites/quad", {2, 2}, false);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->width, 2);
+        EXPECT_TRUE(again->opaque);
+        EXPECT_EQ(cache.Size(), 2u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    UseTestResources();
+}
+
 TEST(TextureBuckets, SvgRasterScaleRoundsUpToABucket) {
     const std::pair<float, float> cases[] = {{0.2f, 0.25f}, {1.0f, 1.0f},  {1.01f, 1.5f}, {1.6f, 2.0f},
                                              {2.5f, 3.0f},  {3.2f, 4.0f}, {0.6f, 0.75f}, {1000.0f, 64.0f}};

@@ -147,6 +147,18 @@ TEST_F(TemplateTest, InstantiatesUnderAParentWithLocalPlacement) {
     EXPECT_EQ(rock->GetTransform().Position(), (Vec2{10, 11}));
 }
 
+TEST_F(TemplateTest, AnUncachedLoadReadsAnewUntilACachedOneIsKept) {
+    using Keep = Resources::Keep;
+    auto first = Resources::Load<Template>("Templates/Rock", nullptr, Keep::Uncached);
+    auto second = Resources::Load<Template>("Templates/Rock", nullptr, Keep::Uncached);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second) << "nothing kept";
+    auto kept = Resources::Load<Template>("Templates/Rock");
+    EXPECT_NE(kept, first);
+    EXPECT_EQ(Resources::Load<Template>("Templates/Rock"), kept);
+    EXPECT_EQ(Resources::Load<Template>("Templates/Rock", nullptr, Keep::Uncached), kept) << "what is cached is shared";
+}
+
 struct BadCase {
     const char* name;
     std::string text;

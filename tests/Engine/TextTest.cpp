@@ -55,6 +55,19 @@ TEST_F(TextTest, MeasureGrowsWithTheTextAndTheSize) {
     EXPECT_NEAR(TextMetrics::Measure(Style(), "a\nb\nc").y, 3 * a.y, 0.5f);
 }
 
+TEST_F(TextTest, OneFontPerFaceServesEverySize) {
+    FontLibrary& fonts = FontLibrary::Instance();
+    auto lock = fonts.Lock();
+    TTF_Font* small = fonts.Get(FontFace::Latin, false, 20);
+    ASSERT_TRUE(small);
+    const int smallHeight = TTF_FontHeight(small);
+    TTF_Font* big = fonts.Get(FontFace::Latin, false, 40);
+    EXPECT_EQ(big, small) << "one face, set to the size asked for";
+    EXPECT_NEAR(TTF_FontHeight(big), 2 * smallHeight, 2);
+    EXPECT_EQ(TTF_FontHeight(fonts.Get(FontFace::Latin, false, 20)), smallHeight);
+    EXPECT_NE(fonts.Get(FontFace::Latin, true, 20), small) << "bold is another file";
+}
+
 TEST_F(TextTest, EachLanguageGetsItsFace) {
     struct Case {
         const char* language;
