@@ -54,6 +54,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
       mTextures(std::make_unique<SdlTextureCache>(renderer)),
       mTexts(std::make_unique<SdlTextCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    mSoftware = SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(SDL_Surface* surface) {
@@ -73,6 +75,7 @@ SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: the caches go first.
     mTextures.reset();
     mTexts.reset();
+    if (mFillStrip) SDL_DestroyTexture(mFillStrip);
     if (mOwnsRenderer) SDL_DestroyRenderer(mRenderer);
     if (mOwnedSurface) SDL_FreeSurface(mOwnedSurface);
 }
@@ -188,6 +191,8 @@ void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
         if (!t) {
             const SDL_Color col = ToSdl(q.color);
             SDL_SetRenderDrawColor(mRenderer, col.r, col.g, col.b, col.a);
+            if (col.a == 0) continue;
+            if (col.a < 255 && BlendFillAsCopies(dst, col)) continue;
             // An opaque fill replaces what is below: no blending to do.
             if (col.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(mRenderer, &dst);
@@ -208,6 +213,37 @@ void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
         else
             SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     }
+}
+
+bool SdlRenderDevice::BlendFillAsCopies(const SDL_FRect& dst, SDL_Color color) {
+    constexpr int kStripHeight = 32;
+    if (!mSoftware) return false;
+    const WindowSize out = OutputSize();
+    // Whole pixels as SDL takes a fill's corners (truncated), within the output.
+    const int x0 = std::max(0, int(dst.x)), y0 = std::max(0, int(dst.y));
+    const int x1 = std::min(out.width, int(dst.x) + int(dst.w)), y1 = std::min(out.height, int(dst.y) + int(dst.h));
+    if (x1 <= x0 || y1 <= y0) return true;
+    if (!mFillStrip || mFillStripWidth < out.width) {
+        if (mFillStrip) SDL_DestroyTexture(mFillStrip);
+        mFillStrip = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, out.width, kStripHeight);
+        if (!mFillStrip) return false;
+        mFillStripWidth = out.width;
+        mFillStripColor = 0;  // never a colour: the strip is coloured below
+        SDL_SetTextureBlendMode(mFillStrip, SDL_BLENDMODE_BLEND);
+    }
+    const Uint32 rgb = 0xff000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | Uint32(color.b);
+    if (rgb != mFillStripColor) {
+        std::vector<Uint32> pixels(size_t(mFillStripWidth) * kStripHeight, rgb);
+        if (SDL_UpdateTexture(mFillStrip, nullptr, pixels.data(), mFillStripWidth * 4) != 0) return false;
+        mFillStripColor = rgb;
+    }
+    SDL_SetTextureAlphaMod(mFillStrip, color.a);
+    for (int y = y0; y < y1; y += kStripHeight) {
+        const int h = std::min(kStripHeight, y1 - y);
+        const SDL_Rect src{0, 0, x1 - x0, h}, to{x0, y, x1 - x0, h};
+        SDL_RenderCopy(mRenderer, mFillStrip, &src, &to);
+    }
+    return true;
 }
 
 void SdlRenderDevice::DrawImage(const DrawCommand& c) {

@@ -33,6 +33,11 @@ private:
     void DrawTriangles(const DrawCommand& c);
     /// Draws mQuads as rectangle copies of `t`, or fills when there is none.
     void DrawRects(const SdlTextureCache::Texture* t);
+    /// A see-through fill on a software renderer, as copies of an opaque
+    /// strip of its colour with the fill's alpha: SDL blends a copy of a
+    /// surface without an alpha channel several times faster than it
+    /// blends a filled rectangle.
+    bool BlendFillAsCopies(const SDL_FRect& dst, SDL_Color color);
     void DrawImage(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
     void PushClip(const Rect& r);
@@ -47,6 +52,10 @@ private:
     std::vector<Rect> mClips;  // each already the intersection with the ones below
     std::vector<SDL_Vertex> mVertices;
     std::vector<AxisQuad> mQuads;
+    bool mSoftware = false;
+    SDL_Texture* mFillStrip = nullptr;  // see BlendFillAsCopies
+    int mFillStripWidth = 0;
+    Uint32 mFillStripColor = 0;
     bool mClipEmpty = false;
     bool mWarnedUnbalanced = false;
 };

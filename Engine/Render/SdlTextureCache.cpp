@@ -16,6 +16,8 @@ namespace lg {
 namespace {
 
 constexpr int kMaxRasterSide = 4096;
+/// The pixel order of the surfaces drawn into (see CreateSoftwareRenderDevice).
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 /// Whether every pixel of an RGBA32 surface has full alpha.
 bool IsOpaque(SDL_Surface* s) {
@@ -194,8 +196,15 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
         return nullptr;
     }
     if (grey) ToGrey(surface);
+    const bool opaque = IsOpaque(surface);
+    // In the renderer's own pixel order: the software renderer then copies
+    // and blends rows as they are instead of reordering every pixel each frame.
+    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0)) {
+        SDL_FreeSurface(surface);
+        surface = native;
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
-    Texture t{texture, surface->w, surface->h, IsOpaque(surface), mClock.Now()};
+    Texture t{texture, surface->w, surface->h, opaque, mClock.Now()};
     SDL_FreeSurface(surface);
     if (!texture) {
         Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());

@@ -143,6 +143,31 @@ TEST_F(RenderDeviceTest, FillsReplaceWhenOpaqueAndBlendWhenNot) {
     EXPECT_TRUE(Near(image.At(150, 100), Color{0.5f, 0, 0.5f, 1})) << Describe(image.At(150, 100));
 }
 
+TEST_F(RenderDeviceTest, TranslucentFillsBlendEveryPixelTheyCoverAndNoOther) {
+    DrawList list;
+    list.AddRect({0, 0, 200, 200}, kBlue);
+    list.AddRect({10, 5, 150, 170}, Color{1, 0, 0, 0.5f});     // taller than any strip, ends mid-strip
+    list.AddRect({-50, 180, 400, 100}, Color{0, 1, 0, 0.25f});  // runs off the output on three sides
+    list.AddRect({0, 0, 200, 200}, Color{1, 1, 1, 0});           // fully transparent: nothing
+    list.PushClip({170, 0, 20, 50});
+    list.AddRect({0, 0, 200, 200}, Color{1, 1, 0, 0.5f});       // only inside the clip
+    list.PopClip();
+    PixelImage image = Run(list);
+    const Color blue = kBlue, halfRed{0.5f, 0, 0.5f, 1}, quarterGreen{0, 0.25f, 0.75f, 1},
+                halfYellow{0.5f, 0.5f, 0.5f, 1};
+    const struct {
+        int x, y;
+        Color expected;
+    } cases[] = {
+        {10, 5, halfRed},   {159, 174, halfRed}, {85, 100, halfRed},  {9, 100, blue},   {160, 100, blue},
+        {85, 4, blue},      {85, 175, blue},     {0, 180, quarterGreen}, {199, 199, quarterGreen},
+        {100, 179, blue},   {170, 0, halfYellow}, {189, 49, halfYellow}, {169, 20, blue}, {190, 20, blue},
+        {180, 50, blue},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(image.At(c.x, c.y), c.expected)) << c.x << ", " << c.y << ": " << Describe(image.At(c.x, c.y));
+}
+
 TEST_F(RenderDeviceTest, UprightSpriteQuadsKeepUvMirroringTintAndTransparency) {
     // The badge: a green disc, a white square in its top-left corner, clear around the disc.
     DrawList list;
