@@ -61,6 +61,17 @@ SceneObject* ScrollSnap::AddPageFromTemplate(const TemplateRef& page, int index)
     return made;
 }
 
+SceneObject* ScrollSnap::AddPageWithToggle(const TemplateRef& page, const TemplateRef& toggle, int index) {
+    if (RectTransform* pagination = Pagination())
+        if (SceneObject* made = toggle.Instantiate(&pagination->Owner())) made->SetAsLastSibling();
+    return AddPageFromTemplate(page, index);
+}
+
+int ScrollSnap::CellsOnPage(int total, int index, int perPage) {
+    if (total < perPage * (index + 1)) return total - index * perPage;
+    return perPage;
+}
+
 float ScrollSnap::PageWidth() const {
     auto* rt = GetComponent<RectTransform>();
     return rt ? rt->Size().x : 0.0f;

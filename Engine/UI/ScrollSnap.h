@@ -31,6 +31,12 @@ public:
     void AddPage(SceneObject* page, int index = -1);
     /// A new page from a template, at `index`; null when it cannot be made.
     SceneObject* AddPageFromTemplate(const TemplateRef& page, int index = -1);
+    /// The same, with a toggle made from `toggle` at the end of the pagination
+    /// row first, when there is one.
+    SceneObject* AddPageWithToggle(const TemplateRef& page, const TemplateRef& toggle, int index = -1);
+    /// The cells on page `index` when `total` cells fill pages of `perPage`
+    /// in order: a full page, or what is left for the last one.
+    static int CellsOnPage(int total, int index, int perPage);
 
     int CurrentPage() const { return mCurrentPage; }
     /// Snaps to a page (clamped), gliding there or at once.

@@ -27,8 +27,7 @@ void UILevelList::Init(const LevelInfo& info, int createCount) {
 }
 
 int UILevelList::GetCreateCount(int createCount, int index, int panelCount) {
-    if (createCount < panelCount * (index + 1)) return createCount - index * panelCount;
-    return panelCount;
+    return ScrollSnap::CellsOnPage(createCount, index, panelCount);
 }
 
 LevelState UILevelList::GetLevelState(int curLv, int lvNum) {
@@ -52,9 +51,7 @@ LevelListItem* UILevelList::CreateLvItem(SceneObject* parent, int lv, LevelState
 
 SceneObject* UILevelList::Add(int index) {
     ScrollSnap* view = mScrollSnap.Get();
-    if (!view) return nullptr;
-    if (RectTransform* pagination = view->Pagination()) toggleTemplate.Instantiate(&pagination->Owner());
-    return view->AddPageFromTemplate(PanelTemplate, index);
+    return view ? view->AddPageWithToggle(PanelTemplate, toggleTemplate, index) : nullptr;
 }
 
 void UILevelList::RefreshLevelList() {

@@ -30,16 +30,12 @@ void UISkinList::Init() {
 }
 
 int UISkinList::GetCreateCount(int createCount, int index, int panelCount) {
-    if (createCount < panelCount * (index + 1)) return createCount - index * panelCount;
-    return panelCount;
+    return ScrollSnap::CellsOnPage(createCount, index, panelCount);
 }
 
 SceneObject* UISkinList::Add(int index) {
     ScrollSnap* view = mScrollSnap.Get();
-    if (!view) return nullptr;
-    if (RectTransform* pagination = view->Pagination())
-        if (SceneObject* toggle = toggleTemplate.Instantiate(&pagination->Owner())) toggle->SetAsLastSibling();
-    return view->AddPageFromTemplate(PanelTemplate, index);
+    return view ? view->AddPageWithToggle(PanelTemplate, toggleTemplate, index) : nullptr;
 }
 
 SkinListItem* UISkinList::CreateSkinItem(SceneObject* parent) {
