@@ -35,11 +35,7 @@ int main(int argc, char** argv) {
     app.add_option("--resources", resources, "A resource folder searched before the usual roots")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--verbose", verbose, "Also show the game's own log lines");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
-    }
+    CLI11_PARSE(app, argc, argv);
 
     if (!resources.empty()) Resources::PrependRoot(resources);
     Layers::ResetDefaults();

@@ -26,11 +26,7 @@ int main(int argc, char** argv) {
     app.add_option("--hints", hints, "Resource path of the hint asset");
     app.add_option("--level", level, "Check only this level number")->check(CLI::PositiveNumber);
     app.add_flag("--verbose", verbose, "Also show the engine's own log lines");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
-    }
+    CLI11_PARSE(app, argc, argv);
 
     if (!resources.empty()) Resources::PrependRoot(resources);
     Layers::ResetDefaults();
