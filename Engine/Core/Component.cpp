@@ -34,6 +34,8 @@ void Component::SyncState() {
     }
 }
 
+int Component::SlotOfOwnType() const { return component_cast::SlotOf(typeid(*this)); }
+
 std::string Component::TypeName() const {
     if (const ComponentType* t = TypeRegistry::Find(typeid(*this))) return t->Name();
     return typeid(*this).name();

@@ -45,6 +45,9 @@ public:
 
     /// The registered type name, or the C++ name when unregistered.
     std::string TypeName() const;
+    /// The number of this component's concrete type (see ComponentCast.h),
+    /// taken when it is attached.
+    int TypeSlot() const { return mTypeSlot >= 0 ? mTypeSlot : SlotOfOwnType(); }
 
     // Routines hosted by this component; they end when it is destroyed.
     RoutineId StartRoutine(Routine routine);
@@ -86,7 +89,10 @@ private:
     /// Idempotent, so activation changes can call it freely.
     void SyncState();
 
+    int SlotOfOwnType() const;
+
     SceneObject* mOwner = nullptr;
+    int mTypeSlot = -1;
     bool mEnabled = true;
     bool mCreated = false;
     bool mEnabledCalled = false;

@@ -185,6 +185,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->mOwner = this;
+    raw->mTypeSlot = raw->SlotOfOwnType();
     mComponents.push_back(std::move(component));
     if (IsLive() && mActiveInHierarchy) raw->SyncState();
     return raw;

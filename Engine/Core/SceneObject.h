@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/ComponentCast.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 
@@ -85,14 +86,14 @@ public:
     T* GetComponent() const {
         for (const auto& c : mComponents)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : mComponents)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     /// First T on this object or a descendant, depth first.
     template <typename T>

@@ -70,7 +70,7 @@ Graphic* UISystem::HitTest(Vec2 pixel) {
     return TopHit(pixel, hit) ? hit.graphic : nullptr;
 }
 
-PointerTarget* UISystem::AsTarget(Component* c) { return dynamic_cast<PointerTarget*>(c); }
+PointerTarget* UISystem::AsTarget(Component* c) { return ComponentCast<PointerTarget>(c); }
 
 bool UISystem::Takes(const PointerTarget& t, Want want) {
     switch (want) {

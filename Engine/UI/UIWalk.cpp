@@ -53,14 +53,14 @@ public:
             s.blocks = s.blocks && g->BlocksPointer();
         }
         for (size_t i = 0; i < o.ComponentCount(); ++i)
-            if (auto* layout = dynamic_cast<LayoutController*>(o.ComponentAt(i));
+            if (auto* layout = ComponentCast<LayoutController>(o.ComponentAt(i));
                 layout && o.ComponentAt(i)->IsActiveAndEnabled())
                 layout->ApplyLayout();
 
         Mask* mask = o.GetComponent<Mask>();
         if (mask && !mask->IsActiveAndEnabled()) mask = nullptr;
         for (size_t i = 0; i < o.ComponentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(o.ComponentAt(i));
+            auto* g = ComponentCast<Graphic>(o.ComponentAt(i));
             if (!g || !g->IsActiveAndEnabled()) continue;
             if (mOut && s.alpha > 0 && !(mask && !mask->ShowGraphic())) {
                 UIDrawContext ctx{*mOut, mView, s.toCanvas, s.alpha};
