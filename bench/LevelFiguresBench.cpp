@@ -5,7 +5,10 @@
 // - BM_HeaviestLevelFrame: a frame of physics and game logic (the world's
 //   whole frame without drawing) on the heaviest level with the longest line
 //   the drawer keeps, against a bare Box2D step of a copy of the same bodies
-//   taken at the same moment. Targets: median at most 0.5 ms, and at most
+//   taken at the same moment. A round measures the frames from the release
+//   until the level's verdict (won or failed) or kFramesPerRound, whichever
+//   comes first, so every sample is the level in play with that line; the
+//   copy takes as many steps. Targets: median at most 0.5 ms, and at most
 //   1.5 times the bare step.
 // - BM_HeaviestLevelDraw: drawing that level's frame with the in-level
 //   screen into the software device at the design resolution. Target: 4 ms.
@@ -36,7 +39,7 @@ namespace lg::bench {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-/// Frames measured after the release: the line falls, lands and the props wake.
+/// Frames measured at most after the release: the line falls, lands and the props wake.
 constexpr int kFramesPerRound = 240;
 /// Level numbers: 1 the heaviest, 2 the largest, 3 on copies of the largest.
 constexpr int kHeaviestNumber = 1;
@@ -117,22 +120,28 @@ void BM_HeaviestLevelFrame(benchmark::State& state) {
         physics.Sync();
         copy = CopyOf(physics);
         const uint64_t stepsBefore = physics.StepCount();
-        for (int i = 0; i < kFramesPerRound; ++i) engine.Add(TimeMs([&] { game->Frame(); }));
+        game->ClearVerdict();
+        int measured = 0;
+        while (measured < kFramesPerRound && !game->VerdictSent()) {
+            engine.Add(TimeMs([&] { game->Frame(); }));
+            ++measured;
+        }
         steps += double(physics.StepCount() - stepsBefore);
-        frames += kFramesPerRound;
-        for (int i = 0; i < kFramesPerRound; ++i) bare.Add(TimeMs([&] { copy.Step(kStep); }));
+        frames += measured;
+        for (int i = 0; i < measured; ++i) bare.Add(TimeMs([&] { copy.Step(kStep); }));
     }
     Describe(state, Levels::Get().heaviest);
     engine.Report(state, "frame");
     bare.Report(state, "bare_step");
     state.counters["ratio"] = bare.Median() > 0 ? engine.Median() / bare.Median() : 0;
     state.counters["steps_per_frame"] = frames > 0 ? steps / frames : 0;
+    state.counters["frames_per_round"] = state.iterations() > 0 ? frames / double(state.iterations()) : 0;
     state.counters["bodies"] = copy.bodies;
     state.counters["fixtures"] = copy.fixtures;
     state.counters["joints"] = copy.joints;
     state.counters["joints_not_copied"] = copy.skippedJoints;
 }
-BENCHMARK(BM_HeaviestLevelFrame)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaviestLevelFrame)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void BM_HeaviestLevelDraw(benchmark::State& state) {
     Samples draw;

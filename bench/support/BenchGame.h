@@ -53,6 +53,9 @@ public:
     bool StepUntilScene(SceneState state, int maxFrames = 600);
     /// Steps until GameWin or GameFail is sent; false after `maxFrames`.
     bool StepUntilVerdict(int maxFrames);
+    /// Whether GameWin or GameFail was sent since the last ClearVerdict.
+    bool VerdictSent() const { return mVerdict; }
+    void ClearVerdict() { mVerdict = false; }
 
     /// Copies the templates into the scratch root as Level_001 onwards and
     /// drops every cached asset, so the next placement reads them anew.
