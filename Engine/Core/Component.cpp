@@ -27,9 +27,11 @@ void Component::SyncState() {
     bool shouldBeOn = IsAlive() && mCreated && mEnabled && mOwner->ActiveInHierarchy();
     if (shouldBeOn && !mEnabledCalled) {
         mEnabledCalled = true;
+        SceneObject::TouchRunnable();
         OnEnable();
     } else if (!shouldBeOn && mEnabledCalled) {
         mEnabledCalled = false;
+        SceneObject::TouchRunnable();
         OnDisable();
     }
 }

@@ -27,6 +27,7 @@ std::unique_ptr<SceneObject> Scene::TakeRoot(SceneObject* object) {
     auto it = std::find_if(mRoots.begin(), mRoots.end(),
                            [object](const auto& r) { return r.get() == object; });
     if (it == mRoots.end()) return nullptr;
+    SceneObject::TouchRunnable();
     std::unique_ptr<SceneObject> taken = std::move(*it);
     mRoots.erase(it);
     return taken;

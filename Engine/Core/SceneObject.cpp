@@ -10,9 +10,12 @@
 namespace lg {
 namespace {
 uint64_t gHierarchyVersion = 0;
+uint64_t gRunnableVersion = 0;
 }  // namespace
 
 uint64_t SceneObject::HierarchyVersion() { return gHierarchyVersion; }
+uint64_t SceneObject::RunnableVersion() { return gRunnableVersion; }
+void SceneObject::TouchRunnable() { ++gRunnableVersion; }
 
 SceneObject::SceneObject(std::string name) : mName(std::move(name)), mTransform(*this) {}
 
@@ -47,6 +50,7 @@ void SceneObject::CollectActiveChanges(bool parentActive, std::vector<Component*
     bool now = parentActive && mActiveSelf && IsAlive();
     if (now == mActiveInHierarchy) return;
     mActiveInHierarchy = now;
+    TouchRunnable();
     for (auto& c : mComponents) changed.push_back(c.get());
     for (auto& child : mChildren) child->CollectActiveChanges(now, changed);
 }
@@ -60,6 +64,7 @@ void SceneObject::RefreshActive(bool parentActive) {
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
+    TouchRunnable();
     mScene = scene;
     for (auto& child : mChildren) child->SetSceneRecursive(scene);
 }
@@ -120,12 +125,14 @@ void SceneObject::SetSiblingIndex(int index) {
     int from = SiblingIndex();
     int to = std::clamp(index, 0, int(siblings->size()) - 1);
     if (from == to) return;
+    TouchRunnable();
     std::unique_ptr<SceneObject> self = std::move((*siblings)[size_t(from)]);
     siblings->erase(siblings->begin() + from);
     siblings->insert(siblings->begin() + to, std::move(self));
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
+    TouchRunnable();
     if (mParent) {
         auto& siblings = mParent->mChildren;
         auto it = std::find_if(siblings.begin(), siblings.end(),
@@ -187,11 +194,13 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     raw->mOwner = this;
     raw->mTypeSlot = raw->SlotOfOwnType();
     mComponents.push_back(std::move(component));
+    TouchRunnable();
     if (IsLive() && mActiveInHierarchy) raw->SyncState();
     return raw;
 }
 
 void SceneObject::MarkDeadRecursive() {
+    TouchRunnable();
     for (auto& c : mComponents) c->MarkDead();
     for (auto& child : mChildren) child->MarkDeadRecursive();
     MarkDead();

@@ -54,6 +54,11 @@ public:
     /// what lies above an object (the physics body a collider belongs to)
     /// know when to look again.
     static uint64_t HierarchyVersion();
+    /// Grows on every change to which components may run and in what order:
+    /// objects or components joining or leaving a scene or destroyed, an
+    /// object's activation, a component's enabling, re-parenting and sibling
+    /// order. The world keeps its list of runnable components while it holds.
+    static uint64_t RunnableVersion();
     size_t ChildCount() const { return mChildren.size(); }
     SceneObject* Child(size_t index) const { return mChildren[index].get(); }
     /// A descendant by relative path "A/B/C" (first match of each name), or null.
@@ -135,6 +140,7 @@ private:
     friend class Component;
     friend class Template;
 
+    static void TouchRunnable();
     void SetSceneRecursive(Scene* scene);
     /// Applies the active state that follows from the parent's. All flags of
     /// the subtree change first, then the hooks of the changed components run

@@ -79,6 +79,7 @@ bool World::LoadSceneNow(const std::string& name) {
     for (size_t i = 0; i < mActive->RootCount(); ++i) mActive->Root(i)->MarkDeadRecursive();
     UnloadScene(*mActive);
     mActive = std::make_unique<Scene>(name, *this);
+    SceneObject::TouchRunnable();
     std::string error;
     if (!scene->InstantiateScene(*mActive, &error)) return false;
     FlushDestroyed();
@@ -89,6 +90,7 @@ void World::UnloadScene(Scene& scene) {
     ForEachSystem([&](WorldSystem& s) { s.SceneUnloading(scene); });
     for (size_t i = 0; i < scene.RootCount(); ++i) TearDown(*scene.Root(i));
     scene.mRoots.clear();
+    SceneObject::TouchRunnable();
 }
 
 void World::KeepAcrossScenes(SceneObject* object) {
@@ -128,6 +130,7 @@ void World::Destroy(SceneObject* object) {
 void World::Destroy(Component* component) {
     if (!component || !component->IsAlive()) return;
     component->MarkDead();
+    SceneObject::TouchRunnable();
     mPendingComponents.push_back(component);
 }
 
@@ -162,6 +165,7 @@ void World::TearDown(SceneObject& object) {
 
 void World::FlushDestroyed() {
     while (!mPendingObjects.empty() || !mPendingComponents.empty()) {
+        SceneObject::TouchRunnable();
         std::vector<Component*> components;
         components.swap(mPendingComponents);
         std::vector<SceneObject*> objects;
@@ -190,6 +194,11 @@ void World::FlushDestroyed() {
 // ---------------------------------------------------------------- frame
 
 void World::CollectRunnable() {
+    // Rebuilt only after a change to the tree, its activation or enabling.
+    const uint64_t version = SceneObject::RunnableVersion();
+    if (mRunnableBuilt && version == mRunnableVersion) return;
+    mRunnableBuilt = true;
+    mRunnableVersion = version;
     mRunnable.clear();
     auto visit = [this](auto& self, SceneObject& o) -> void {
         if (!o.IsAlive() || !o.ActiveInHierarchy()) return;

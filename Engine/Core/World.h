@@ -169,7 +169,9 @@ private:
 
     std::vector<SceneObject*> mPendingObjects;
     std::vector<Component*> mPendingComponents;
-    std::vector<Component*> mRunnable;  // reused each phase
+    std::vector<Component*> mRunnable;  // kept while SceneObject::RunnableVersion holds
+    uint64_t mRunnableVersion = 0;
+    bool mRunnableBuilt = false;
 
     std::vector<RoutineSlot> mRoutines;
     RoutineId mNextRoutineId = 0;

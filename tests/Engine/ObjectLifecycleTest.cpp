@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "Engine/Core/Handle.h"
 #include "support/Recorder.h"
 #include "support/WorldFixture.h"
@@ -206,6 +209,63 @@ TEST_F(LifecycleTest, TransformMapsPointsBothWays) {
     Vec2 back = a->GetTransform().InverseTransformPoint(world);
     EXPECT_NEAR(back.x, 1, 1e-5);
     EXPECT_NEAR(back.y, 0, 1e-5);
+}
+
+TEST_F(LifecycleTest, UpdateOrderFollowsEveryChangeToTheTree) {
+    // The world keeps its list of components to update between frames; each
+    // change below must show in the very next frame's order.
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* b = SceneObject::Create("B");
+    SceneObject* c = SceneObject::Create("C", a);
+    Recorder* ra = AddRecorder(a, "a");
+    AddRecorder(b, "b");
+    AddRecorder(c, "c");
+    auto updates = [&] {
+        Step();
+        Journal order;
+        for (const std::string& e : Take())
+            if (e.ends_with(".update")) order.push_back(e.substr(0, e.size() - 7));
+        return order;
+    };
+    EXPECT_EQ(updates(), (Journal{"a", "c", "b"}));
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Journal order;
+    };
+    const Change changes[] = {
+        {"sibling order", [&] { b->SetAsFirstSibling(); }, {"b", "a", "c"}},
+        {"re-parenting", [&] { c->SetParent(b); }, {"b", "c", "a"}},
+        {"deactivation", [&] { c->SetActive(false); }, {"b", "a"}},
+        {"disabling", [&] { ra->SetEnabled(false); }, {"b"}},
+        {"activation", [&] { c->SetActive(true); }, {"b", "c"}},
+        {"enabling", [&] { ra->SetEnabled(true); }, {"b", "c", "a"}},
+        {"a component added", [&] { AddRecorder(a, "d"); }, {"b", "c", "a", "d"}},
+        {"kept across scenes", [&] { GetWorld().KeepAcrossScenes(b); }, {"a", "d", "b", "c"}},
+        {"an object created", [&] { AddRecorder(SceneObject::Create("E", a), "e"); }, {"a", "d", "e", "b", "c"}},
+        {"a component destroyed", [&] { GetWorld().Destroy(ra); }, {"d", "e", "b", "c"}},
+        {"an object destroyed", [&] { GetWorld().Destroy(c); }, {"d", "e", "b"}},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        EXPECT_EQ(updates(), change.order) << change.what;
+    }
+}
+
+TEST_F(LifecycleTest, ObjectActivatedDuringUpdateRunsItsLateUpdateThatFrame) {
+    struct Waker : Component {
+        SceneObject* target = nullptr;
+        void OnUpdate() override { target->SetActive(true); }
+    };
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* b = SceneObject::Create("B");
+    AddRecorder(b, "b");
+    Step();
+    b->SetActive(false);
+    a->AddComponent<Waker>()->target = b;
+    Take();
+    Step();  // the waker starts and wakes b, which has started already
+    EXPECT_EQ(Take(), (Journal{"b.enable", "b.late"}));
 }
 
 TEST_F(LifecycleTest, WorldTeardownRunsDestroyHooks) {
