@@ -7,8 +7,9 @@
 // UI pass, contact delivery) miss far more often than they hit. Whether a
 // concrete type converts to T never changes, so each concrete component type
 // gets a small number (its slot) when it is attached, and each T keeps one
-// answer per slot.
+// answer per slot: no, or yes and where the T part lies.
 
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 #include <vector>
@@ -28,15 +29,29 @@ template <typename T>
 T* ComponentCast(Component* c) {
     if (!c) return nullptr;
     const int slot = c->TypeSlot();
+    // Within a whole object of one concrete type, the T part always sits at
+    // the same distance from the Component part, so a hit is that step.
+    struct Answer {
+        const std::type_info* type = nullptr;  // the concrete type, once answered
+        std::ptrdiff_t offset = 0;              // from the Component part to the T part
+        int8_t converts = 0;                    // 0 not asked, 1 converts, -1 does not
+    };
     // Per thread, so a worker asking never races the main thread.
-    thread_local std::vector<int8_t> known;  // 0 not asked, 1 converts, -1 does not
-    if (slot >= int(known.size())) known.resize(size_t(slot) + 16, 0);
-    int8_t& answer = known[size_t(slot)];
-    if (answer < 0) return nullptr;
-    T* cast = dynamic_cast<T*>(c);  // a hit is a cheap walk: the names match by address
+    thread_local std::vector<Answer> known;
+    if (slot >= int(known.size())) known.resize(size_t(slot) + 16);
+    Answer& answer = known[size_t(slot)];
+    if (answer.converts < 0) return nullptr;
+    const std::type_info& type = typeid(*c);
     // Only a whole object answers for its type: one still being built or
     // torn down converts to its bases alone.
-    if (answer == 0 && &typeid(*c) == &component_cast::TypeOf(slot)) answer = cast ? 1 : -1;
+    if (answer.converts > 0 && &type == answer.type)
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + answer.offset);
+    T* cast = dynamic_cast<T*>(c);
+    if (answer.converts == 0 && &type == &component_cast::TypeOf(slot)) {
+        answer.type = &type;
+        answer.converts = cast ? 1 : -1;
+        if (cast) answer.offset = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c);
+    }
     return cast;
 }
 

@@ -18,6 +18,7 @@ struct Listener {
     int heard = 0;
 };
 struct Bell : Component, Listener {};
+struct Chime : Listener, Component {};  // the Component part does not come first
 struct Plain : Component {};
 
 /// Asks, while its base part is torn down, whether it is still itself.
@@ -35,10 +36,13 @@ TEST_F(ComponentCastTest, FindsBasesAndInterfacesAndKeepsMissing) {
     auto* plain = o->AddComponent<Plain>();
     auto* round = o->AddComponent<Round>();
     auto* bell = o->AddComponent<Bell>();
+    auto* chime = SceneObject::Create("B")->AddComponent<Chime>();
     for (int ask = 0; ask < 3; ++ask) {  // the first answer and the remembered ones agree
         EXPECT_EQ(o->GetComponent<Shape>(), round);
         EXPECT_EQ(o->GetComponent<Round>(), round);
         EXPECT_EQ(o->GetComponent<Listener>(), static_cast<Listener*>(bell));
+        EXPECT_EQ(chime->GetComponent<Listener>(), static_cast<Listener*>(chime));
+        EXPECT_EQ(chime->GetComponent<Chime>(), chime);
         EXPECT_EQ(ComponentCast<Shape>(plain), nullptr);
         EXPECT_EQ(ComponentCast<Listener>(round), nullptr);
         EXPECT_EQ(ComponentCast<Component>(bell), bell);
@@ -53,7 +57,8 @@ TEST_F(ComponentCastTest, FindsBasesAndInterfacesAndKeepsMissing) {
 TEST_F(ComponentCastTest, AnObjectTornDownIsOnlyItsBasesAndTeachesNothingWrong) {
     {
         SceneObject* o = SceneObject::Create("A");
-        o->AddComponent<AskingLeaf>();
+        auto* whole = o->AddComponent<AskingLeaf>();
+        EXPECT_EQ(o->GetComponent<AskingLeaf>(), whole);  // the answer is known before the teardown
         Destroy(o);
         Step();
     }
