@@ -1,6 +1,7 @@
 #include "Engine/Physics/ContactTracker.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <utility>
 
@@ -20,13 +21,15 @@
 namespace lg {
 namespace {
 
-/// The physics' own components never listen to the callbacks.
+/// The physics' own components never listen to the callbacks. Told by the
+/// concrete type's slot: comparing type_info may compare names as strings.
 bool IsPhysicsComponent(const Component& c) {
-    const std::type_info& t = typeid(c);
-    return t == typeid(CircleCollider2D) || t == typeid(BoxCollider2D) ||
-           t == typeid(PolygonCollider2D) || t == typeid(EdgeCollider2D) ||
-           t == typeid(Rigidbody2D) || t == typeid(FixedJoint2D) || t == typeid(HingeJoint2D) ||
-           t == typeid(SpringJoint2D);
+    static const std::array<int, 8> kSlots = {
+        component_cast::SlotOf(typeid(CircleCollider2D)), component_cast::SlotOf(typeid(BoxCollider2D)),
+        component_cast::SlotOf(typeid(PolygonCollider2D)), component_cast::SlotOf(typeid(EdgeCollider2D)),
+        component_cast::SlotOf(typeid(Rigidbody2D)),       component_cast::SlotOf(typeid(FixedJoint2D)),
+        component_cast::SlotOf(typeid(HingeJoint2D)),      component_cast::SlotOf(typeid(SpringJoint2D))};
+    return std::find(kSlots.begin(), kSlots.end(), c.TypeSlot()) != kSlots.end();
 }
 
 }  // namespace
