@@ -57,16 +57,19 @@ Canvas* RectTransform::RootCanvas() const {
     return found;
 }
 
-Vec2 RectTransform::Size() const {
-    if (IsRootCanvas()) return CanvasSpace::Size();
+Vec2 RectTransform::Size() const { return SizeOf(IsRootCanvas()); }
+
+Vec2 RectTransform::SizeOf(bool rootCanvas) const {
+    if (rootCanvas) return CanvasSpace::Size();
     RectTransform* parent = ParentRect();
     Vec2 parentSize = parent ? parent->Size() : Vec2{};
     return Mul(parentSize, mAnchorMax - mAnchorMin) + mSizeDelta;
 }
 
 Rect RectTransform::LocalRect() const {
-    Vec2 size = Size();
-    Vec2 pivot = IsRootCanvas() ? Vec2{0.5f, 0.5f} : mPivot;
+    const bool rootCanvas = IsRootCanvas();
+    Vec2 size = SizeOf(rootCanvas);
+    Vec2 pivot = rootCanvas ? Vec2{0.5f, 0.5f} : mPivot;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 

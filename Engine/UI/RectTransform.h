@@ -68,6 +68,8 @@ public:
 
 private:
     Vec2 ReferencePoint() const;
+    /// Size() with the root-canvas question answered once by the caller.
+    Vec2 SizeOf(bool rootCanvas) const;
 
     Vec2 mAnchorMin{0.5f, 0.5f};
     Vec2 mAnchorMax{0.5f, 0.5f};
