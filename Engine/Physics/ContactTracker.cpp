@@ -61,7 +61,7 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
         auto [lo, hi] = aLow ? std::pair(a, b) : std::pair(b, a);
         auto [keyLo, keyHi] = aLow ? std::pair(sa, sb) : std::pair(sb, sa);
         Key key{keyLo.first, keyLo.second, keyHi.first, keyHi.second, trigger};
-        mTouches.push_back({key, lo->mId, hi->mId, lo, hi, contact, aLow});
+        mTouches.push_back({key, lo->mId, hi->mId, lo, hi, contact, aLow, mTouches.size()});
     };
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
@@ -73,9 +73,15 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
 
     // Triggers on bodies that are not dynamic, against bodies that are not
     // either: Box2D makes no contacts for those pairs.
+    // Only what could pair is kept: a drawn line's pieces crossing a zone are many.
     struct Query : b2QueryCallback {
         std::vector<b2Fixture*> found;
+        const b2Body* own = nullptr;
+        bool ownStatic = false;
         bool ReportFixture(b2Fixture* f) override {
+            const b2Body* other = f->GetBody();
+            if (other == own || other->GetType() == b2_dynamicBody || !other->IsEnabled()) return true;
+            if (ownStatic && other->GetType() == b2_staticBody) return true;
             found.push_back(f);
             return true;
         }
@@ -84,15 +90,13 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
         if (!c || !c->mIsTrigger || !c->mBody || c->mFixtures.empty()) continue;
         b2Body* body = c->mBody->body;
         if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
-        const bool ownStatic = body->GetType() == b2_staticBody;
+        query.own = body;
+        query.ownStatic = body->GetType() == b2_staticBody;
         for (const auto& slot : c->mFixtures) {
             query.found.clear();
             world.QueryAABB(&query, slot.fixture->GetAABB(0));
             for (b2Fixture* g : query.found) {
                 b2Body* other = g->GetBody();
-                if (other == body || other->GetType() == b2_dynamicBody || !other->IsEnabled())
-                    continue;
-                if (ownStatic && other->GetType() == b2_staticBody) continue;
                 Collider2D* o = ColliderOf(g);
                 if (!o || !o->mBody || !matrix.Collide(c->mLayer, o->mLayer)) continue;
                 if (!b2TestOverlap(slot.fixture->GetShape(), 0, g->GetShape(), 0,
@@ -104,8 +108,10 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
     }
 
     auto fullKey = [](const Touch& t) { return std::tuple(t.key, t.colliderLo, t.colliderHi); };
-    std::stable_sort(mTouches.begin(), mTouches.end(),
-                     [&](const Touch& a, const Touch& b) { return fullKey(a) < fullKey(b); });
+    // In the order found among equals, without the buffer a stable sort takes.
+    std::sort(mTouches.begin(), mTouches.end(), [&](const Touch& a, const Touch& b) {
+        return std::tuple(fullKey(a), a.found) < std::tuple(fullKey(b), b.found);
+    });
     // A pair of triggers is found from both sides; one piece pair may also
     // touch at several places.
     mTouches.erase(
@@ -123,7 +129,11 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
             bool stays = havePrev && first.key == mPairs[p].key;
             MakeEvent(stays ? Kind::Stay : Kind::Enter, first.key.trigger, first.lo, first.hi,
                       &first);
-            mNext.push_back({first.key, first.lo, first.hi});
+            // A pair that stays with the same pieces keeps its handles.
+            if (stays && mPairs[p].lo.Get() == first.lo && mPairs[p].hi.Get() == first.hi)
+                mNext.push_back(std::move(mPairs[p]));
+            else
+                mNext.push_back({first.key, first.lo, first.hi});
             while (i < mTouches.size() && mTouches[i].key == first.key) ++i;
             if (stays) ++p;
         } else {

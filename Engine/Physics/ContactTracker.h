@@ -56,6 +56,7 @@ private:
         Collider2D* hi;
         b2Contact* contact;  // null for an overlap found here
         bool loIsA;          // the low side is the contact's fixture A
+        size_t found;        // its place in the order the touches were found
     };
     struct Pair {
         Key key;
