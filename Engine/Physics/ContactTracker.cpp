@@ -189,8 +189,12 @@ void ContactTracker::MakeEvent(Kind kind, bool trigger, Collider2D* lo, Collider
 void ContactTracker::Deliver() {
     std::vector<Event> events;
     events.swap(mEvents);  // work on a list of our own while callbacks run
-    mReceiverIndex.clear();
-    mReceiverPool.clear();
+    ++mDelivery;
+    if (SceneObject::RunnableVersion() != mReceiversVersion) {
+        mReceiversVersion = SceneObject::RunnableVersion();
+        mReceiverIndex.clear();
+        mReceiverPool.clear();
+    }
     for (Event& e : events)
         for (Side& side : e.sides) {
             Collider2D* own = side.own.Get();
@@ -210,15 +214,24 @@ void ContactTracker::Deliver() {
 
 std::pair<size_t, size_t> ContactTracker::Receivers(SceneObject& object) {
     auto [it, fresh] = mReceiverIndex.try_emplace(&object);
-    if (fresh) {
-        size_t start = mReceiverPool.size();
-        for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            Component* c = object.ComponentAt(i);
-            if (c->IsActiveAndEnabled() && !IsPhysicsComponent(*c)) mReceiverPool.push_back(c);
+    ReceiverRange& range = it->second;
+    // The first look in a delivery fixes the list for that delivery. One from
+    // an earlier delivery still holds while no component was added, removed,
+    // enabled or disabled anywhere since.
+    if (range.delivery != mDelivery) {
+        const uint64_t version = SceneObject::RunnableVersion();
+        if (fresh || range.version != version) {
+            range.from = mReceiverPool.size();
+            for (size_t i = 0; i < object.ComponentCount(); ++i) {
+                Component* c = object.ComponentAt(i);
+                if (c->IsActiveAndEnabled() && !IsPhysicsComponent(*c)) mReceiverPool.push_back(c);
+            }
+            range.to = mReceiverPool.size();
+            range.version = version;
         }
-        it->second = {start, mReceiverPool.size()};
+        range.delivery = mDelivery;
     }
-    return it->second;
+    return {range.from, range.to};
 }
 
 void ContactTracker::DeliverTo(SceneObject* object, Kind kind, bool trigger, const Side& side) {

@@ -78,8 +78,9 @@ private:
                               const CollisionMatrix& matrix);
     void MakeEvent(Kind kind, bool trigger, Collider2D* lo, Collider2D* hi, const Touch* touch);
     void DeliverTo(SceneObject* object, Kind kind, bool trigger, const Side& side);
-    /// The components of an object that may listen, found once per delivery:
-    /// a drawn line carries hundreds of colliders that never do.
+    /// The components of an object that may listen, as they were at its first
+    /// look in this delivery: a drawn line carries hundreds of colliders that
+    /// never do. Kept across steps while SceneObject::RunnableVersion holds.
     std::pair<size_t, size_t> Receivers(SceneObject& object);
 
     std::vector<Touch> mTouches;
@@ -91,9 +92,16 @@ private:
         Vec2 aToB;  // velocity of A relative to B at the first point
     };
     std::vector<Approach> mApproaches;  // begun during the last step
+    struct ReceiverRange {
+        size_t from = 0, to = 0;  // in mReceiverPool
+        uint64_t version = 0;     // SceneObject::RunnableVersion when listed
+        uint64_t delivery = 0;    // the delivery that last looked
+    };
     // Lookup only; delivery follows the event order.
-    std::unordered_map<const SceneObject*, std::pair<size_t, size_t>> mReceiverIndex;
+    std::unordered_map<const SceneObject*, ReceiverRange> mReceiverIndex;
     std::vector<Component*> mReceiverPool;
+    uint64_t mReceiversVersion = 0;
+    uint64_t mDelivery = 0;
 };
 
 }  // namespace lg

@@ -146,6 +146,43 @@ TEST_F(PhysicsTriggerTest, CallbacksComeAfterTheStepAndReachTheBodyObject) {
     EXPECT_GT(bodyLog->stay, 10);
 }
 
+TEST_F(PhysicsTriggerTest, ListenersFollowEveryChangeBetweenSteps) {
+    // The listeners of an object are kept from step to step; each change
+    // must show from the step after it.
+    struct Enabler : Component {
+        Component* target = nullptr;
+        void OnTriggerStay(Collider2D&) override { target->SetEnabled(true); }
+    };
+    MakeZone({0, 0}, {4, 4});
+    SceneObject* stroke = MakeStroke({-0.5f, 0}, 10, 0.1f, 0.1f, BodyType2D::Kinematic);
+    auto* a = stroke->AddComponent<ContactLog>();
+    Step(2);
+    ASSERT_EQ(a->triggerEnter, 1);
+    auto staysIn = [&](ContactLog* log) {
+        const int before = log->triggerStay;
+        Step();
+        return log->triggerStay - before;
+    };
+    EXPECT_EQ(staysIn(a), 1);
+    a->SetEnabled(false);
+    EXPECT_EQ(staysIn(a), 0) << "disabled";
+    a->SetEnabled(true);
+    EXPECT_EQ(staysIn(a), 1) << "enabled again";
+    auto* b = stroke->AddComponent<ContactLog>();
+    EXPECT_EQ(staysIn(b), 1) << "added";
+    stroke->SetActive(false);
+    EXPECT_EQ(staysIn(b), 0) << "its object deactivated";
+    stroke->SetActive(true);
+    Step();  // enters anew
+    auto* late = stroke->AddComponent<ContactLog>();
+    late->SetEnabled(false);
+    stroke->AddComponent<Enabler>()->target = late;
+    EXPECT_EQ(staysIn(late), 0) << "enabled by a callback: not within that delivery";
+    EXPECT_EQ(staysIn(late), 1) << "but from the next step";
+    Destroy(a);
+    EXPECT_EQ(staysIn(b), 1) << "a listener destroyed beside it";
+}
+
 TEST_F(PhysicsTriggerTest, ASolidColliderMadeATriggerLetsTheBodyFallThrough) {
     Physics().SetGravity({0, -9.81f});
     SceneObject* floor = MakeGround(0);
