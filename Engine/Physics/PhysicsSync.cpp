@@ -92,6 +92,9 @@ void PhysicsWorld::SyncMassOf(PhysicsBody& body) {
 void PhysicsWorld::DropDead() {
     // Destroyed components are dead at once, but their disable hooks run
     // only at the end of the frame: they must not take part before that.
+    // Every death moves the runnable version, so while it holds none died.
+    if (SceneObject::RunnableVersion() == mDeathsSeen) return;
+    mDeathsSeen = SceneObject::RunnableVersion();
     for (Rigidbody2D* rb : mRigidbodies)
         if (rb && !rb->IsAlive()) Remove(*rb);
     for (Collider2D* c : mColliders)

@@ -162,6 +162,7 @@ private:
     uint64_t mNextId = 1;
     uint64_t mSteps = 0;
     uint64_t mHierarchySeen = ~uint64_t(0);
+    uint64_t mDeathsSeen = ~uint64_t(0);  // SceneObject::RunnableVersion at the last DropDead
     bool mResolveAll = true;
     bool mHoles = false;
     bool mWriteOrderDirty = true;
