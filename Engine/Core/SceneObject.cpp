@@ -10,12 +10,9 @@
 namespace lg {
 namespace {
 uint64_t gHierarchyVersion = 0;
-uint64_t gRunnableVersion = 0;
 }  // namespace
 
 uint64_t SceneObject::HierarchyVersion() { return gHierarchyVersion; }
-uint64_t SceneObject::RunnableVersion() { return gRunnableVersion; }
-void SceneObject::TouchRunnable() { ++gRunnableVersion; }
 
 SceneObject::SceneObject(std::string name) : mName(std::move(name)), mTransform(*this) {}
 

@@ -58,7 +58,7 @@ public:
     /// objects or components joining or leaving a scene or destroyed, an
     /// object's activation, a component's enabling, re-parenting and sibling
     /// order. The world keeps its list of runnable components while it holds.
-    static uint64_t RunnableVersion();
+    static uint64_t RunnableVersion() { return sRunnableVersion; }
     size_t ChildCount() const { return mChildren.size(); }
     SceneObject* Child(size_t index) const { return mChildren[index].get(); }
     /// A descendant by relative path "A/B/C" (first match of each name), or null.
@@ -140,7 +140,8 @@ private:
     friend class Component;
     friend class Template;
 
-    static void TouchRunnable();
+    static void TouchRunnable() { ++sRunnableVersion; }
+    static inline uint64_t sRunnableVersion = 0;
     void SetSceneRecursive(Scene* scene);
     /// Applies the active state that follows from the parent's. All flags of
     /// the subtree change first, then the hooks of the changed components run

@@ -188,6 +188,7 @@ void World::FlushDestroyed() {
         });
         for (SceneObject* o : objects) TearDown(*o);
         for (SceneObject* o : objects) o->DetachFromParent();  // releases the tree
+        SceneObject::TouchRunnable();  // the components taken off their objects
     }
 }
 

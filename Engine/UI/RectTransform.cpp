@@ -40,15 +40,23 @@ void RectTransform::SetSize(Vec2 size) {
     mSizeDelta = size - Mul(parentSize, mAnchorMax - mAnchorMin);
 }
 
-bool RectTransform::IsRootCanvas() const {
-    Canvas* c = GetComponent<Canvas>();
-    return c && c->IsRoot();
+const RectTransform::Links& RectTransform::Linked() const {
+    // Both answers follow from the tree and its components alone.
+    const uint64_t version = SceneObject::RunnableVersion();
+    if (!mLinks.known || mLinks.version != version) {
+        SceneObject* parent = Owner().Parent();
+        mLinks.parent = parent ? parent->GetComponent<RectTransform>() : nullptr;
+        Canvas* c = GetComponent<Canvas>();
+        mLinks.rootCanvas = c && c->IsRoot();
+        mLinks.version = version;
+        mLinks.known = true;
+    }
+    return mLinks;
 }
 
-RectTransform* RectTransform::ParentRect() const {
-    SceneObject* parent = Owner().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
-}
+bool RectTransform::IsRootCanvas() const { return Linked().rootCanvas; }
+
+RectTransform* RectTransform::ParentRect() const { return Linked().parent; }
 
 Canvas* RectTransform::RootCanvas() const {
     Canvas* found = nullptr;

@@ -12,6 +12,8 @@
 // rectangle changes size (a window resize, a stretch), the local position
 // follows the anchors so the anchored position is kept.
 
+#include <cstdint>
+
 #include "Engine/Core/Affine.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -67,6 +69,16 @@ public:
     static void DefineType(TypeBuilder<RectTransform>& t);
 
 private:
+    /// The parent's rectangle and whether this is a root canvas, kept while
+    /// SceneObject::RunnableVersion holds: the layout asks for them up the
+    /// tree from every object.
+    struct Links {
+        uint64_t version = 0;
+        bool known = false;
+        bool rootCanvas = false;
+        RectTransform* parent = nullptr;
+    };
+    const Links& Linked() const;
     Vec2 ReferencePoint() const;
     /// Size() with the root-canvas question answered once by the caller.
     Vec2 SizeOf(bool rootCanvas) const;
@@ -81,6 +93,7 @@ private:
     Vec2 mAppliedRef{};
     Vec2 mLastLocal{};
     const SceneObject* mAppliedParent = nullptr;
+    mutable Links mLinks;
 };
 
 }  // namespace lg

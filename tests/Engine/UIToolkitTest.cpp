@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/KeyCode.h"
@@ -16,6 +18,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/CanvasSpace.h"
 #include "Engine/UI/GridLayout.h"
 #include "Engine/UI/HoleMask.h"
 #include "Engine/UI/Image.h"
@@ -105,6 +108,39 @@ TEST_F(UIToolkitTest, RectsFollowAnchorsAndKeepTheirPlaceWhenTheWindowChanges) {
     Rect r = corner->PixelRect();
     EXPECT_NEAR(r.x + r.width, 1440, 1e-3);
     EXPECT_NEAR(r.y, 0, 1e-3);
+}
+
+TEST_F(UIToolkitTest, RectsFollowTheirParentAndCanvasThroughTreeChanges) {
+    // What lies above a rectangle is kept between changes to the tree; each
+    // change must show in the very next size asked for.
+    SceneObject* canvas = MakeCanvas();
+    const Vec2 full = CanvasSpace::Size();
+    RectTransform* panel = MakeRect(canvas, "Panel", {0, 0}, {1, 1}, {-100, -200});
+    RectTransform* inner = MakeRect(&panel->Owner(), "Inner", {0, 0}, {1, 1}, {0, 0});
+    SceneObject* loose = SceneObject::Create("Loose");
+    RectTransform* free = loose->AddComponent<RectTransform>();
+    free->SetSizeDelta({30, 40});
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        RectTransform* rect;
+        Vec2 size;
+    };
+    const Change changes[] = {
+        {"as built", [] {}, inner, full - Vec2(100, 200)},
+        {"moved up to the canvas", [&] { inner->Owner().SetParent(canvas); }, inner, full},
+        {"moved back", [&] { inner->Owner().SetParent(&panel->Owner()); }, inner, full - Vec2(100, 200)},
+        {"the parent's rectangle destroyed", [&] { GetWorld().Destroy(panel); }, inner, {0, 0}},
+        {"not yet a canvas", [] {}, free, {30, 40}},
+        {"made a root canvas", [&] { loose->AddComponent<lg::Canvas>(); }, free, full},
+        {"under another canvas", [&] { loose->SetParent(canvas); }, free, {30, 40}},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        const Vec2 size = change.rect->Size();
+        EXPECT_NEAR(size.x, change.size.x, 1e-3) << change.what;
+        EXPECT_NEAR(size.y, change.size.y, 1e-3) << change.what;
+    }
 }
 
 TEST_F(UIToolkitTest, ClickByPathReachesTemplateAndCodeListenersButNotACoveredButton) {
