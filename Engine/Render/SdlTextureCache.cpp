@@ -53,8 +53,14 @@ void ToGrey(SDL_Surface* s) {
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
+void SdlTextureCache::Destroy(Texture& t) {
+    SDL_DestroyTexture(t.texture);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t = {};
+}
+
 void SdlTextureCache::Clear() {
-    for (auto& [key, t] : mTextures) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : mTextures) Destroy(t);
     mTextures.clear();
     for (auto& [key, d] : mDynamics) SDL_DestroyTexture(d.texture.texture);
     mDynamics.clear();
@@ -64,7 +70,7 @@ void SdlTextureCache::NextFrame() {
     if (!mClock.Tick()) return;
     size_t dropped = 0;
     mClock.DropStale(mTextures, [&](Texture& t) {
-        SDL_DestroyTexture(t.texture);
+        Destroy(t);
         ++dropped;
     });
     mClock.DropStale(mSources, [](Source&) {});
@@ -204,8 +210,11 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
         surface = native;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
-    Texture t{texture, surface->w, surface->h, opaque, mClock.Now()};
-    SDL_FreeSurface(surface);
+    Texture t{texture, surface->w, surface->h, opaque, nullptr, mClock.Now()};
+    if (texture && mKeepPixels && surface->format->format == kTextureFormat)
+        t.pixels = surface;
+    else
+        SDL_FreeSurface(surface);
     if (!texture) {
         Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
         mMissing.insert(path);

@@ -27,6 +27,8 @@ public:
         int height = 0;
         /// No pixel lets anything show through: drawn untinted, it needs no blending.
         bool opaque = false;
+        /// The texture's pixels (ARGB8888) when the cache keeps them; see KeepPixels.
+        SDL_Surface* pixels = nullptr;
         uint64_t lastUsed = 0;
     };
 
@@ -45,6 +47,10 @@ public:
 
     /// The raster scale an SVG gets when drawn `needed` times its own size.
     static float BucketScale(float needed);
+
+    /// Keeps each sprite's pixels beside its texture, for a device that
+    /// draws some shapes itself (the software device into its own surface).
+    void KeepPixels(bool keep) { mKeepPixels = keep; }
 
 private:
     /// A DynamicTexture's copy on this renderer, updated when its pixels
@@ -66,7 +72,10 @@ private:
     const Source* FindSource(const std::string& path);
     SDL_Surface* Decode(const Source& source, int width, int height) const;
 
+    static void Destroy(Texture& t);
+
     SDL_Renderer* mRenderer;
+    bool mKeepPixels = false;
     std::map<std::string, Source> mSources;
     std::set<std::string> mMissing;
     // (path, raster scale or 0 for PNG, grey)

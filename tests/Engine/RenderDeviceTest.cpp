@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/SdlTextureCache.h"
@@ -166,6 +167,62 @@ TEST_F(RenderDeviceTest, TranslucentFillsBlendEveryPixelTheyCoverAndNoOther) {
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Near(image.At(c.x, c.y), c.expected)) << c.x << ", " << c.y << ": " << Describe(image.At(c.x, c.y));
+}
+
+TEST_F(RenderDeviceTest, OnlyAWholeOpaqueUnclippedCoverHidesTheClearAndWhatCameBefore) {
+    // The device skips what a later command paints over entirely; these lists
+    // each leave something of the clear or of earlier commands to see.
+    const Color clear = kBlue, halfRed{0.5f, 0, 0.5f, 1};
+    const std::vector<Vertex> badge = {{{0, 0}, Color::White(), {0, 0}}, {{200, 0}, Color::White(), {1, 0}},
+                                       {{200, 200}, Color::White(), {1, 1}}, {{0, 200}, Color::White(), {0, 1}}};
+    struct Probe {
+        int x, y;
+        Color expected;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&)> build;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {"nothing drawn: the clear",
+         [](DrawList&) {},
+         {{5, 5, clear}}},
+        {"a cover under a narrowing clip",
+         [](DrawList& l) {
+             l.PushClip({0, 0, 100, 200});
+             l.AddRect({-10, -10, 220, 220}, kGreen);
+             l.PopClip();
+         },
+         {{50, 50, kGreen}, {150, 50, clear}}},
+        {"a see-through whole rect",
+         [](DrawList& l) { l.AddRect({0, 0, 200, 200}, Color{1, 0, 0, 0.5f}); },
+         {{100, 100, halfRed}}},
+        {"a whole sprite with clear pixels",
+         [&](DrawList& l) { l.AddTriangles(badge, {0, 1, 2, 0, 2, 3}, "Sprites/badge"); },
+         {{198, 198, clear}, {10, 10, Color::White()}}},
+        {"a cover in a clip of the whole output, then more",
+         [](DrawList& l) {
+             l.AddRect({0, 0, 50, 50}, kRed);
+             l.PushClip({0, 0, 200, 200});
+             l.AddRect({0, 0, 200, 200}, kGreen);
+             l.PopClip();
+             l.AddRect({150, 150, 50, 50}, kRed);
+         },
+         {{25, 25, kGreen}, {175, 175, kRed}, {100, 100, kGreen}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList stale;  // what a clear that went missing would leave showing
+        stale.AddRect({0, 0, 200, 200}, Color{1, 1, 0, 1});
+        Run(stale);
+        mDevice->Clear(clear);
+        DrawList list;
+        c.build(list);
+        PixelImage image = Run(list);
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(Near(image.At(p.x, p.y), p.expected, 0.02f)) << p.x << "," << p.y << ": " << Describe(image.At(p.x, p.y));
+    }
 }
 
 TEST_F(RenderDeviceTest, UprightSpriteQuadsKeepUvMirroringTintAndTransparency) {
