@@ -271,6 +271,25 @@ raster::Target SdlRenderDevice::RasterTarget() {
     return target;
 }
 
+void SdlRenderDevice::RasterCopy(const SdlTextureCache::Texture& t, SDL_Rect src, const SDL_FRect& dst, int flip,
+                                  SDL_Color tint) {
+    // Within the texture, as SDL clips it.
+    src.x = std::clamp(src.x, 0, t.width - 1), src.y = std::clamp(src.y, 0, t.height - 1);
+    src.w = std::clamp(src.w, 1, t.width - src.x), src.h = std::clamp(src.h, 1, t.height - src.y);
+    raster::Target target = RasterTarget();
+    const raster::Texture texture{static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->w, t.pixels->h,
+                                  t.pixels->pitch / 4};
+    // Whole-pixel edges, as the renderer's own copies land: sharp, and a
+    // texture made at the drawn size is copied texel for pixel.
+    raster::Blit blit{std::round(dst.x), std::round(dst.y), std::round(dst.x + dst.w), std::round(dst.y + dst.h),
+                      src.x, src.y, src.w, src.h};
+    blit.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    blit.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    blit.r = tint.r, blit.g = tint.g, blit.b = tint.b, blit.a = tint.a;
+    blit.blend = !(t.opaque && tint.a == 255);
+    raster::DrawBlit(target, texture, blit);
+}
+
 void SdlRenderDevice::RasterTriangles(const DrawCommand& c, const SdlTextureCache::Texture* t) {
     raster::Target target = RasterTarget();
     raster::Texture texture;
@@ -315,6 +334,10 @@ void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
         const SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
                            std::max(1, int(std::lround(std::fabs(q.uv.width) * float(t->width)))),
                            std::max(1, int(std::lround(std::fabs(q.uv.height) * float(t->height))))};
+        if (mRasterInto && t->pixels) {
+            RasterCopy(*t, src, dst, flip, ToSdl(q.color));
+            continue;
+        }
         TintSprite(*t, q.color);
         // The plain copy: a software renderer rotates and mirrors on a slower road.
         if (flip == SDL_FLIP_NONE)
@@ -370,6 +393,10 @@ void SdlRenderDevice::DrawImage(const DrawCommand& c) {
     SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
                  std::max(1, int(std::lround(uw * float(t->width)))),
                  std::max(1, int(std::lround(vh * float(t->height))))};
+    if (mRasterInto && t->pixels && std::fmod(c.rotation, 360.0f) == 0) {
+        RasterCopy(*t, src, dst, flip, ToSdl(c.color));
+        return;
+    }
     TintSprite(*t, c.color);
     SDL_FPoint pivot{c.pivot.x, c.pivot.y};
     SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, c.rotation, &pivot, SDL_RendererFlip(flip));

@@ -44,6 +44,8 @@ private:
     /// SDL's software renderer blends turned and shaded triangles per pixel
     /// through a slow general path.
     void RasterTriangles(const DrawCommand& c, const SdlTextureCache::Texture* t);
+    /// An upright copy of `src` of `t` onto `dst`, mirrored by `flip`, into the owned surface.
+    void RasterCopy(const SdlTextureCache::Texture& t, SDL_Rect src, const SDL_FRect& dst, int flip, SDL_Color tint);
     /// Draws mQuads as rectangle copies of `t`, or fills when there is none.
     void DrawRects(const SdlTextureCache::Texture* t);
     /// A see-through fill on a software renderer, as copies of an opaque

@@ -74,6 +74,7 @@ void SdlTextureCache::NextFrame() {
         ++dropped;
     });
     mClock.DropStale(mSources, [](Source&) {});
+    mClock.DropStale(mSteady, [](Streak&) {});
 #ifdef __GLIBC__
     // Texture pixels are large blocks; give the freed pages back rather than
     // let the heap keep them for the next level's sprites.
@@ -122,6 +123,15 @@ const SdlTextureCache::Texture* SdlTextureCache::GetDynamic(const std::string& p
         copy.version = source->Version();
     }
     return &copy.texture;
+}
+
+bool SdlTextureCache::Steady(const Key& key) {
+    const uint64_t now = mClock.Now();
+    auto [it, fresh] = mSteady.try_emplace(key);
+    Streak& streak = it->second;
+    if (fresh || streak.lastUsed + 1 < now) streak.since = now;  // a frame was missed: start over
+    streak.lastUsed = now;
+    return streak.since < now;
 }
 
 float SdlTextureCache::BucketScale(float needed) {
@@ -178,24 +188,26 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
     if (DynamicTexture::IsDynamicPath(path)) return GetDynamic(path);
     const Source* source = FindSource(path);
     if (!source) return nullptr;
-    float scale = 0;
-    int w = source->width, h = source->height;
+    int w = 0, h = 0;  // a PNG keeps its own size
     if (source->svg) {
-        float needed = std::max(std::fabs(drawnPixels.x) / float(source->width),
-                                std::fabs(drawnPixels.y) / float(source->height));
-        scale = BucketScale(std::max(needed, 1e-3f));
-        float side = float(std::max(source->width, source->height)) * scale;
-        if (side > kMaxRasterSide) scale *= kMaxRasterSide / side;
-        w = std::max(1, int(std::ceil(float(source->width) * scale)));
-        h = std::max(1, int(std::ceil(float(source->height) * scale)));
+        const float needed = std::max(std::fabs(drawnPixels.x) / float(source->width),
+                                      std::fabs(drawnPixels.y) / float(source->height));
+        const float largest = float(std::max(source->width, source->height));
+        auto sized = [&](float scale, float (*round)(float)) {
+            if (largest * scale > kMaxRasterSide) scale = kMaxRasterSide / largest;
+            w = std::max(1, int(round(float(source->width) * scale)));
+            h = std::max(1, int(round(float(source->height) * scale)));
+        };
+        sized(std::max(needed, 1e-3f), std::round);
+        if (!Steady({path, w, h, grey})) sized(BucketScale(std::max(needed, 1e-3f)), std::ceil);
     }
-    auto key = std::make_tuple(path, scale, grey);
+    const Key key{path, w, h, grey};
     if (auto it = mTextures.find(key); it != mTextures.end()) {
         it->second.lastUsed = mClock.Now();
         return &it->second;
     }
 
-    SDL_Surface* surface = Decode(*source, source->svg ? w : 0, source->svg ? h : 0);
+    SDL_Surface* surface = Decode(*source, w, h);
     if (!surface) {
         Log::Warn("Sprite '{}' not drawn: {}", path, IMG_GetError());
         mMissing.insert(path);

@@ -2,7 +2,11 @@
 // Sprite textures of one SDL renderer, by resource path. PNG files load once;
 // SVG files are rasterised at the size they are drawn, rounded up to a
 // bucket (powers of two and one and a half times them), so a sprite stays
-// sharp at any size without a texture per pixel size. Textures and files not
+// sharp at any size without a texture per pixel size. A sprite drawn at the
+// same whole-pixel size on consecutive frames gets a texture of exactly that
+// size: a renderer copies it without scaling, which in software is many
+// times faster. Sizes that change every frame (a pop-in, a pulse) stay on
+// their buckets. Textures and files not
 // drawn for a few seconds are dropped and made again when drawn again. A
 // sprite that cannot be loaded warns once and then reads as missing.
 
@@ -78,8 +82,17 @@ private:
     bool mKeepPixels = false;
     std::map<std::string, Source> mSources;
     std::set<std::string> mMissing;
-    // (path, raster scale or 0 for PNG, grey)
-    std::map<std::tuple<std::string, float, bool>, Texture> mTextures;
+    // (path, raster width and height or 0 for PNG, grey)
+    using Key = std::tuple<std::string, int, int, bool>;
+    std::map<Key, Texture> mTextures;
+    /// Since when a sprite has been drawn at one whole-pixel size, frame after frame.
+    struct Streak {
+        uint64_t since = 0;
+        uint64_t lastUsed = 0;
+    };
+    std::map<Key, Streak> mSteady;
+    /// Notes that `key` is drawn now; true once it was drawn on the frame before too.
+    bool Steady(const Key& key);
     std::map<std::string, DynamicCopy> mDynamics;
     FrameClock mClock;
 };

@@ -47,6 +47,20 @@ struct Vertex {
 void DrawTriangles(Target& target, const Texture* texture, const Vertex* vertices, int vertexCount,
                    const int* indices, int count);
 
+/// An upright copy of a texture area onto a rectangle of the target.
+struct Blit {
+    float x0, y0, x1, y1;          // destination edges in pixels; a pixel whose centre is inside is drawn
+    int srcX, srcY, srcW, srcH;    // texture area in texels
+    bool flipX = false, flipY = false;
+    uint8_t r = 255, g = 255, b = 255, a = 255;  // tint, times each texel
+    bool blend = true;             // false: the tinted texels replace what is there
+};
+
+/// Draws `blit`: texel for pixel when the sizes match on whole pixels,
+/// filtered between the four nearest texels (clamped to the area) when
+/// stretched or shifted by part of a pixel.
+void DrawBlit(Target& target, const Texture& texture, const Blit& blit);
+
 /// Blends one colour over the pixels [x0, x1) x [y0, y1), within the clip.
 void BlendRect(Target& target, int x0, int y0, int x1, int y1, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 

@@ -309,6 +309,42 @@ TEST(TextureCache, SpritesNotDrawnForAWhileAreDroppedAndMadeAgainWhenDrawn) {
     UseTestResources();
 }
 
+TEST(TextureCache, AnSvgDrawnAtOneSizeFrameAfterFrameGetsATextureOfThatSize) {
+    UseTestResources();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(renderer);
+    {
+        SdlTextureCache cache(renderer);
+        // The badge is 64 x 64: 90 pixels rounds up to the 1.5 bucket, 96.
+        const SdlTextureCache::Texture* first = cache.Get("Sprites/badge", {90, 90}, false);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->width, 96) << "a size seen once is a bucket";
+        cache.NextFrame();
+        const SdlTextureCache::Texture* steady = cache.Get("Sprites/badge", {90, 90}, false);
+        ASSERT_TRUE(steady);
+        EXPECT_EQ(steady->width, 90);
+        EXPECT_EQ(steady->height, 90);
+        // A size that changes every frame (a pop-in) stays on its bucket.
+        for (int f = 0; f < 5; ++f) {
+            cache.NextFrame();
+            const SdlTextureCache::Texture* growing = cache.Get("Sprites/badge", {70.0f + float(f), 70.0f + float(f)}, false);
+            ASSERT_TRUE(growing);
+            EXPECT_EQ(growing->width, 96) << "frame " << f;
+        }
+        // A frame without it starts the streak over.
+        cache.NextFrame();
+        EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 96);
+        cache.NextFrame();
+        cache.NextFrame();
+        EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 96) << "not drawn on the frame before";
+        cache.NextFrame();
+        EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 80);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 TEST(TextureBuckets, SvgRasterScaleRoundsUpToABucket) {
     const std::pair<float, float> cases[] = {{0.2f, 0.25f}, {1.0f, 1.0f},  {1.01f, 1.5f}, {1.6f, 2.0f},
                                              {2.5f, 3.0f},  {3.2f, 4.0f}, {0.6f, 0.75f}, {1000.0f, 64.0f}};

@@ -1,6 +1,7 @@
 // The software rasteriser: meshes that tile an area cover each pixel once,
-// textures map by uv, colours interpolate, the clip holds, and see-through
-// fills blend every channel like the per-pixel formula.
+// textures map by uv, colours interpolate, the clip holds; upright copies put
+// texel for pixel or filter when stretched; copies and see-through fills blend
+// every channel like the per-pixel formula.
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,74 @@ TEST(SoftwareRaster, TheClipBadIndicesAndFlatTrianglesDrawNothingOutside) {
             ASSERT_EQ(canvas.At(x, y), inside ? 0xff7f7fffu : 0xff000000u) << x << "," << y << std::hex << " "
                                                                            << canvas.At(x, y);
         }
+}
+
+/// The per-pixel formula every blend follows: texel times tint, then over what is there.
+uint32_t Reference(uint32_t dst, uint32_t texel, const raster::Blit& b) {
+    auto ch = [](uint32_t v, int shift) { return double(v >> shift & 0xff); };
+    const double tint[4] = {double(b.b), double(b.g), double(b.r), double(b.a)};
+    double s[4], d[4];
+    for (int k = 0; k < 4; ++k) s[k] = std::round(ch(texel, 8 * k) * tint[k] / 255), d[k] = ch(dst, 8 * k);
+    if (!b.blend) return uint32_t(s[3]) << 24 | uint32_t(s[2]) << 16 | uint32_t(s[1]) << 8 | uint32_t(s[0]);
+    const double a = s[3];
+    uint32_t out = 0;
+    for (int k = 0; k < 3; ++k) out |= uint32_t(std::lround((s[k] * a + d[k] * (255 - a)) / 255)) << (8 * k);
+    return out | uint32_t(std::lround((255 * a + d[3] * (255 - a)) / 255)) << 24;
+}
+
+TEST(SoftwareRaster, UprightCopiesPutTexelForPixelMirroredTintedAndBlendedAtEveryWidth) {
+    std::vector<uint32_t> texels(16 * 4);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = uint32_t(i * 2654435761u) | (i % 3 ? 0u : 0xff000000u);
+    const raster::Texture texture{texels.data(), 16, 4, 16};
+    for (bool flip : {false, true})
+        for (bool blend : {false, true})
+            for (int width = 1; width <= 9; ++width) {
+                SCOPED_TRACE(testing::Message() << "flip " << flip << " blend " << blend << " width " << width);
+                Canvas canvas;
+                for (size_t i = 0; i < canvas.pixels.size(); ++i) canvas.pixels[i] = uint32_t(i * 40503u) | 0x80000000u;
+                const std::vector<uint32_t> before = canvas.pixels;
+                raster::Blit blit{5, 2, 5.0f + float(width), 6, 3, 0, width, 4};
+                blit.flipX = flip, blit.flipY = flip, blit.blend = blend;
+                blit.r = 200, blit.g = 255, blit.b = 90, blit.a = 230;
+                raster::DrawBlit(canvas.target, texture, blit);
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 16; ++x) {
+                        const size_t at = size_t(y) * kSize + size_t(x);
+                        uint32_t expected = before[at];
+                        if (x >= 5 && x < 5 + width && y >= 2 && y < 6) {
+                            const int tx = flip ? width - 1 - (x - 5) : x - 5, ty = flip ? 3 - (y - 2) : y - 2;
+                            expected = Reference(before[at], texels[size_t(ty) * 16 + size_t(3 + tx)], blit);
+                        }
+                        ASSERT_EQ(canvas.pixels[at], expected) << x << "," << y;
+                    }
+            }
+}
+
+TEST(SoftwareRaster, StretchedCopiesFilterBetweenTexelsAndClampAtTheAreaEdge) {
+    // Two texels, black and white, stretched over 8 pixels: a ramp, flat at the ends.
+    const uint32_t texels[2] = {0xff000000u, 0xffffffffu};
+    const raster::Texture texture{texels, 2, 1, 2};
+    Canvas canvas;
+    raster::Blit blit{0, 0, 8, 1, 0, 0, 2, 1};
+    blit.blend = false;
+    raster::DrawBlit(canvas.target, texture, blit);
+    // Pixel centres at texel 0.125, 0.375, ...: filtered at 0.125 - 0.5 onwards, clamped to 0..1.
+    const int expected[8] = {0, 0, 31, 95, 159, 223, 255, 255};
+    for (int x = 0; x < 8; ++x) EXPECT_NEAR(int(canvas.At(x, 0) & 0xff), expected[x], 1) << x;
+    // Mirrored, the ramp runs the other way.
+    blit.flipX = true;
+    raster::DrawBlit(canvas.target, texture, blit);
+    for (int x = 0; x < 8; ++x) EXPECT_NEAR(int(canvas.At(x, 0) & 0xff), expected[7 - x], 1) << x;
+    // Half a pixel off at the same size: the pixels whose centres are inside,
+    // filtered, rather than texel for pixel.
+    Canvas shifted;
+    for (uint32_t& p : shifted.pixels) p = 0xff0000ffu;
+    raster::Blit half{0.5f, 0, 2.5f, 1, 0, 0, 2, 1};
+    half.blend = false;
+    raster::DrawBlit(shifted.target, texture, half);
+    EXPECT_EQ(shifted.At(0, 0), 0xff000000u);
+    EXPECT_NEAR(int(shifted.At(1, 0) & 0xff), 127, 1);
+    EXPECT_EQ(shifted.At(2, 0), 0xff0000ffu) << "its centre lies on the far edge";
 }
 
 TEST(SoftwareRaster, SeeThroughFillsMatchThePerPixelFormulaAtEveryWidth) {
