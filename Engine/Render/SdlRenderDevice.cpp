@@ -76,7 +76,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(SDL_Surface* surfac
     device->mOwnedSurface = surface;
     device->mOwnsRenderer = true;
     device->mRasterInto = surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
-    device->mTextures->KeepPixels(device->mRasterInto);
+    device->mTextures->SetOwnBlitter(device->mRasterInto);
     return device;
 }
 

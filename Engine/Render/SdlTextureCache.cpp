@@ -199,7 +199,20 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
             h = std::max(1, int(round(float(source->height) * scale)));
         };
         sized(std::max(needed, 1e-3f), std::round);
-        if (!Steady({path, w, h, grey})) sized(BucketScale(std::max(needed, 1e-3f)), std::ceil);
+        const Key exact{path, w, h, grey};
+        sized(BucketScale(std::max(needed, 1e-3f)), std::ceil);
+        // Sizes that change every frame (a pop-in, a pulse) stay on their buckets.
+        if (mOwnBlitter && Steady(exact)) {
+            // The bucket it was drawn from until now goes, unless something
+            // else drew it this frame: one texture per sprite and size, not two.
+            if (!mTextures.count(exact))
+                if (auto bucket = mTextures.find({path, w, h, grey});
+                    bucket != mTextures.end() && bucket->second.lastUsed < mClock.Now()) {
+                    Destroy(bucket->second);
+                    mTextures.erase(bucket);
+                }
+            std::tie(std::ignore, w, h, std::ignore) = exact;
+        }
     }
     const Key key{path, w, h, grey};
     if (auto it = mTextures.find(key); it != mTextures.end()) {
@@ -223,7 +236,7 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
     Texture t{texture, surface->w, surface->h, opaque, nullptr, mClock.Now()};
-    if (texture && mKeepPixels && surface->format->format == kTextureFormat)
+    if (texture && mOwnBlitter && surface->format->format == kTextureFormat)
         t.pixels = surface;
     else
         SDL_FreeSurface(surface);

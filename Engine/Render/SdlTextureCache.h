@@ -2,11 +2,8 @@
 // Sprite textures of one SDL renderer, by resource path. PNG files load once;
 // SVG files are rasterised at the size they are drawn, rounded up to a
 // bucket (powers of two and one and a half times them), so a sprite stays
-// sharp at any size without a texture per pixel size. A sprite drawn at the
-// same whole-pixel size on consecutive frames gets a texture of exactly that
-// size: a renderer copies it without scaling, which in software is many
-// times faster. Sizes that change every frame (a pop-in, a pulse) stay on
-// their buckets. Textures and files not
+// sharp at any size without a texture per pixel size (for a device with its
+// own blitter, steady sizes are exact: see SetOwnBlitter). Textures and files not
 // drawn for a few seconds are dropped and made again when drawn again. A
 // sprite that cannot be loaded warns once and then reads as missing.
 
@@ -31,7 +28,7 @@ public:
         int height = 0;
         /// No pixel lets anything show through: drawn untinted, it needs no blending.
         bool opaque = false;
-        /// The texture's pixels (ARGB8888) when the cache keeps them; see KeepPixels.
+        /// The texture's pixels (ARGB8888) when the cache keeps them; see SetOwnBlitter.
         SDL_Surface* pixels = nullptr;
         uint64_t lastUsed = 0;
     };
@@ -52,9 +49,11 @@ public:
     /// The raster scale an SVG gets when drawn `needed` times its own size.
     static float BucketScale(float needed);
 
-    /// Keeps each sprite's pixels beside its texture, for a device that
-    /// draws some shapes itself (the software device into its own surface).
-    void KeepPixels(bool keep) { mKeepPixels = keep; }
+    /// For a device that copies sprites itself, from their pixels (the
+    /// software device into its own surface): each texture keeps its pixels,
+    /// and a sprite drawn at one whole-pixel size frame after frame is
+    /// rasterised at exactly that size, so it is copied texel for pixel.
+    void SetOwnBlitter(bool on) { mOwnBlitter = on; }
 
 private:
     /// A DynamicTexture's copy on this renderer, updated when its pixels
@@ -79,7 +78,7 @@ private:
     static void Destroy(Texture& t);
 
     SDL_Renderer* mRenderer;
-    bool mKeepPixels = false;
+    bool mOwnBlitter = false;
     std::map<std::string, Source> mSources;
     std::set<std::string> mMissing;
     // (path, raster width and height or 0 for PNG, grey)

@@ -309,13 +309,14 @@ TEST(TextureCache, SpritesNotDrawnForAWhileAreDroppedAndMadeAgainWhenDrawn) {
     UseTestResources();
 }
 
-TEST(TextureCache, AnSvgDrawnAtOneSizeFrameAfterFrameGetsATextureOfThatSize) {
+TEST(TextureCache, ForItsOwnBlitterAnSvgDrawnAtOneSizeFrameAfterFrameGetsATextureOfThatSize) {
     UseTestResources();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_TRUE(renderer);
     {
         SdlTextureCache cache(renderer);
+        cache.SetOwnBlitter(true);
         // The badge is 64 x 64: 90 pixels rounds up to the 1.5 bucket, 96.
         const SdlTextureCache::Texture* first = cache.Get("Sprites/badge", {90, 90}, false);
         ASSERT_TRUE(first);
@@ -325,6 +326,8 @@ TEST(TextureCache, AnSvgDrawnAtOneSizeFrameAfterFrameGetsATextureOfThatSize) {
         ASSERT_TRUE(steady);
         EXPECT_EQ(steady->width, 90);
         EXPECT_EQ(steady->height, 90);
+        EXPECT_TRUE(steady->pixels) << "kept for the device's own copies";
+        EXPECT_EQ(cache.Size(), 1u) << "the bucket it replaced is gone";
         // A size that changes every frame (a pop-in) stays on its bucket.
         for (int f = 0; f < 5; ++f) {
             cache.NextFrame();
@@ -340,6 +343,12 @@ TEST(TextureCache, AnSvgDrawnAtOneSizeFrameAfterFrameGetsATextureOfThatSize) {
         EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 96) << "not drawn on the frame before";
         cache.NextFrame();
         EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 80);
+    }
+    {
+        // A renderer copying on its own keeps to the buckets.
+        SdlTextureCache cache(renderer);
+        for (int f = 0; f < 3; ++f, cache.NextFrame()) EXPECT_EQ(cache.Get("Sprites/badge", {90, 90}, false)->width, 96);
+        EXPECT_FALSE(cache.Get("Sprites/badge", {90, 90}, false)->pixels);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
