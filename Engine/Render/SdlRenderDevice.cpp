@@ -41,6 +41,13 @@ void TintSprite(const SdlTextureCache::Texture& t, Color c) {
     SDL_SetTextureBlendMode(t.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+/// A clip's pixel edges: a pixel is inside when its centre is.
+SDL_Rect PixelClip(const Rect& r) {
+    const int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    const int x1 = int(std::lround(r.x + r.width)), y1 = int(std::lround(r.y + r.height));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 bool InUnitRange(const Rect& uv) {
     const float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
     const float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
@@ -68,6 +75,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(SDL_Surface* surfac
     auto device = std::make_unique<SdlRenderDevice>(renderer);
     device->mOwnedSurface = surface;
     device->mOwnsRenderer = true;
+    device->mRasterInto = surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
+    device->mTextures->SetOwnBlitter(device->mRasterInto);
     return device;
 }
 
@@ -91,14 +100,76 @@ void SdlRenderDevice::Clear(Color color) {
     mTextures->NextFrame();
     mClips.clear();
     ApplyClip();
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(mRenderer);
+    // Held back until something is drawn: a list that starts by covering the
+    // whole output with something opaque makes it needless.
+    mClearColor = ToSdl(color);
+    mClearPending = true;
+}
+
+void SdlRenderDevice::FlushClear() {
+    if (!mClearPending) return;
+    mClearPending = false;
+    SDL_SetRenderDrawColor(mRenderer, mClearColor.r, mClearColor.g, mClearColor.b, mClearColor.a);
+    SDL_RenderClear(mRenderer);  // the whole output, whatever the clip
+}
+
+bool SdlRenderDevice::CoversOutput(const DrawCommand& c) {
+    if (c.kind != DrawCommand::Kind::Triangles || !AxisQuadsOf(c.vertices, c.indices, mQuads)) return false;
+    const WindowSize out = OutputSize();
+    const SdlTextureCache::Texture* t = nullptr;
+    for (const AxisQuad& q : mQuads) {
+        const bool whole = SnapToPixel(q.rect.x) <= 0 && SnapToPixel(q.rect.y) <= 0 &&
+                           SnapToPixel(q.rect.x + q.rect.width) >= float(out.width) &&
+                           SnapToPixel(q.rect.y + q.rect.height) >= float(out.height);
+        if (!whole || ToSdl(q.color).a != 255) continue;
+        if (c.sprite.empty()) return true;
+        // The same texture DrawTriangles will ask for.
+        if (!t) t = mTextures->Get(c.sprite, TexturePixels(mQuads), false);
+        if (t && t->opaque && InUnitRange(q.uv)) return true;
+    }
+    return false;
+}
+
+size_t SdlRenderDevice::FirstVisible(const DrawList& list) {
+    const WindowSize out = OutputSize();
+    auto narrows = [&](const Rect& r) {
+        const SDL_Rect p = PixelClip(r);
+        return p.x > 0 || p.y > 0 || p.x + p.w < out.width || p.y + p.h < out.height;
+    };
+    // Only a cover that no clip narrows hides what is under it.
+    for (const Rect& clip : mClips)
+        if (narrows(clip)) return 0;
+    size_t first = 0;
+    std::vector<bool>& narrowing = mScanClips;
+    narrowing.clear();
+    int narrowed = 0;
+    const auto& commands = list.Commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::PushClip) {
+            narrowing.push_back(narrows(c.rect));
+            narrowed += narrowing.back();
+        } else if (c.kind == DrawCommand::Kind::PopClip) {
+            if (!narrowing.empty()) narrowed -= narrowing.back(), narrowing.pop_back();
+        } else if (narrowed == 0 && CoversOutput(c)) {
+            first = i;
+            mClearPending = false;
+        }
+    }
+    return first;
 }
 
 void SdlRenderDevice::Execute(const DrawList& list) {
     size_t base = mClips.size();
-    for (const DrawCommand& c : list.Commands()) {
+    const size_t first = FirstVisible(list);
+    const auto& commands = list.Commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        const bool clipping = c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip;
+        if (!clipping) {
+            if (i < first) continue;  // painted over by commands[first]
+            FlushClear();
+        }
         switch (c.kind) {
             case DrawCommand::Kind::PushClip: PushClip(c.rect); break;
             case DrawCommand::Kind::PopClip:
@@ -143,15 +214,11 @@ void SdlRenderDevice::ApplyClip() {
         SDL_RenderSetClipRect(mRenderer, nullptr);
         return;
     }
-    const Rect& r = mClips.back();
-    // Pixel edges: a pixel is inside when its centre is.
-    int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
-    int x1 = int(std::lround(r.x + r.width)), y1 = int(std::lround(r.y + r.height));
-    if (x1 <= x0 || y1 <= y0) {
+    const SDL_Rect clip = PixelClip(mClips.back());
+    if (clip.w <= 0 || clip.h <= 0) {
         mClipEmpty = true;
         return;
     }
-    SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(mRenderer, &clip);
 }
 
@@ -166,6 +233,10 @@ void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
     }
     if (quads && (!t || std::all_of(mQuads.begin(), mQuads.end(), [](const AxisQuad& q) { return InUnitRange(q.uv); }))) {
         DrawRects(t);
+        return;
+    }
+    if (mRasterInto && (!t || t->pixels)) {
+        RasterTriangles(c, t);
         return;
     }
     SDL_Texture* texture = t ? t->texture : nullptr;
@@ -183,6 +254,56 @@ void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
         Log::Warn("Triangles not drawn: {}", SDL_GetError());
 }
 
+raster::Target SdlRenderDevice::RasterTarget() {
+    // What SDL still holds queued lands first, so the order of drawing stays.
+    SDL_RenderFlush(mRenderer);
+    raster::Target target{static_cast<uint32_t*>(mOwnedSurface->pixels), mOwnedSurface->w, mOwnedSurface->h,
+                          mOwnedSurface->pitch / 4};
+    target.clipX1 = target.width;
+    target.clipY1 = target.height;
+    if (!mClips.empty()) {
+        const SDL_Rect clip = PixelClip(mClips.back());
+        target.clipX0 = std::max(0, clip.x);
+        target.clipY0 = std::max(0, clip.y);
+        target.clipX1 = std::min(target.width, clip.x + clip.w);
+        target.clipY1 = std::min(target.height, clip.y + clip.h);
+    }
+    return target;
+}
+
+void SdlRenderDevice::RasterCopy(const SdlTextureCache::Texture& t, SDL_Rect src, const SDL_FRect& dst, int flip,
+                                  SDL_Color tint) {
+    // Within the texture, as SDL clips it.
+    src.x = std::clamp(src.x, 0, t.width - 1), src.y = std::clamp(src.y, 0, t.height - 1);
+    src.w = std::clamp(src.w, 1, t.width - src.x), src.h = std::clamp(src.h, 1, t.height - src.y);
+    raster::Target target = RasterTarget();
+    const raster::Texture texture{static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->w, t.pixels->h,
+                                  t.pixels->pitch / 4};
+    // Whole-pixel edges, as the renderer's own copies land: sharp, and a
+    // texture made at the drawn size is copied texel for pixel.
+    raster::Blit blit{std::round(dst.x), std::round(dst.y), std::round(dst.x + dst.w), std::round(dst.y + dst.h),
+                      src.x, src.y, src.w, src.h};
+    blit.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    blit.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    blit.r = tint.r, blit.g = tint.g, blit.b = tint.b, blit.a = tint.a;
+    blit.blend = !(t.opaque && tint.a == 255);
+    raster::DrawBlit(target, texture, blit);
+}
+
+void SdlRenderDevice::RasterTriangles(const DrawCommand& c, const SdlTextureCache::Texture* t) {
+    raster::Target target = RasterTarget();
+    raster::Texture texture;
+    if (t) texture = {static_cast<const uint32_t*>(t->pixels->pixels), t->pixels->w, t->pixels->h, t->pixels->pitch / 4};
+    mRasterVertices.resize(c.vertices.size());
+    for (size_t i = 0; i < c.vertices.size(); ++i) {
+        const Vertex& v = c.vertices[i];
+        const SDL_Color col = ToSdl(v.color);
+        mRasterVertices[i] = {SnapToPixel(v.position.x), SnapToPixel(v.position.y), col.r, col.g, col.b, col.a, v.uv.x, v.uv.y};
+    }
+    raster::DrawTriangles(target, t ? &texture : nullptr, mRasterVertices.data(), int(mRasterVertices.size()),
+                          c.indices.data(), int(c.indices.size()));
+}
+
 void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
     for (const AxisQuad& q : mQuads) {
         // Edges snapped, not the size, so quads sharing an edge still meet.
@@ -192,6 +313,13 @@ void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
             const SDL_Color col = ToSdl(q.color);
             SDL_SetRenderDrawColor(mRenderer, col.r, col.g, col.b, col.a);
             if (col.a == 0) continue;
+            if (col.a < 255 && mRasterInto) {
+                // Whole pixels as SDL takes a fill's corners (truncated).
+                raster::Target target = RasterTarget();
+                raster::BlendRect(target, int(dst.x), int(dst.y), int(dst.x) + int(dst.w), int(dst.y) + int(dst.h),
+                                  col.r, col.g, col.b, col.a);
+                continue;
+            }
             if (col.a < 255 && BlendFillAsCopies(dst, col)) continue;
             // An opaque fill replaces what is below: no blending to do.
             if (col.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
@@ -206,6 +334,10 @@ void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
         const SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
                            std::max(1, int(std::lround(std::fabs(q.uv.width) * float(t->width)))),
                            std::max(1, int(std::lround(std::fabs(q.uv.height) * float(t->height))))};
+        if (mRasterInto && t->pixels) {
+            RasterCopy(*t, src, dst, flip, ToSdl(q.color));
+            continue;
+        }
         TintSprite(*t, q.color);
         // The plain copy: a software renderer rotates and mirrors on a slower road.
         if (flip == SDL_FLIP_NONE)
@@ -261,6 +393,10 @@ void SdlRenderDevice::DrawImage(const DrawCommand& c) {
     SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
                  std::max(1, int(std::lround(uw * float(t->width)))),
                  std::max(1, int(std::lround(vh * float(t->height))))};
+    if (mRasterInto && t->pixels && std::fmod(c.rotation, 360.0f) == 0) {
+        RasterCopy(*t, src, dst, flip, ToSdl(c.color));
+        return;
+    }
     TintSprite(*t, c.color);
     SDL_FPoint pivot{c.pivot.x, c.pivot.y};
     SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, c.rotation, &pivot, SDL_RendererFlip(flip));
@@ -279,6 +415,7 @@ void SdlRenderDevice::DrawText(const DrawCommand& c) {
 }
 
 PixelImage SdlRenderDevice::ReadPixels() {
+    FlushClear();
     PixelImage image;
     WindowSize size = OutputSize();
     if (size.width <= 0 || size.height <= 0) return image;

@@ -11,6 +11,7 @@
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/SdlTextCache.h"
 #include "Engine/Render/SdlTextureCache.h"
+#include "Engine/Render/SoftwareRaster.h"
 
 namespace lg {
 
@@ -30,7 +31,21 @@ public:
     SdlTextCache& Texts() { return *mTexts; }
 
 private:
+    void FlushClear();
+    /// Whether `c` paints every pixel of the output opaquely (outside any clip).
+    bool CoversOutput(const DrawCommand& c);
+    /// The index of the list's last command that covers the whole output:
+    /// what comes before it would be painted over. 0 when there is none.
+    size_t FirstVisible(const DrawList& list);
     void DrawTriangles(const DrawCommand& c);
+    /// The owned surface to draw into directly, after SDL's queued drawing.
+    raster::Target RasterTarget();
+    /// Triangles drawn by our own rasteriser straight into the owned surface:
+    /// SDL's software renderer blends turned and shaded triangles per pixel
+    /// through a slow general path.
+    void RasterTriangles(const DrawCommand& c, const SdlTextureCache::Texture* t);
+    /// An upright copy of `src` of `t` onto `dst`, mirrored by `flip`, into the owned surface.
+    void RasterCopy(const SdlTextureCache::Texture& t, SDL_Rect src, const SDL_FRect& dst, int flip, SDL_Color tint);
     /// Draws mQuads as rectangle copies of `t`, or fills when there is none.
     void DrawRects(const SdlTextureCache::Texture* t);
     /// A see-through fill on a software renderer, as copies of an opaque
@@ -53,10 +68,15 @@ private:
     std::vector<SDL_Vertex> mVertices;
     std::vector<AxisQuad> mQuads;
     bool mSoftware = false;
+    bool mRasterInto = false;  // triangles go to RasterTriangles
+    std::vector<raster::Vertex> mRasterVertices;
     SDL_Texture* mFillStrip = nullptr;  // see BlendFillAsCopies
     int mFillStripWidth = 0;
     Uint32 mFillStripColor = 0;
     bool mClipEmpty = false;
+    bool mClearPending = false;
+    std::vector<bool> mScanClips;  // FirstVisible: whether each open clip narrows the output
+    SDL_Color mClearColor{};
     bool mWarnedUnbalanced = false;
 };
 

@@ -53,8 +53,14 @@ void ToGrey(SDL_Surface* s) {
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
+void SdlTextureCache::Destroy(Texture& t) {
+    SDL_DestroyTexture(t.texture);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t = {};
+}
+
 void SdlTextureCache::Clear() {
-    for (auto& [key, t] : mTextures) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : mTextures) Destroy(t);
     mTextures.clear();
     for (auto& [key, d] : mDynamics) SDL_DestroyTexture(d.texture.texture);
     mDynamics.clear();
@@ -64,10 +70,11 @@ void SdlTextureCache::NextFrame() {
     if (!mClock.Tick()) return;
     size_t dropped = 0;
     mClock.DropStale(mTextures, [&](Texture& t) {
-        SDL_DestroyTexture(t.texture);
+        Destroy(t);
         ++dropped;
     });
     mClock.DropStale(mSources, [](Source&) {});
+    mClock.DropStale(mSteady, [](Streak&) {});
 #ifdef __GLIBC__
     // Texture pixels are large blocks; give the freed pages back rather than
     // let the heap keep them for the next level's sprites.
@@ -116,6 +123,15 @@ const SdlTextureCache::Texture* SdlTextureCache::GetDynamic(const std::string& p
         copy.version = source->Version();
     }
     return &copy.texture;
+}
+
+bool SdlTextureCache::Steady(const Key& key) {
+    const uint64_t now = mClock.Now();
+    auto [it, fresh] = mSteady.try_emplace(key);
+    Streak& streak = it->second;
+    if (fresh || streak.lastUsed + 1 < now) streak.since = now;  // a frame was missed: start over
+    streak.lastUsed = now;
+    return streak.since < now;
 }
 
 float SdlTextureCache::BucketScale(float needed) {
@@ -172,24 +188,39 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
     if (DynamicTexture::IsDynamicPath(path)) return GetDynamic(path);
     const Source* source = FindSource(path);
     if (!source) return nullptr;
-    float scale = 0;
-    int w = source->width, h = source->height;
+    int w = 0, h = 0;  // a PNG keeps its own size
     if (source->svg) {
-        float needed = std::max(std::fabs(drawnPixels.x) / float(source->width),
-                                std::fabs(drawnPixels.y) / float(source->height));
-        scale = BucketScale(std::max(needed, 1e-3f));
-        float side = float(std::max(source->width, source->height)) * scale;
-        if (side > kMaxRasterSide) scale *= kMaxRasterSide / side;
-        w = std::max(1, int(std::ceil(float(source->width) * scale)));
-        h = std::max(1, int(std::ceil(float(source->height) * scale)));
+        const float needed = std::max(std::fabs(drawnPixels.x) / float(source->width),
+                                      std::fabs(drawnPixels.y) / float(source->height));
+        const float largest = float(std::max(source->width, source->height));
+        auto sized = [&](float scale, float (*round)(float)) {
+            if (largest * scale > kMaxRasterSide) scale = kMaxRasterSide / largest;
+            w = std::max(1, int(round(float(source->width) * scale)));
+            h = std::max(1, int(round(float(source->height) * scale)));
+        };
+        sized(std::max(needed, 1e-3f), std::round);
+        const Key exact{path, w, h, grey};
+        sized(BucketScale(std::max(needed, 1e-3f)), std::ceil);
+        // Sizes that change every frame (a pop-in, a pulse) stay on their buckets.
+        if (mOwnBlitter && Steady(exact)) {
+            // The bucket it was drawn from until now goes, unless something
+            // else drew it this frame: one texture per sprite and size, not two.
+            if (!mTextures.count(exact))
+                if (auto bucket = mTextures.find({path, w, h, grey});
+                    bucket != mTextures.end() && bucket->second.lastUsed < mClock.Now()) {
+                    Destroy(bucket->second);
+                    mTextures.erase(bucket);
+                }
+            std::tie(std::ignore, w, h, std::ignore) = exact;
+        }
     }
-    auto key = std::make_tuple(path, scale, grey);
+    const Key key{path, w, h, grey};
     if (auto it = mTextures.find(key); it != mTextures.end()) {
         it->second.lastUsed = mClock.Now();
         return &it->second;
     }
 
-    SDL_Surface* surface = Decode(*source, source->svg ? w : 0, source->svg ? h : 0);
+    SDL_Surface* surface = Decode(*source, w, h);
     if (!surface) {
         Log::Warn("Sprite '{}' not drawn: {}", path, IMG_GetError());
         mMissing.insert(path);
@@ -204,8 +235,11 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
         surface = native;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
-    Texture t{texture, surface->w, surface->h, opaque, mClock.Now()};
-    SDL_FreeSurface(surface);
+    Texture t{texture, surface->w, surface->h, opaque, nullptr, mClock.Now()};
+    if (texture && mOwnBlitter && surface->format->format == kTextureFormat)
+        t.pixels = surface;
+    else
+        SDL_FreeSurface(surface);
     if (!texture) {
         Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
         mMissing.insert(path);

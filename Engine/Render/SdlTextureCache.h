@@ -2,7 +2,8 @@
 // Sprite textures of one SDL renderer, by resource path. PNG files load once;
 // SVG files are rasterised at the size they are drawn, rounded up to a
 // bucket (powers of two and one and a half times them), so a sprite stays
-// sharp at any size without a texture per pixel size. Textures and files not
+// sharp at any size without a texture per pixel size (for a device with its
+// own blitter, steady sizes are exact: see SetOwnBlitter). Textures and files not
 // drawn for a few seconds are dropped and made again when drawn again. A
 // sprite that cannot be loaded warns once and then reads as missing.
 
@@ -27,6 +28,8 @@ public:
         int height = 0;
         /// No pixel lets anything show through: drawn untinted, it needs no blending.
         bool opaque = false;
+        /// The texture's pixels (ARGB8888) when the cache keeps them; see SetOwnBlitter.
+        SDL_Surface* pixels = nullptr;
         uint64_t lastUsed = 0;
     };
 
@@ -45,6 +48,12 @@ public:
 
     /// The raster scale an SVG gets when drawn `needed` times its own size.
     static float BucketScale(float needed);
+
+    /// For a device that copies sprites itself, from their pixels (the
+    /// software device into its own surface): each texture keeps its pixels,
+    /// and a sprite drawn at one whole-pixel size frame after frame is
+    /// rasterised at exactly that size, so it is copied texel for pixel.
+    void SetOwnBlitter(bool on) { mOwnBlitter = on; }
 
 private:
     /// A DynamicTexture's copy on this renderer, updated when its pixels
@@ -66,11 +75,23 @@ private:
     const Source* FindSource(const std::string& path);
     SDL_Surface* Decode(const Source& source, int width, int height) const;
 
+    static void Destroy(Texture& t);
+
     SDL_Renderer* mRenderer;
+    bool mOwnBlitter = false;
     std::map<std::string, Source> mSources;
     std::set<std::string> mMissing;
-    // (path, raster scale or 0 for PNG, grey)
-    std::map<std::tuple<std::string, float, bool>, Texture> mTextures;
+    // (path, raster width and height or 0 for PNG, grey)
+    using Key = std::tuple<std::string, int, int, bool>;
+    std::map<Key, Texture> mTextures;
+    /// Since when a sprite has been drawn at one whole-pixel size, frame after frame.
+    struct Streak {
+        uint64_t since = 0;
+        uint64_t lastUsed = 0;
+    };
+    std::map<Key, Streak> mSteady;
+    /// Notes that `key` is drawn now; true once it was drawn on the frame before too.
+    bool Steady(const Key& key);
     std::map<std::string, DynamicCopy> mDynamics;
     FrameClock mClock;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/SdlTextureCache.h"
@@ -168,6 +169,62 @@ TEST_F(RenderDeviceTest, TranslucentFillsBlendEveryPixelTheyCoverAndNoOther) {
         EXPECT_TRUE(Near(image.At(c.x, c.y), c.expected)) << c.x << ", " << c.y << ": " << Describe(image.At(c.x, c.y));
 }
 
+TEST_F(RenderDeviceTest, OnlyAWholeOpaqueUnclippedCoverHidesTheClearAndWhatCameBefore) {
+    // The device skips what a later command paints over entirely; these lists
+    // each leave something of the clear or of earlier commands to see.
+    const Color clear = kBlue, halfRed{0.5f, 0, 0.5f, 1};
+    const std::vector<Vertex> badge = {{{0, 0}, Color::White(), {0, 0}}, {{200, 0}, Color::White(), {1, 0}},
+                                       {{200, 200}, Color::White(), {1, 1}}, {{0, 200}, Color::White(), {0, 1}}};
+    struct Probe {
+        int x, y;
+        Color expected;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&)> build;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {"nothing drawn: the clear",
+         [](DrawList&) {},
+         {{5, 5, clear}}},
+        {"a cover under a narrowing clip",
+         [](DrawList& l) {
+             l.PushClip({0, 0, 100, 200});
+             l.AddRect({-10, -10, 220, 220}, kGreen);
+             l.PopClip();
+         },
+         {{50, 50, kGreen}, {150, 50, clear}}},
+        {"a see-through whole rect",
+         [](DrawList& l) { l.AddRect({0, 0, 200, 200}, Color{1, 0, 0, 0.5f}); },
+         {{100, 100, halfRed}}},
+        {"a whole sprite with clear pixels",
+         [&](DrawList& l) { l.AddTriangles(badge, {0, 1, 2, 0, 2, 3}, "Sprites/badge"); },
+         {{198, 198, clear}, {10, 10, Color::White()}}},
+        {"a cover in a clip of the whole output, then more",
+         [](DrawList& l) {
+             l.AddRect({0, 0, 50, 50}, kRed);
+             l.PushClip({0, 0, 200, 200});
+             l.AddRect({0, 0, 200, 200}, kGreen);
+             l.PopClip();
+             l.AddRect({150, 150, 50, 50}, kRed);
+         },
+         {{25, 25, kGreen}, {175, 175, kRed}, {100, 100, kGreen}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList stale;  // what a clear that went missing would leave showing
+        stale.AddRect({0, 0, 200, 200}, Color{1, 1, 0, 1});
+        Run(stale);
+        mDevice->Clear(clear);
+        DrawList list;
+        c.build(list);
+        PixelImage image = Run(list);
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(Near(image.At(p.x, p.y), p.expected, 0.02f)) << p.x << "," << p.y << ": " << Describe(image.At(p.x, p.y));
+    }
+}
+
 TEST_F(RenderDeviceTest, UprightSpriteQuadsKeepUvMirroringTintAndTransparency) {
     // The badge: a green disc, a white square in its top-left corner, clear around the disc.
     DrawList list;
@@ -250,6 +307,51 @@ TEST(TextureCache, SpritesNotDrawnForAWhileAreDroppedAndMadeAgainWhenDrawn) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     UseTestResources();
+}
+
+TEST(TextureCache, ForItsOwnBlitterAnSvgDrawnAtOneSizeFrameAfterFrameGetsATextureOfThatSize) {
+    UseTestResources();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(renderer);
+    {
+        SdlTextureCache cache(renderer);
+        cache.SetOwnBlitter(true);
+        // The badge is 64 x 64: 90 pixels rounds up to the 1.5 bucket, 96.
+        const SdlTextureCache::Texture* first = cache.Get("Sprites/badge", {90, 90}, false);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->width, 96) << "a size seen once is a bucket";
+        cache.NextFrame();
+        const SdlTextureCache::Texture* steady = cache.Get("Sprites/badge", {90, 90}, false);
+        ASSERT_TRUE(steady);
+        EXPECT_EQ(steady->width, 90);
+        EXPECT_EQ(steady->height, 90);
+        EXPECT_TRUE(steady->pixels) << "kept for the device's own copies";
+        EXPECT_EQ(cache.Size(), 1u) << "the bucket it replaced is gone";
+        // A size that changes every frame (a pop-in) stays on its bucket.
+        for (int f = 0; f < 5; ++f) {
+            cache.NextFrame();
+            const SdlTextureCache::Texture* growing = cache.Get("Sprites/badge", {70.0f + float(f), 70.0f + float(f)}, false);
+            ASSERT_TRUE(growing);
+            EXPECT_EQ(growing->width, 96) << "frame " << f;
+        }
+        // A frame without it starts the streak over.
+        cache.NextFrame();
+        EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 96);
+        cache.NextFrame();
+        cache.NextFrame();
+        EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 96) << "not drawn on the frame before";
+        cache.NextFrame();
+        EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 80);
+    }
+    {
+        // A renderer copying on its own keeps to the buckets.
+        SdlTextureCache cache(renderer);
+        for (int f = 0; f < 3; ++f, cache.NextFrame()) EXPECT_EQ(cache.Get("Sprites/badge", {90, 90}, false)->width, 96);
+        EXPECT_FALSE(cache.Get("Sprites/badge", {90, 90}, false)->pixels);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST(TextureBuckets, SvgRasterScaleRoundsUpToABucket) {
