@@ -48,6 +48,11 @@ SDL_Rect PixelClip(const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+/// A texture's kept pixels, for the software raster.
+raster::Texture RasterPixels(const SdlTextureCache::Texture& t) {
+    return {static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->w, t.pixels->h, t.pixels->pitch / 4};
+}
+
 bool InUnitRange(const Rect& uv) {
     const float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
     const float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
@@ -113,9 +118,8 @@ void SdlRenderDevice::FlushClear() {
     SDL_RenderClear(mRenderer);  // the whole output, whatever the clip
 }
 
-bool SdlRenderDevice::CoversOutput(const DrawCommand& c) {
+bool SdlRenderDevice::CoversOutput(const DrawCommand& c, WindowSize out) {
     if (c.kind != DrawCommand::Kind::Triangles || !AxisQuadsOf(c.vertices, c.indices, mQuads)) return false;
-    const WindowSize out = OutputSize();
     const SdlTextureCache::Texture* t = nullptr;
     for (const AxisQuad& q : mQuads) {
         const bool whole = SnapToPixel(q.rect.x) <= 0 && SnapToPixel(q.rect.y) <= 0 &&
@@ -151,7 +155,7 @@ size_t SdlRenderDevice::FirstVisible(const DrawList& list) {
             narrowed += narrowing.back();
         } else if (c.kind == DrawCommand::Kind::PopClip) {
             if (!narrowing.empty()) narrowed -= narrowing.back(), narrowing.pop_back();
-        } else if (narrowed == 0 && CoversOutput(c)) {
+        } else if (narrowed == 0 && CoversOutput(c, out)) {
             first = i;
             mClearPending = false;
         }
@@ -277,8 +281,7 @@ void SdlRenderDevice::RasterCopy(const SdlTextureCache::Texture& t, SDL_Rect src
     src.x = std::clamp(src.x, 0, t.width - 1), src.y = std::clamp(src.y, 0, t.height - 1);
     src.w = std::clamp(src.w, 1, t.width - src.x), src.h = std::clamp(src.h, 1, t.height - src.y);
     raster::Target target = RasterTarget();
-    const raster::Texture texture{static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->w, t.pixels->h,
-                                  t.pixels->pitch / 4};
+    const raster::Texture texture = RasterPixels(t);
     // Whole-pixel edges, as the renderer's own copies land: sharp, and a
     // texture made at the drawn size is copied texel for pixel.
     raster::Blit blit{std::round(dst.x), std::round(dst.y), std::round(dst.x + dst.w), std::round(dst.y + dst.h),
@@ -293,7 +296,7 @@ void SdlRenderDevice::RasterCopy(const SdlTextureCache::Texture& t, SDL_Rect src
 void SdlRenderDevice::RasterTriangles(const DrawCommand& c, const SdlTextureCache::Texture* t) {
     raster::Target target = RasterTarget();
     raster::Texture texture;
-    if (t) texture = {static_cast<const uint32_t*>(t->pixels->pixels), t->pixels->w, t->pixels->h, t->pixels->pitch / 4};
+    if (t) texture = RasterPixels(*t);
     mRasterVertices.resize(c.vertices.size());
     for (size_t i = 0; i < c.vertices.size(); ++i) {
         const Vertex& v = c.vertices[i];

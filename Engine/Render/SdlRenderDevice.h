@@ -32,8 +32,8 @@ public:
 
 private:
     void FlushClear();
-    /// Whether `c` paints every pixel of the output opaquely (outside any clip).
-    bool CoversOutput(const DrawCommand& c);
+    /// Whether `c` paints every pixel of an output of size `out` opaquely (outside any clip).
+    bool CoversOutput(const DrawCommand& c, WindowSize out);
     /// The index of the list's last command that covers the whole output:
     /// what comes before it would be painted over. 0 when there is none.
     size_t FirstVisible(const DrawList& list);
