@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -195,23 +197,22 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
         const float largest = float(std::max(source->width, source->height));
         auto sized = [&](float scale, float (*round)(float)) {
             if (largest * scale > kMaxRasterSide) scale = kMaxRasterSide / largest;
-            w = std::max(1, int(round(float(source->width) * scale)));
-            h = std::max(1, int(round(float(source->height) * scale)));
+            return std::pair(std::max(1, int(round(float(source->width) * scale))),
+                             std::max(1, int(round(float(source->height) * scale))));
         };
-        sized(std::max(needed, 1e-3f), std::round);
-        const Key exact{path, w, h, grey};
-        sized(BucketScale(std::max(needed, 1e-3f)), std::ceil);
+        const auto [exactW, exactH] = sized(std::max(needed, 1e-3f), std::round);
+        std::tie(w, h) = sized(BucketScale(std::max(needed, 1e-3f)), std::ceil);
         // Sizes that change every frame (a pop-in, a pulse) stay on their buckets.
-        if (mOwnBlitter && Steady(exact)) {
+        if (mOwnBlitter && Steady({path, exactW, exactH, grey})) {
             // The bucket it was drawn from until now goes, unless something
             // else drew it this frame: one texture per sprite and size, not two.
-            if (!mTextures.count(exact))
+            if (!mTextures.count({path, exactW, exactH, grey}))
                 if (auto bucket = mTextures.find({path, w, h, grey});
                     bucket != mTextures.end() && bucket->second.lastUsed < mClock.Now()) {
                     Destroy(bucket->second);
                     mTextures.erase(bucket);
                 }
-            std::tie(std::ignore, w, h, std::ignore) = exact;
+            w = exactW, h = exactH;
         }
     }
     const Key key{path, w, h, grey};
