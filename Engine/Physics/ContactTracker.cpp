@@ -1,38 +1,25 @@
 #include "Engine/Physics/ContactTracker.h"
 
 #include <algorithm>
-#include <array>
 #include <tuple>
 #include <utility>
 
+#include "Engine/Core/PhysicsCallbacks.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Box2DGlue.h"
-#include "Engine/Physics/BoxCollider2D.h"
-#include "Engine/Physics/CircleCollider2D.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/CollisionMatrix.h"
-#include "Engine/Physics/EdgeCollider2D.h"
-#include "Engine/Physics/FixedJoint2D.h"
-#include "Engine/Physics/HingeJoint2D.h"
 #include "Engine/Physics/PhysicsBody.h"
-#include "Engine/Physics/PolygonCollider2D.h"
-#include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Physics/SpringJoint2D.h"
 
 namespace lg {
-namespace {
 
-/// The physics' own components never listen to the callbacks. Told by the
-/// concrete type's slot: comparing type_info may compare names as strings.
-bool IsPhysicsComponent(const Component& c) {
-    static const std::array<int, 8> kSlots = {
-        component_cast::SlotOf(typeid(CircleCollider2D)), component_cast::SlotOf(typeid(BoxCollider2D)),
-        component_cast::SlotOf(typeid(PolygonCollider2D)), component_cast::SlotOf(typeid(EdgeCollider2D)),
-        component_cast::SlotOf(typeid(Rigidbody2D)),       component_cast::SlotOf(typeid(FixedJoint2D)),
-        component_cast::SlotOf(typeid(HingeJoint2D)),      component_cast::SlotOf(typeid(SpringJoint2D))};
-    return std::find(kSlots.begin(), kSlots.end(), c.TypeSlot()) != kSlots.end();
+uint8_t ContactTracker::HookOf(Kind kind, bool trigger) {
+    // The bits run enter, stay, exit: the solid ones first, then the trigger ones.
+    static_assert(physics_callbacks::kContactStay == physics_callbacks::kContactEnter << 1 &&
+                  physics_callbacks::kContactExit == physics_callbacks::kContactEnter << 2 &&
+                  physics_callbacks::kTriggerEnter == physics_callbacks::kContactEnter << 3);
+    return uint8_t(physics_callbacks::kContactEnter << (int(kind) + (trigger ? 3 : 0)));
 }
-
-}  // namespace
 
 void ContactTracker::NoteBegin(b2Contact* c) {
     if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) return;
@@ -49,75 +36,51 @@ void ContactTracker::NoteEnd(b2Contact* c) {
     std::erase_if(mApproaches, [c](const Approach& a) { return a.contact == c; });
 }
 
-void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& colliders,
+void ContactTracker::AddTouch(Collider2D* a, bool sensorA, Collider2D* b, bool sensorB,
+                              b2Contact* contact) {
+    bool trigger = sensorA || sensorB;
+    std::pair<uint64_t, uint64_t> sa{a->mBody->id, trigger && sensorA ? a->mObjectId : 0};
+    std::pair<uint64_t, uint64_t> sb{b->mBody->id, trigger && sensorB ? b->mObjectId : 0};
+    bool aLow = sa < sb;
+    auto [lo, hi] = aLow ? std::pair(a, b) : std::pair(b, a);
+    auto [keyLo, keyHi] = aLow ? std::pair(sa, sb) : std::pair(sb, sa);
+    Key key{keyLo.first, keyLo.second, keyHi.first, keyHi.second, trigger};
+    mTouches.push_back({key, lo->mId, hi->mId, lo, hi, contact, aLow, mTouches.size()});
+}
+
+void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>&,
                              const CollisionMatrix& matrix) {
     mTouches.clear();
-    auto add = [this](Collider2D* a, bool sensorA, Collider2D* b, bool sensorB,
-                      b2Contact* contact) {
-        bool trigger = sensorA || sensorB;
-        std::pair<uint64_t, uint64_t> sa{a->mBody->id, trigger && sensorA ? a->mObjectId : 0};
-        std::pair<uint64_t, uint64_t> sb{b->mBody->id, trigger && sensorB ? b->mObjectId : 0};
-        bool aLow = sa < sb;
-        auto [lo, hi] = aLow ? std::pair(a, b) : std::pair(b, a);
-        auto [keyLo, keyHi] = aLow ? std::pair(sa, sb) : std::pair(sb, sa);
-        Key key{keyLo.first, keyLo.second, keyHi.first, keyHi.second, trigger};
-        mTouches.push_back({key, lo->mId, hi->mId, lo, hi, contact, aLow, mTouches.size()});
-    };
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         Collider2D* a = ColliderOf(c->GetFixtureA());
         Collider2D* b = ColliderOf(c->GetFixtureB());
         if (!a || !b || !a->mBody || !b->mBody) continue;
-        add(a, c->GetFixtureA()->IsSensor(), b, c->GetFixtureB()->IsSensor(), c);
+        AddTouch(a, c->GetFixtureA()->IsSensor(), b, c->GetFixtureB()->IsSensor(), c);
     }
+    AddStillOverlaps(world, matrix);
 
-    // Triggers on bodies that are not dynamic, against bodies that are not
-    // either: Box2D makes no contacts for those pairs.
-    // Only what could pair is kept: a drawn line's pieces crossing a zone are many.
-    struct Query : b2QueryCallback {
-        std::vector<b2Fixture*> found;
-        const b2Body* own = nullptr;
-        bool ownStatic = false;
-        bool ReportFixture(b2Fixture* f) override {
-            const b2Body* other = f->GetBody();
-            if (other == own || other->GetType() == b2_dynamicBody || !other->IsEnabled()) return true;
-            if (ownStatic && other->GetType() == b2_staticBody) return true;
-            found.push_back(f);
-            return true;
-        }
-    } query;
-    for (Collider2D* c : colliders) {
-        if (!c || !c->mIsTrigger || !c->mBody || c->mFixtures.empty()) continue;
-        b2Body* body = c->mBody->body;
-        if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
-        query.own = body;
-        query.ownStatic = body->GetType() == b2_staticBody;
-        for (const auto& slot : c->mFixtures) {
-            query.found.clear();
-            world.QueryAABB(&query, slot.fixture->GetAABB(0));
-            for (b2Fixture* g : query.found) {
-                b2Body* other = g->GetBody();
-                Collider2D* o = ColliderOf(g);
-                if (!o || !o->mBody || !matrix.Collide(c->mLayer, o->mLayer)) continue;
-                if (!b2TestOverlap(slot.fixture->GetShape(), 0, g->GetShape(), 0,
-                                   body->GetTransform(), other->GetTransform()))
-                    continue;
-                add(c, true, o, g->IsSensor(), nullptr);
-            }
-        }
-    }
-
-    auto fullKey = [](const Touch& t) { return std::tuple(t.key, t.colliderLo, t.colliderHi); };
-    // In the order found among equals, without the buffer a stable sort takes.
-    std::sort(mTouches.begin(), mTouches.end(), [&](const Touch& a, const Touch& b) {
-        return std::tuple(fullKey(a), a.found) < std::tuple(fullKey(b), b.found);
+    // By pair, then by pieces; in the order found among equals, without the
+    // buffer a stable sort takes.
+    auto samePieces = [](const Touch& a, const Touch& b) {
+        return a.key == b.key && a.colliderLo == b.colliderLo && a.colliderHi == b.colliderHi;
+    };
+    std::sort(mTouches.begin(), mTouches.end(), [](const Touch& a, const Touch& b) {
+        if (auto order = a.key <=> b.key; order != 0) return order < 0;
+        if (a.colliderLo != b.colliderLo) return a.colliderLo < b.colliderLo;
+        if (a.colliderHi != b.colliderHi) return a.colliderHi < b.colliderHi;
+        return a.found < b.found;
     });
     // A pair of triggers is found from both sides; one piece pair may also
     // touch at several places.
-    mTouches.erase(
-        std::unique(mTouches.begin(), mTouches.end(),
-                    [&](const Touch& a, const Touch& b) { return fullKey(a) == fullKey(b); }),
-        mTouches.end());
+    mTouches.erase(std::unique(mTouches.begin(), mTouches.end(), samePieces), mTouches.end());
+
+    // Who listens is listed afresh after any change to the components.
+    if (SceneObject::RunnableVersion() != mReceiversVersion) {
+        mReceiversVersion = SceneObject::RunnableVersion();
+        mReceiverIndex.clear();
+        mListeners.clear();
+    }
 
     // Walk the body pairs touching now against those of the last step.
     mNext.clear();
@@ -127,35 +90,129 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>& col
         if (haveNow && (!havePrev || mTouches[i].key <= mPairs[p].key)) {
             const Touch& first = mTouches[i];  // the lowest pieces speak for the pair
             bool stays = havePrev && first.key == mPairs[p].key;
-            MakeEvent(stays ? Kind::Stay : Kind::Enter, first.key.trigger, first.lo, first.hi,
-                      &first);
             // A pair that stays with the same pieces keeps its handles.
             if (stays && mPairs[p].lo.Get() == first.lo && mPairs[p].hi.Get() == first.hi)
                 mNext.push_back(std::move(mPairs[p]));
             else
-                mNext.push_back({first.key, first.lo, first.hi});
+                mNext.push_back(
+                    {first.key, first.lo, first.hi, stays ? mPairs[p].audience : Audience{}});
+            Audience& audience = mNext.back().audience;
+            Hear(audience, first.lo, first.hi);
+            const Kind kind = stays ? Kind::Stay : Kind::Enter;
+            const uint8_t hook = HookOf(kind, first.key.trigger);
+            if (audience.hears & hook)
+                MakeEvent(kind, first.key.trigger, hook, first.lo, first.hi, &first, audience);
             while (i < mTouches.size() && mTouches[i].key == first.key) ++i;
             if (stays) ++p;
         } else {
-            const Pair& gone = mPairs[p++];
-            if (gone.lo && gone.hi)
-                MakeEvent(Kind::Exit, gone.key.trigger, gone.lo.Get(), gone.hi.Get(), nullptr);
+            Pair& gone = mPairs[p++];
+            Collider2D* lo = gone.lo.Get();
+            Collider2D* hi = gone.hi.Get();
+            if (!lo || !hi) continue;
+            Hear(gone.audience, lo, hi);
+            const uint8_t hook = HookOf(Kind::Exit, gone.key.trigger);
+            if (gone.audience.hears & hook)
+                MakeEvent(Kind::Exit, gone.key.trigger, hook, lo, hi, nullptr, gone.audience);
         }
     }
     mPairs.swap(mNext);
     mApproaches.clear();
 }
 
-void ContactTracker::MakeEvent(Kind kind, bool trigger, Collider2D* lo, Collider2D* hi,
-                               const Touch* touch) {
-    Event e{kind, trigger, {}};
+void ContactTracker::AddStillOverlaps(b2World& world, const CollisionMatrix& matrix) {
+    // Triggers on bodies that are not dynamic, against bodies that are not
+    // either: Box2D makes no contacts for those pairs. These bodies are few
+    // (zones, walls, the ground), so each trigger piece is tried against all
+    // of them; a drawn line's hundreds of pieces are never visited.
+    mStill.clear();
+    bool anyTrigger = false;
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
+        const bool isStatic = body->GetType() == b2_staticBody;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            Collider2D* c = ColliderOf(f);
+            if (!c || !c->mBody) continue;
+            mStill.push_back({f, body, c, isStatic});
+            anyTrigger = anyTrigger || c->mIsTrigger;
+        }
+    }
+    if (!anyTrigger) return;
+    // The boxes only rule out what is plainly apart; the shapes decide, so
+    // the margin only has to cover what the shape test counts as touching.
+    auto near = [](const b2AABB& a, const b2AABB& b) {
+        constexpr float m = b2_linearSlop;
+        return a.lowerBound.x <= b.upperBound.x + m && b.lowerBound.x <= a.upperBound.x + m &&
+               a.lowerBound.y <= b.upperBound.y + m && b.lowerBound.y <= a.upperBound.y + m;
+    };
+    for (const Still& t : mStill) {
+        if (!t.collider->mIsTrigger) continue;
+        const b2AABB& box = t.fixture->GetAABB(0);
+        for (const Still& g : mStill) {
+            if (g.body == t.body || (t.isStatic && g.isStatic)) continue;
+            if (!near(box, g.fixture->GetAABB(0))) continue;
+            if (!matrix.Collide(t.collider->mLayer, g.collider->mLayer)) continue;
+            if (!b2TestOverlap(t.fixture->GetShape(), 0, g.fixture->GetShape(), 0,
+                               t.body->GetTransform(), g.body->GetTransform()))
+                continue;
+            AddTouch(t.collider, true, g.collider, g.fixture->IsSensor(), nullptr);
+        }
+    }
+}
+
+ContactTracker::Receivers ContactTracker::ReceiversOf(const SceneObject& object) {
+    auto [it, fresh] = mReceiverIndex.try_emplace(&object);
+    Receivers& r = it->second;
+    if (fresh) {
+        r.from = uint32_t(mListeners.size());
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component* c = object.ComponentAt(i);
+            const uint8_t hears = physics_callbacks::Of(c->TypeSlot());
+            if (hears && c->IsActiveAndEnabled()) {
+                mListeners.push_back({c, hears});
+                r.hears |= hears;
+            }
+        }
+        r.to = uint32_t(mListeners.size());
+    }
+    return r;
+}
+
+void ContactTracker::Hear(Audience& a, Collider2D* lo, Collider2D* hi) {
+    const SceneObject* objects[4] = {&lo->Owner(), lo->mBody ? lo->mBody->object : nullptr,
+                                     &hi->Owner(), hi->mBody ? hi->mBody->object : nullptr};
+    if (a.version == mReceiversVersion && std::equal(objects, objects + 4, a.objects)) return;
+    a.version = mReceiversVersion;
+    a.hears = 0;
+    for (int k = 0; k < 4; ++k) {
+        a.objects[k] = objects[k];
+        a.of[k] = {};
+        const bool again = k % 2 == 1 && objects[k] == objects[k - 1];
+        if (!objects[k] || again) continue;
+        a.of[k] = ReceiversOf(*objects[k]);
+        a.hears |= a.of[k].hears;
+    }
+}
+
+void ContactTracker::MakeEvent(Kind kind, bool trigger, uint8_t hook, Collider2D* lo,
+                               Collider2D* hi, const Touch* touch, const Audience& audience) {
+    Event& e = mEvents.emplace_back();
+    e.kind = kind;
+    e.trigger = trigger;
     Collider2D* own[2] = {lo, hi};
+    auto list = [&](const Receivers& r) {
+        for (uint32_t n = r.from; n < r.to; ++n)
+            if (mListeners[n].hears & hook) mCalls.push_back(mListeners[n].component);
+        return uint32_t(mCalls.size());
+    };
     for (int s = 0; s < 2; ++s) {
         Side& side = e.sides[s];
         side.own = own[s];
         side.other = own[1 - s];
         side.object = &own[s]->Owner();
         if (own[s]->mBody) side.bodyObject = own[s]->mBody->object;
+        side.from = uint32_t(mCalls.size());
+        side.split = list(audience.of[2 * s]);
+        side.to = list(audience.of[2 * s + 1]);
     }
     if (!trigger && touch && touch->contact) {
         b2Contact* c = touch->contact;
@@ -183,18 +240,14 @@ void ContactTracker::MakeEvent(Kind kind, bool trigger, Collider2D* lo, Collider
                     if (a.contact == c) k.relativeVelocity = isA ? a.aToB : -a.aToB;
         }
     }
-    mEvents.push_back(std::move(e));
 }
 
 void ContactTracker::Deliver() {
+    // Work on lists of our own while callbacks run.
     std::vector<Event> events;
-    events.swap(mEvents);  // work on a list of our own while callbacks run
-    ++mDelivery;
-    if (SceneObject::RunnableVersion() != mReceiversVersion) {
-        mReceiversVersion = SceneObject::RunnableVersion();
-        mReceiverIndex.clear();
-        mReceiverPool.clear();
-    }
+    events.swap(mEvents);
+    std::vector<Component*> calls;
+    calls.swap(mCalls);
     for (Event& e : events)
         for (Side& side : e.sides) {
             Collider2D* own = side.own.Get();
@@ -205,41 +258,23 @@ void ContactTracker::Deliver() {
             side.contact.rigidbody = other->AttachedRigidbody();
             SceneObject* object = side.object.Get();
             SceneObject* bodyObject = side.bodyObject.Get();
-            DeliverTo(object, e.kind, e.trigger, side);
-            if (bodyObject != object) DeliverTo(bodyObject, e.kind, e.trigger, side);
+            Component* const* at = calls.data();
+            DeliverTo(object, e.kind, e.trigger, side, at + side.from, at + side.split);
+            if (bodyObject != object)
+                DeliverTo(bodyObject, e.kind, e.trigger, side, at + side.split, at + side.to);
         }
+    // Keep the capacity.
     events.clear();
-    if (mEvents.empty()) mEvents.swap(events);  // keep the capacity
+    calls.clear();
+    if (mEvents.empty()) mEvents.swap(events);
+    if (mCalls.empty()) mCalls.swap(calls);
 }
 
-std::pair<size_t, size_t> ContactTracker::Receivers(SceneObject& object) {
-    auto [it, fresh] = mReceiverIndex.try_emplace(&object);
-    ReceiverRange& range = it->second;
-    // The first look in a delivery fixes the list for that delivery. One from
-    // an earlier delivery still holds while no component was added, removed,
-    // enabled or disabled anywhere since.
-    if (range.delivery != mDelivery) {
-        const uint64_t version = SceneObject::RunnableVersion();
-        if (fresh || range.version != version) {
-            range.from = mReceiverPool.size();
-            for (size_t i = 0; i < object.ComponentCount(); ++i) {
-                Component* c = object.ComponentAt(i);
-                if (c->IsActiveAndEnabled() && !IsPhysicsComponent(*c)) mReceiverPool.push_back(c);
-            }
-            range.to = mReceiverPool.size();
-            range.version = version;
-        }
-        range.delivery = mDelivery;
-    }
-    return {range.from, range.to};
-}
-
-void ContactTracker::DeliverTo(SceneObject* object, Kind kind, bool trigger, const Side& side) {
+void ContactTracker::DeliverTo(SceneObject* object, Kind kind, bool trigger, const Side& side,
+                               Component* const* from, Component* const* to) {
     if (!object || !object->IsAlive()) return;
-    // Components added or enabled by a callback listen from the next step on.
-    auto [from, to] = Receivers(*object);
-    for (size_t i = from; i < to; ++i) {
-        Component* c = mReceiverPool[i];
+    for (Component* const* it = from; it != to; ++it) {
+        Component* c = *it;
         if (!c->IsActiveAndEnabled()) continue;
         Collider2D* other = side.other.Get();
         if (!other) return;

@@ -10,7 +10,11 @@
 // (static with static excepted: neither moves by itself).
 //
 // Everything is gathered first and delivered after, in the order of the
-// bodies' ids, so callbacks may create and destroy anything.
+// bodies' ids, so callbacks may create and destroy anything. Who listens is
+// settled when the step ends: a component added or enabled by a callback
+// hears from the next step on. A touch that nobody on either side's objects
+// listens to costs no event at all; it is still tracked, so a listener that
+// comes later hears it stay, not enter.
 
 #include <cstdint>
 #include <unordered_map>
@@ -20,7 +24,9 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Physics/Contact2D.h"
 
+class b2Body;
 class b2Contact;
+class b2Fixture;
 class b2World;
 
 namespace lg {
@@ -58,14 +64,39 @@ private:
         bool loIsA;          // the low side is the contact's fixture A
         size_t found;        // its place in the order the touches were found
     };
+    /// A component that overrides some of the callbacks, and which
+    /// (physics_callbacks bits).
+    struct Listener {
+        Component* component;
+        uint8_t hears;
+    };
+    /// The listeners of one object: a range of mListeners, and all they hear.
+    struct Receivers {
+        uint32_t from = 0, to = 0;
+        uint8_t hears = 0;
+    };
+    /// Who hears a pair: the listeners on each collider's object and on its
+    /// body's object. Kept with the pair while the same objects take part
+    /// and SceneObject::RunnableVersion holds.
+    struct Audience {
+        // The low collider's object and its body's, then the high side's. A
+        // body object that is the collider's own object lists nobody again.
+        const SceneObject* objects[4] = {};
+        Receivers of[4];
+        uint8_t hears = 0;
+        uint64_t version = ~uint64_t(0);
+    };
     struct Pair {
         Key key;
         Handle<Collider2D> lo, hi;
+        Audience audience;
     };
     struct Side {
         Handle<Collider2D> own, other;
         Handle<SceneObject> object, bodyObject;
         Contact2D contact;
+        // In mCalls: the listeners on the object, then those on its body's.
+        uint32_t from = 0, split = 0, to = 0;
     };
     enum class Kind : uint8_t { Enter, Stay, Exit };
     struct Event {
@@ -73,35 +104,44 @@ private:
         bool trigger;
         Side sides[2];
     };
+    /// A fixture of a body that is not dynamic, for the overlaps Box2D does
+    /// not look for.
+    struct Still {
+        b2Fixture* fixture;
+        const b2Body* body;
+        Collider2D* collider;
+        bool isStatic;
+    };
 
-    void AddKinematicOverlaps(b2World& world, const std::vector<Collider2D*>& colliders,
-                              const CollisionMatrix& matrix);
-    void MakeEvent(Kind kind, bool trigger, Collider2D* lo, Collider2D* hi, const Touch* touch);
-    void DeliverTo(SceneObject* object, Kind kind, bool trigger, const Side& side);
-    /// The components of an object that may listen, as they were at its first
-    /// look in this delivery: a drawn line carries hundreds of colliders that
-    /// never do. Kept across steps while SceneObject::RunnableVersion holds.
-    std::pair<size_t, size_t> Receivers(SceneObject& object);
+    /// The physics_callbacks bit of one callback.
+    static uint8_t HookOf(Kind kind, bool trigger);
+    void AddStillOverlaps(b2World& world, const CollisionMatrix& matrix);
+    void AddTouch(Collider2D* a, bool sensorA, Collider2D* b, bool sensorB, b2Contact* contact);
+    /// Brings the audience in line with the pair's objects as they are now.
+    void Hear(Audience& audience, Collider2D* lo, Collider2D* hi);
+    /// The listeners of an object, listed once while SceneObject::RunnableVersion
+    /// holds: a drawn line carries hundreds of colliders that never listen.
+    Receivers ReceiversOf(const SceneObject& object);
+    void MakeEvent(Kind kind, bool trigger, uint8_t hook, Collider2D* lo, Collider2D* hi,
+                   const Touch* touch, const Audience& audience);
+    void DeliverTo(SceneObject* object, Kind kind, bool trigger, const Side& side,
+                   Component* const* from, Component* const* to);
 
     std::vector<Touch> mTouches;
+    std::vector<Still> mStill;
     std::vector<Pair> mPairs;  // touching after the last step, sorted by key
     std::vector<Pair> mNext;
     std::vector<Event> mEvents;
+    std::vector<Component*> mCalls;  // the listeners of mEvents, side by side
     struct Approach {
         b2Contact* contact;
         Vec2 aToB;  // velocity of A relative to B at the first point
     };
     std::vector<Approach> mApproaches;  // begun during the last step
-    struct ReceiverRange {
-        size_t from = 0, to = 0;  // in mReceiverPool
-        uint64_t version = 0;     // SceneObject::RunnableVersion when listed
-        uint64_t delivery = 0;    // the delivery that last looked
-    };
     // Lookup only; delivery follows the event order.
-    std::unordered_map<const SceneObject*, ReceiverRange> mReceiverIndex;
-    std::vector<Component*> mReceiverPool;
-    uint64_t mReceiversVersion = 0;
-    uint64_t mDelivery = 0;
+    std::unordered_map<const SceneObject*, Receivers> mReceiverIndex;
+    std::vector<Listener> mListeners;
+    uint64_t mReceiversVersion = ~uint64_t(0);  // SceneObject::RunnableVersion when listed
 };
 
 }  // namespace lg
