@@ -1,7 +1,6 @@
 #include "Engine/Physics/ContactTracker.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "Engine/Core/PhysicsCallbacks.h"
@@ -61,19 +60,15 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>&,
     AddStillOverlaps(world, matrix);
 
     // By pair, then by pieces; in the order found among equals, without the
-    // buffer a stable sort takes.
-    auto samePieces = [](const Touch& a, const Touch& b) {
-        return a.key == b.key && a.colliderLo == b.colliderLo && a.colliderHi == b.colliderHi;
-    };
+    // buffer a stable sort takes. The first touch of a pair speaks for it, so
+    // one found twice (a pair of triggers is found from both sides, and one
+    // piece pair may touch at several places) needs no weeding out.
     std::sort(mTouches.begin(), mTouches.end(), [](const Touch& a, const Touch& b) {
         if (auto order = a.key <=> b.key; order != 0) return order < 0;
         if (a.colliderLo != b.colliderLo) return a.colliderLo < b.colliderLo;
         if (a.colliderHi != b.colliderHi) return a.colliderHi < b.colliderHi;
         return a.found < b.found;
     });
-    // A pair of triggers is found from both sides; one piece pair may also
-    // touch at several places.
-    mTouches.erase(std::unique(mTouches.begin(), mTouches.end(), samePieces), mTouches.end());
 
     // Who listens is listed afresh after any change to the components.
     if (SceneObject::RunnableVersion() != mReceiversVersion) {
@@ -121,40 +116,76 @@ void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>&,
 
 void ContactTracker::AddStillOverlaps(b2World& world, const CollisionMatrix& matrix) {
     // Triggers on bodies that are not dynamic, against bodies that are not
-    // either: Box2D makes no contacts for those pairs. These bodies are few
-    // (zones, walls, the ground), so each trigger piece is tried against all
-    // of them; a drawn line's hundreds of pieces are never visited.
+    // either: Box2D makes no contacts for those pairs.
+    // Mostly these bodies are few (zones, walls, the ground), and each
+    // trigger piece is tried against all of them; past a few hundred tries
+    // (a line still kinematic while it is drawn) the broad phase finds each
+    // trigger piece's neighbours instead.
+    constexpr size_t kTryAll = 256;
     mStill.clear();
-    bool anyTrigger = false;
+    mStillTriggers.clear();
+    bool many = false;
     for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
         const bool isStatic = body->GetType() == b2_staticBody;
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             Collider2D* c = ColliderOf(f);
             if (!c || !c->mBody) continue;
-            mStill.push_back({f, body, c, isStatic});
-            anyTrigger = anyTrigger || c->mIsTrigger;
+            if (c->mIsTrigger) mStillTriggers.push_back({f, body, c, isStatic});
+            if (mStill.size() < kTryAll)
+                mStill.push_back({f, body, c, isStatic});
+            else
+                many = true;
         }
     }
-    if (!anyTrigger) return;
-    // The boxes only rule out what is plainly apart; the shapes decide, so
-    // the margin only has to cover what the shape test counts as touching.
-    auto near = [](const b2AABB& a, const b2AABB& b) {
-        constexpr float m = b2_linearSlop;
-        return a.lowerBound.x <= b.upperBound.x + m && b.lowerBound.x <= a.upperBound.x + m &&
-               a.lowerBound.y <= b.upperBound.y + m && b.lowerBound.y <= a.upperBound.y + m;
+    if (mStillTriggers.empty()) return;
+    auto tryPair = [&](const Still& t, b2Fixture* g, const b2Body* gBody, Collider2D* o) {
+        if (!matrix.Collide(t.collider->mLayer, o->mLayer)) return;
+        if (!b2TestOverlap(t.fixture->GetShape(), 0, g->GetShape(), 0, t.body->GetTransform(),
+                           gBody->GetTransform()))
+            return;
+        AddTouch(t.collider, true, o, g->IsSensor(), nullptr);
     };
-    for (const Still& t : mStill) {
-        if (!t.collider->mIsTrigger) continue;
-        const b2AABB& box = t.fixture->GetAABB(0);
-        for (const Still& g : mStill) {
-            if (g.body == t.body || (t.isStatic && g.isStatic)) continue;
-            if (!near(box, g.fixture->GetAABB(0))) continue;
-            if (!matrix.Collide(t.collider->mLayer, g.collider->mLayer)) continue;
-            if (!b2TestOverlap(t.fixture->GetShape(), 0, g.fixture->GetShape(), 0,
-                               t.body->GetTransform(), g.body->GetTransform()))
-                continue;
-            AddTouch(t.collider, true, g.collider, g.fixture->IsSensor(), nullptr);
+
+    if (!many && mStillTriggers.size() * mStill.size() <= kTryAll) {
+        // The boxes only rule out what is plainly apart; the shapes decide,
+        // so the margin only has to cover what the shape test counts as
+        // touching.
+        auto near = [](const b2AABB& a, const b2AABB& b) {
+            constexpr float m = b2_linearSlop;
+            return a.lowerBound.x <= b.upperBound.x + m && b.lowerBound.x <= a.upperBound.x + m &&
+                   a.lowerBound.y <= b.upperBound.y + m && b.lowerBound.y <= a.upperBound.y + m;
+        };
+        for (const Still& t : mStillTriggers) {
+            const b2AABB& box = t.fixture->GetAABB(0);
+            for (const Still& g : mStill)
+                if (g.body != t.body && !(t.isStatic && g.isStatic) &&
+                    near(box, g.fixture->GetAABB(0)))
+                    tryPair(t, g.fixture, g.body, g.collider);
+        }
+        return;
+    }
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        const b2Body* own = nullptr;
+        bool ownStatic = false;
+        bool ReportFixture(b2Fixture* f) override {
+            const b2Body* other = f->GetBody();
+            if (other == own || other->GetType() == b2_dynamicBody || !other->IsEnabled())
+                return true;
+            if (ownStatic && other->GetType() == b2_staticBody) return true;
+            found.push_back(f);
+            return true;
+        }
+    } query;
+    for (const Still& t : mStillTriggers) {
+        query.own = t.body;
+        query.ownStatic = t.isStatic;
+        query.found.clear();
+        world.QueryAABB(&query, t.fixture->GetAABB(0));
+        for (b2Fixture* g : query.found) {
+            Collider2D* o = ColliderOf(g);
+            if (o && o->mBody) tryPair(t, g, g->GetBody(), o);
         }
     }
 }

@@ -128,7 +128,7 @@ private:
                    Component* const* from, Component* const* to);
 
     std::vector<Touch> mTouches;
-    std::vector<Still> mStill;
+    std::vector<Still> mStill, mStillTriggers;
     std::vector<Pair> mPairs;  // touching after the last step, sorted by key
     std::vector<Pair> mNext;
     std::vector<Event> mEvents;

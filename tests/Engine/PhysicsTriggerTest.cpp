@@ -20,6 +20,7 @@ struct Crossing {
     const char* name;
     BodyType2D type;
     bool moveByTransform;  // else by velocity
+    int points = 30;
 };
 
 class StrokeCrossesZone : public PhysicsTriggerTest,
@@ -29,13 +30,14 @@ TEST_P(StrokeCrossesZone, EntersAndLeavesOncePerBody) {
     const Crossing& p = GetParam();
     SceneObject* zone = MakeZone({0, 0}, {2, 2});
     auto* zoneLog = zone->AddComponent<ContactLog>();
-    // 30 circles 0.1 apart: many of them overlap the zone at once.
-    SceneObject* stroke = MakeStroke({-8, 0}, 30, 0.1f, 0.1f, p.type);
+    // Circles 0.1 apart: many of them overlap the zone at once.
+    const int extra = p.points - 30;
+    SceneObject* stroke = MakeStroke({-8 - extra * 0.1f, 0}, p.points, 0.1f, 0.1f, p.type);
     auto* strokeLog = stroke->AddComponent<ContactLog>();
     auto* rb = stroke->GetComponent<Rigidbody2D>();
     if (!p.moveByTransform) rb->SetVelocity({6, 0});
 
-    for (int frame = 0; frame < 240; ++frame) {
+    for (int frame = 0; frame < 240 + extra; ++frame) {
         if (p.moveByTransform) stroke->GetTransform().Translate({0.1f, 0});
         Step();
     }
@@ -51,12 +53,14 @@ TEST_P(StrokeCrossesZone, EntersAndLeavesOncePerBody) {
     EXPECT_EQ(Physics().TouchingPairCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, StrokeCrossesZone,
-                         ::testing::Values(Crossing{"Dynamic", BodyType2D::Dynamic, false},
-                                           Crossing{"Kinematic", BodyType2D::Kinematic, false},
-                                           Crossing{"KinematicMovedByCode", BodyType2D::Kinematic,
-                                                    true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, StrokeCrossesZone,
+    ::testing::Values(Crossing{"Dynamic", BodyType2D::Dynamic, false},
+                      Crossing{"Kinematic", BodyType2D::Kinematic, false},
+                      Crossing{"KinematicMovedByCode", BodyType2D::Kinematic, true},
+                      // More pieces than are tried one by one.
+                      Crossing{"LongKinematic", BodyType2D::Kinematic, false, 400}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTriggerTest, ZonesSharingABodyCountApartAndACompoundBodyOnce) {
     // A kinematic carrier with two trigger zones on child objects.
