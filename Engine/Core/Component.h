@@ -11,9 +11,20 @@
 //   OnDisable     each time it stops being active and enabled
 //   OnDestroy     once, at the end of the frame in which it was destroyed
 // Contact and trigger callbacks arrive after each physics step.
+//
+// The frame loops visit a component only for the per-frame hooks (OnStart,
+// OnFixedUpdate, OnUpdate, OnLateUpdate) its concrete type overrides, and the
+// physics hands it only the contact and trigger callbacks its type
+// overrides; the rest would run the empty defaults anyway. The type is read
+// where the component is made (SceneObject::AddComponent, a template's
+// factory); one made elsewhere counts as overriding them all.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Object.h"
@@ -37,7 +48,47 @@ public:
 
     bool Enabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return mEnabledCalled && IsAlive(); }
+
+    /// The per-frame hooks, as bits.
+    enum FrameHook : uint8_t {
+        kStartHook = 1,
+        kFixedUpdateHook = 2,
+        kUpdateHook = 4,
+        kLateUpdateHook = 8,
+        kAllFrameHooks = 15,
+    };
+    /// The per-frame hooks T overrides. A hook counts as left alone only when
+    /// no class between Component and T declares it again; an override of any
+    /// access, or a name that is ambiguous, counts as overridden.
+    template <typename T>
+    static constexpr uint8_t FrameHooksOf();
+    /// Makes a T that knows which hooks and callbacks it overrides; the way
+    /// components are made for attaching.
+    template <typename T, typename... Args>
+    static std::unique_ptr<T> Make(Args&&... args) {
+        std::unique_ptr<T> made(new T(std::forward<Args>(args)...));
+        made->mFrameHooks = FrameHooksOf<T>();
+        made->mPhysicsCallbacks = PhysicsCallbacksOf<T>();
+        return made;
+    }
+    uint8_t FrameHooks() const { return mFrameHooks; }
+
+    /// The contact and trigger callbacks, as bits: enter, stay and exit of
+    /// the solid ones, then of the trigger ones.
+    enum PhysicsCallback : uint8_t {
+        kContactEnterCallback = 1,
+        kContactStayCallback = 2,
+        kContactExitCallback = 4,
+        kTriggerEnterCallback = 8,
+        kTriggerStayCallback = 16,
+        kTriggerExitCallback = 32,
+        kAllPhysicsCallbacks = 63,
+    };
+    /// The contact and trigger callbacks T overrides, told as FrameHooksOf tells.
+    template <typename T>
+    static constexpr uint8_t PhysicsCallbacksOf();
+    uint8_t PhysicsCallbacks() const { return mPhysicsCallbacks; }
 
     /// Shortcut for Owner().GetComponent<T>() (defined in SceneObject.h).
     template <typename T>
@@ -98,6 +149,46 @@ private:
     bool mEnabledCalled = false;
     bool mStarted = false;
     bool mTornDown = false;
+    uint8_t mFrameHooks = kAllFrameHooks;
+    uint8_t mPhysicsCallbacks = kAllPhysicsCallbacks;
 };
+
+template <typename T>
+constexpr uint8_t Component::FrameHooksOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    // A member pointer's class is the class that declares the member, so
+    // &T::OnUpdate is a pointer into Component exactly when nothing below
+    // overrides it. Asked here, where Component's own hooks are reachable.
+    using Hook = void (Component::*)();
+    uint8_t hooks = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::OnStart), Hook>; }) hooks |= kStartHook;
+    if (!requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), Hook>; })
+        hooks |= kFixedUpdateHook;
+    if (!requires { requires std::is_same_v<decltype(&T::OnUpdate), Hook>; }) hooks |= kUpdateHook;
+    if (!requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Hook>; })
+        hooks |= kLateUpdateHook;
+    return hooks;
+}
+
+template <typename T>
+constexpr uint8_t Component::PhysicsCallbacksOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    using Solid = void (Component::*)(const Contact2D&);
+    using Trigger = void (Component::*)(Collider2D&);
+    uint8_t callbacks = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::OnContactEnter), Solid>; })
+        callbacks |= kContactEnterCallback;
+    if (!requires { requires std::is_same_v<decltype(&T::OnContactStay), Solid>; })
+        callbacks |= kContactStayCallback;
+    if (!requires { requires std::is_same_v<decltype(&T::OnContactExit), Solid>; })
+        callbacks |= kContactExitCallback;
+    if (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>; })
+        callbacks |= kTriggerEnterCallback;
+    if (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Trigger>; })
+        callbacks |= kTriggerStayCallback;
+    if (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Trigger>; })
+        callbacks |= kTriggerExitCallback;
+    return callbacks;
+}
 
 }  // namespace lg

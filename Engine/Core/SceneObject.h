@@ -14,7 +14,6 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ComponentCast.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Core/PhysicsCallbacks.h"
 #include "Engine/Core/Transform.h"
 
 namespace lg {
@@ -84,8 +83,7 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        physics_callbacks::NoteType<T>();
-        return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(AttachComponent(Component::Make<T>(std::forward<Args>(args)...)));
     }
     Component* AttachComponent(std::unique_ptr<Component> component);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "Engine/Core/PhysicsCallbacks.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Box2DGlue.h"
 #include "Engine/Physics/Collider2D.h"
@@ -14,10 +13,10 @@ namespace lg {
 
 uint8_t ContactTracker::HookOf(Kind kind, bool trigger) {
     // The bits run enter, stay, exit: the solid ones first, then the trigger ones.
-    static_assert(physics_callbacks::kContactStay == physics_callbacks::kContactEnter << 1 &&
-                  physics_callbacks::kContactExit == physics_callbacks::kContactEnter << 2 &&
-                  physics_callbacks::kTriggerEnter == physics_callbacks::kContactEnter << 3);
-    return uint8_t(physics_callbacks::kContactEnter << (int(kind) + (trigger ? 3 : 0)));
+    static_assert(Component::kContactStayCallback == Component::kContactEnterCallback << 1 &&
+                  Component::kContactExitCallback == Component::kContactEnterCallback << 2 &&
+                  Component::kTriggerEnterCallback == Component::kContactEnterCallback << 3);
+    return uint8_t(Component::kContactEnterCallback << (int(kind) + (trigger ? 3 : 0)));
 }
 
 void ContactTracker::NoteBegin(b2Contact* c) {
@@ -197,7 +196,7 @@ ContactTracker::Receivers ContactTracker::ReceiversOf(const SceneObject& object)
         r.from = uint32_t(mListeners.size());
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             Component* c = object.ComponentAt(i);
-            const uint8_t hears = physics_callbacks::Of(c->TypeSlot());
+            const uint8_t hears = c->PhysicsCallbacks();
             if (hears && c->IsActiveAndEnabled()) {
                 mListeners.push_back({c, hears});
                 r.hears |= hears;

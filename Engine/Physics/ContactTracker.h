@@ -65,7 +65,7 @@ private:
         size_t found;        // its place in the order the touches were found
     };
     /// A component that overrides some of the callbacks, and which
-    /// (physics_callbacks bits).
+    /// (Component::PhysicsCallback bits).
     struct Listener {
         Component* component;
         uint8_t hears;
@@ -113,7 +113,7 @@ private:
         bool isStatic;
     };
 
-    /// The physics_callbacks bit of one callback.
+    /// The Component::PhysicsCallback bit of one callback.
     static uint8_t HookOf(Kind kind, bool trigger);
     void AddStillOverlaps(b2World& world, const CollisionMatrix& matrix);
     void AddTouch(Collider2D* a, bool sensorA, Collider2D* b, bool sensorB, b2Contact* contact);

@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Layers.h"
-#include "Engine/Core/PhysicsCallbacks.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/PhysicsKit.h"
 
 namespace lg::test {
 namespace {
-
-namespace pc = physics_callbacks;
 
 // ------------------------------------------------------------ what a type hears
 
@@ -38,29 +35,34 @@ struct HearsAnOverload : Component {
 TEST(PhysicsCallbacksTest, TellsWhichCallbacksATypeOverrides) {
     struct Case {
         const char* name;
-        uint8_t hooks;
+        uint8_t callbacks;
         uint8_t expected;
     } cases[] = {
-        {"Component", pc::OverriddenBy<Component>(), 0},
-        {"Deaf", pc::OverriddenBy<Deaf>(), 0},
-        {"Rigidbody2D", pc::OverriddenBy<Rigidbody2D>(), 0},
-        {"HearsStay", pc::OverriddenBy<HearsStay>(), pc::kContactStay},
-        {"HearsZone", pc::OverriddenBy<HearsZone>(), pc::kTriggerEnter | pc::kTriggerExit},
-        {"HearsZoneToo", pc::OverriddenBy<HearsZoneToo>(), pc::kTriggerEnter | pc::kTriggerExit},
-        {"HearsPrivately", pc::OverriddenBy<HearsPrivately>(), pc::kContactExit},
-        {"HearsAnOverload", pc::OverriddenBy<HearsAnOverload>(), pc::kTriggerStay},
-        {"ContactLog", pc::OverriddenBy<ContactLog>(), pc::kAll},
+        {"Component", Component::PhysicsCallbacksOf<Component>(), 0},
+        {"Deaf", Component::PhysicsCallbacksOf<Deaf>(), 0},
+        {"Rigidbody2D", Component::PhysicsCallbacksOf<Rigidbody2D>(), 0},
+        {"HearsStay", Component::PhysicsCallbacksOf<HearsStay>(), Component::kContactStayCallback},
+        {"HearsZone", Component::PhysicsCallbacksOf<HearsZone>(),
+         Component::kTriggerEnterCallback | Component::kTriggerExitCallback},
+        {"HearsZoneToo", Component::PhysicsCallbacksOf<HearsZoneToo>(),
+         Component::kTriggerEnterCallback | Component::kTriggerExitCallback},
+        {"HearsPrivately", Component::PhysicsCallbacksOf<HearsPrivately>(),
+         Component::kContactExitCallback},
+        {"HearsAnOverload", Component::PhysicsCallbacksOf<HearsAnOverload>(),
+         Component::kTriggerStayCallback},
+        {"ContactLog", Component::PhysicsCallbacksOf<ContactLog>(),
+         Component::kAllPhysicsCallbacks},
     };
-    for (const Case& c : cases) EXPECT_EQ(int(c.hooks), int(c.expected)) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(int(c.callbacks), int(c.expected)) << c.name;
 }
 
-TEST(PhysicsCallbacksTest, ATypeNeverNotedHearsAll) {
-    EXPECT_EQ(int(pc::Of(-1)), int(pc::kAll));
-    EXPECT_EQ(int(pc::Of(1 << 20)), int(pc::kAll));
-    struct NeverMade : Component {};
-    EXPECT_EQ(int(pc::Of(component_cast::SlotOf(typeid(NeverMade)))), int(pc::kAll));
-    pc::NoteType<NeverMade>();
-    EXPECT_EQ(int(pc::Of(component_cast::SlotOf(typeid(NeverMade)))), 0);
+TEST(PhysicsCallbacksTest, OnlyAComponentMadeForAttachingKnowsItsType) {
+    EXPECT_EQ(int(Component::Make<HearsStay>()->PhysicsCallbacks()),
+              int(Component::kContactStayCallback));
+    EXPECT_EQ(int(Component::Make<Deaf>()->PhysicsCallbacks()), 0);
+    EXPECT_EQ(int(std::make_unique<Deaf>()->PhysicsCallbacks()),
+              int(Component::kAllPhysicsCallbacks))
+        << "made any other way, it hears all";
 }
 
 // ------------------------------------------------------------ late listeners
