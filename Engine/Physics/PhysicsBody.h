@@ -32,6 +32,13 @@ struct PhysicsBody {
     Affine worldToBody{};  // from that pose
     // The body's pose when last written to the object.
     float writtenX = 0, writtenY = 0, writtenAngle = 0;
+    // What Sync skips by (values of Transform::Clock): the object's pose was
+    // last read at `poseReadAt`; the write-back of the body's own motion gave
+    // the object the stamp `motionStamp`, over the one it had, `stampBefore`.
+    // `teleports` counts the other changes of the pose (made, teleported).
+    uint64_t poseReadAt = 0;
+    uint64_t motionStamp = 0, stampBefore = 0;
+    uint64_t teleports = 0;
     int depth = 0;  // ancestors of the object, so parents are written first
     bool massDirty = true;
     bool badPoseLogged = false;

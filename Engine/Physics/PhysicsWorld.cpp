@@ -18,6 +18,12 @@ namespace {
 constexpr const char* kSettings = "Settings/Physics";
 constexpr Vec2 kDefaultGravity{0.0f, -9.81f};
 
+bool EvenlyScaledAbove(const Transform& t) {
+    for (const Transform* p = t.Parent(); p; p = p->Parent())
+        if (p->LocalScale().x != p->LocalScale().y) return false;
+    return true;
+}
+
 }  // namespace
 
 b2BodyType ToB2(BodyType2D type) {
@@ -192,6 +198,7 @@ void PhysicsWorld::Add(Collider2D& c) {
     c.mShapeDirty = true;
     c.mRefusal.clear();
     mColliders.push_back(&c);
+    mShapesPending = true;
     ++mUnattached;
 }
 
@@ -202,6 +209,7 @@ void PhysicsWorld::Remove(Collider2D& c) {
     c.mNeedsBody = false;
     if (c.mIndex < mColliders.size() && mColliders[c.mIndex] == &c) mColliders[c.mIndex] = nullptr;
     mHoles = true;
+    mShapesPending = true;
     c.mPhysics = nullptr;
     auto ids = mObjectIds.find(&c.Owner());
     if (ids != mObjectIds.end() && --ids->second.second == 0) mObjectIds.erase(ids);
@@ -263,8 +271,12 @@ void PhysicsWorld::WriteBack() {
             b->SetLinearVelocity(v);
         }
         Transform& t = pb->object->GetTransform();
+        uint64_t before = t.Stamp();
         t.SetPosition(FromB2(p));
         t.SetRotation(angle * kRadToDeg);
+        // Under evenly scaled parents the colliders keep their place in the
+        // body whatever its pose; under others they shear as it turns.
+        if (EvenlyScaledAbove(t)) pb->motionStamp = t.Stamp(), pb->stampBefore = before;
         pb->writtenX = p.x;
         pb->writtenY = p.y;
         pb->writtenAngle = angle;
@@ -279,6 +291,7 @@ void PhysicsWorld::MarkSynced(PhysicsBody& pb) {
     pb.syncedPosition = t.Position();
     pb.syncedRotation = t.Rotation();
     pb.worldToBody = Affine::Trs(pb.syncedPosition, pb.syncedRotation, {1, 1}).Inverse();
+    pb.poseReadAt = Transform::Clock();
 }
 
 void PhysicsWorld::Teleport(PhysicsBody& pb, Vec2 position, float rotation) {
@@ -287,6 +300,7 @@ void PhysicsWorld::Teleport(PhysicsBody& pb, Vec2 position, float rotation) {
     for (b2ContactEdge* e = b->GetContactList(); e; e = e->next)
         if (e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
     b->SetTransform(ToB2(position), rotation * kDegToRad);
+    ++pb.teleports;
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) WakeAround(*f);
     pb.writtenX = b->GetPosition().x;
     pb.writtenY = b->GetPosition().y;
