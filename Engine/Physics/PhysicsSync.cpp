@@ -301,6 +301,10 @@ bool PhysicsWorld::RunMayHaveMoved(const ColliderRun& run) const {
 void PhysicsWorld::SyncRun(ColliderRun& run) {
     PhysicsBody& pb = *run.body;
     SceneObject& o = *run.object;
+    if (pb.worldToBodyStale) {
+        pb.worldToBody = Affine::Trs(pb.syncedPosition, pb.syncedRotation, {1, 1}).Inverse();
+        pb.worldToBodyStale = false;
+    }
     const Affine frame = pb.worldToBody * o.GetTransform().LocalToWorld();
     const float radiusScale = RadiusScale(frame);
     for (size_t i = run.begin; i < run.end; ++i) {

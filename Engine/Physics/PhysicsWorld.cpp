@@ -18,6 +18,33 @@ namespace {
 constexpr const char* kSettings = "Settings/Physics";
 constexpr Vec2 kDefaultGravity{0.0f, -9.81f};
 
+/// The world matrix of one parent and its inverse, kept while the parent and
+/// those above it stay unwritten: bodies written back one after another
+/// under one parent share them. For a single pass that re-parents nothing.
+class ParentFrame {
+public:
+    /// What parent.LocalToWorld() gives now.
+    const Affine& ToWorld(const Transform& parent) {
+        if (&parent != mParent || parent.ChangedSince(mAt)) {
+            mParent = &parent;
+            mToWorld = parent.LocalToWorld();
+            mToLocal = mToWorld.Inverse();
+            mAt = Transform::Clock();
+        }
+        return mToWorld;
+    }
+    /// What parent.WorldToLocal() gives now.
+    const Affine& ToLocal(const Transform& parent) {
+        ToWorld(parent);
+        return mToLocal;
+    }
+
+private:
+    const Transform* mParent = nullptr;
+    uint64_t mAt = 0;
+    Affine mToWorld, mToLocal;
+};
+
 bool EvenlyScaledAbove(const Transform& t) {
     for (const Transform* p = t.Parent(); p; p = p->Parent())
         if (p->LocalScale().x != p->LocalScale().y) return false;
@@ -248,6 +275,7 @@ void PhysicsWorld::WriteBack() {
     if (mWriteOrderDirty) SortWriteOrder();
     std::vector<PhysicsBody*>& moved = mMoved;
     moved.clear();
+    ParentFrame frames;
     for (PhysicsBody* pb : mWriteOrder) {
         b2Body* b = pb->body;
         if (b->GetType() == b2_staticBody) continue;
@@ -272,7 +300,8 @@ void PhysicsWorld::WriteBack() {
         }
         Transform& t = pb->object->GetTransform();
         uint64_t before = t.Stamp();
-        t.SetPosition(FromB2(p));
+        const Transform* parent = t.Parent();
+        t.SetLocalPosition(parent ? frames.ToLocal(*parent).Apply(FromB2(p)) : FromB2(p));
         t.SetRotation(angle * kRadToDeg);
         // Under evenly scaled parents the colliders keep their place in the
         // body whatever its pose; under others they shear as it turns.
@@ -283,14 +312,18 @@ void PhysicsWorld::WriteBack() {
         moved.push_back(pb);
     }
     // Read back once all are written: a parent's move shifts its children.
-    for (PhysicsBody* pb : moved) MarkSynced(*pb);
+    for (PhysicsBody* pb : moved) {
+        const Transform& t = pb->object->GetTransform();
+        const Transform* parent = t.Parent();
+        Vec2 position = parent ? frames.ToWorld(*parent).Apply(t.LocalPosition()) : t.Position();
+        MarkSynced(*pb, position, t.Rotation());
+    }
 }
 
-void PhysicsWorld::MarkSynced(PhysicsBody& pb) {
-    const Transform& t = pb.object->GetTransform();
-    pb.syncedPosition = t.Position();
-    pb.syncedRotation = t.Rotation();
-    pb.worldToBody = Affine::Trs(pb.syncedPosition, pb.syncedRotation, {1, 1}).Inverse();
+void PhysicsWorld::MarkSynced(PhysicsBody& pb, Vec2 position, float rotation) {
+    pb.syncedPosition = position;
+    pb.syncedRotation = rotation;
+    pb.worldToBodyStale = true;  // SyncShapes makes it if it needs it
     pb.poseReadAt = Transform::Clock();
 }
 
@@ -305,7 +338,8 @@ void PhysicsWorld::Teleport(PhysicsBody& pb, Vec2 position, float rotation) {
     pb.writtenX = b->GetPosition().x;
     pb.writtenY = b->GetPosition().y;
     pb.writtenAngle = b->GetAngle();
-    MarkSynced(pb);
+    const Transform& t = pb.object->GetTransform();
+    MarkSynced(pb, t.Position(), t.Rotation());
 }
 
 void PhysicsWorld::WakeAround(b2Fixture& fixture) {

@@ -128,7 +128,8 @@ private:
 
     /// Moves the body and records that body and object agree.
     void Teleport(PhysicsBody& body, Vec2 position, float rotation);
-    void MarkSynced(PhysicsBody& body);
+    /// `position` and `rotation`: the object's world pose as read now.
+    void MarkSynced(PhysicsBody& body, Vec2 position, float rotation);
     /// Wakes the dynamic bodies that a change to this fixture may concern:
     /// Box2D leaves sleeping bodies alone even when a static shape moves,
     /// appears or changes layer next to them.
