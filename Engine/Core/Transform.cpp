@@ -16,8 +16,8 @@ Affine Transform::LocalToWorld() const {
 }
 
 bool Transform::ChangedSince(uint64_t clock) const {
-    for (const Transform* t = this; t; t = t->Parent())
-        if (t->mStamp > clock) return true;
+    for (const SceneObject* o = &mOwner; o; o = o->Parent())
+        if (o->GetTransform().mStamp > clock) return true;
     return false;
 }
 

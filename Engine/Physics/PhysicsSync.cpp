@@ -286,13 +286,13 @@ void PhysicsWorld::SyncShapes() {
 
 bool PhysicsWorld::RunMayHaveMoved(const ColliderRun& run) const {
     const PhysicsBody& pb = *run.body;
-    const Transform* own = &pb.object->GetTransform();
-    for (const Transform* t = &run.object->GetTransform(); t; t = t->Parent()) {
-        uint64_t stamp = t->Stamp();
+    const SceneObject* own = pb.object;
+    for (const SceneObject* o = run.object; o; o = o->Parent()) {
+        uint64_t stamp = o->GetTransform().Stamp();
         if (stamp <= run.checkedAt) continue;
         // The body's own motion, written back to its object after the step,
         // carries the colliders along: in the body they stay where they were.
-        if (t == own && stamp == pb.motionStamp && pb.stampBefore <= run.checkedAt) continue;
+        if (o == own && stamp == pb.motionStamp && pb.stampBefore <= run.checkedAt) continue;
         return true;
     }
     return false;

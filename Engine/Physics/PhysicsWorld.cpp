@@ -45,9 +45,9 @@ private:
     Affine mToWorld, mToLocal;
 };
 
-bool EvenlyScaledAbove(const Transform& t) {
-    for (const Transform* p = t.Parent(); p; p = p->Parent())
-        if (p->LocalScale().x != p->LocalScale().y) return false;
+bool EvenlyScaledAbove(const SceneObject& o) {
+    for (const SceneObject* p = o.Parent(); p; p = p->Parent())
+        if (Vec2 s = p->GetTransform().LocalScale(); s.x != s.y) return false;
     return true;
 }
 
@@ -305,7 +305,7 @@ void PhysicsWorld::WriteBack() {
         t.SetRotation(angle * kRadToDeg);
         // Under evenly scaled parents the colliders keep their place in the
         // body whatever its pose; under others they shear as it turns.
-        if (EvenlyScaledAbove(t)) pb->motionStamp = t.Stamp(), pb->stampBefore = before;
+        if (EvenlyScaledAbove(*pb->object)) pb->motionStamp = t.Stamp(), pb->stampBefore = before;
         pb->writtenX = p.x;
         pb->writtenY = p.y;
         pb->writtenAngle = angle;
