@@ -4,12 +4,13 @@
 //
 // - BM_HeaviestLevelFrame: a frame of physics and game logic (the world's
 //   whole frame without drawing) on the heaviest level with the longest line
-//   the drawer keeps, against a bare Box2D step of a copy of the same bodies
-//   taken at the same moment. A round measures the frames from the release
-//   until the level's verdict (won or failed) or kFramesPerRound, whichever
-//   comes first, so every sample is the level in play with that line; the
-//   copy takes as many steps. Targets: median at most 0.5 ms, and at most
-//   1.5 times the bare step.
+//   the drawer keeps, against a bare Box2D step of the same bodies. A round
+//   measures the frames from the release until the level's verdict (won or
+//   failed) or kFramesPerRound, whichever comes first, so every sample is the
+//   level in play with that line. The engine's bodies are recorded before
+//   each frame; after the round a bare copy takes one step from each record,
+//   back to back (see support/BareBox2D.h). Targets: median at most 0.5 ms,
+//   and at most 1.5 times the bare step.
 // - BM_HeaviestLevelDraw: drawing that level's frame with the in-level
 //   screen into the software device at the design resolution. Target: 4 ms.
 // - BM_EndLongestStroke: the release frame of the longest stroke in that
@@ -113,22 +114,33 @@ void BM_HeaviestLevelFrame(benchmark::State& state) {
     Samples engine, bare;
     double steps = 0, frames = 0;
     BareBox2D copy;
+    std::vector<PhysicsRecord> records;
     for (auto _ : state) {
         BenchGame* game = PlayHeaviest(state);
         if (!game) return;
         PhysicsWorld& physics = game->GetWorld().System<PhysicsWorld>();
         physics.Sync();
-        copy = CopyOf(physics);
         const uint64_t stepsBefore = physics.StepCount();
         game->ClearVerdict();
+        records.clear();
+        records.push_back(Take(physics));
         int measured = 0;
         while (measured < kFramesPerRound && !game->VerdictSent()) {
             engine.Add(TimeMs([&] { game->Frame(); }));
             ++measured;
+            records.push_back(Take(physics, &records.back()));
         }
         steps += double(physics.StepCount() - stepsBefore);
         frames += measured;
-        for (int i = 0; i < measured; ++i) bare.Add(TimeMs([&] { copy.Step(kStep); }));
+        // The copy's first step makes the contacts the engine already has;
+        // every timed step then starts where the engine's did.
+        copy = BareBox2D{};
+        copy.Follow(records.front());
+        copy.Step(kStep);
+        for (int i = 0; i < measured; ++i) {
+            copy.Follow(records[size_t(i)]);
+            bare.Add(TimeMs([&] { copy.Step(kStep); }));
+        }
     }
     Describe(state, Levels::Get().heaviest);
     engine.Report(state, "frame");
@@ -139,7 +151,7 @@ void BM_HeaviestLevelFrame(benchmark::State& state) {
     state.counters["bodies"] = copy.bodies;
     state.counters["fixtures"] = copy.fixtures;
     state.counters["joints"] = copy.joints;
-    state.counters["joints_not_copied"] = copy.skippedJoints;
+    state.counters["not_copied"] = copy.skipped;
 }
 BENCHMARK(BM_HeaviestLevelFrame)->Iterations(40)->Unit(benchmark::kMillisecond);
 

@@ -16,8 +16,6 @@ void Component::SetEnabled(bool enabled) {
     if (mOwner && mOwner->IsLive()) SyncState();
 }
 
-bool Component::IsActiveAndEnabled() const { return IsAlive() && mEnabledCalled; }
-
 void Component::SyncState() {
     if (!IsAlive() || mTornDown) return;
     if (!mCreated && mOwner->ActiveInHierarchy()) {

@@ -11,9 +11,19 @@
 //   OnDisable     each time it stops being active and enabled
 //   OnDestroy     once, at the end of the frame in which it was destroyed
 // Contact and trigger callbacks arrive after each physics step.
+//
+// The frame loops visit a component only for the per-frame hooks (OnStart,
+// OnFixedUpdate, OnUpdate, OnLateUpdate) its concrete type overrides; the
+// rest would run the empty defaults anyway. The type is read where the
+// component is made (SceneObject::AddComponent, a template's factory); one
+// made elsewhere counts as overriding all four.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Object.h"
@@ -37,7 +47,30 @@ public:
 
     bool Enabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return mEnabledCalled && IsAlive(); }
+
+    /// The per-frame hooks, as bits.
+    enum FrameHook : uint8_t {
+        kStartHook = 1,
+        kFixedUpdateHook = 2,
+        kUpdateHook = 4,
+        kLateUpdateHook = 8,
+        kAllFrameHooks = 15,
+    };
+    /// The per-frame hooks T overrides. A hook counts as left alone only when
+    /// no class between Component and T declares it again; an override of any
+    /// access, or a name that is ambiguous, counts as overridden.
+    template <typename T>
+    static constexpr uint8_t FrameHooksOf();
+    /// Makes a T that knows which per-frame hooks it overrides; the way
+    /// components are made for attaching.
+    template <typename T, typename... Args>
+    static std::unique_ptr<T> Make(Args&&... args) {
+        std::unique_ptr<T> made(new T(std::forward<Args>(args)...));
+        made->mFrameHooks = FrameHooksOf<T>();
+        return made;
+    }
+    uint8_t FrameHooks() const { return mFrameHooks; }
 
     /// Shortcut for Owner().GetComponent<T>() (defined in SceneObject.h).
     template <typename T>
@@ -98,6 +131,24 @@ private:
     bool mEnabledCalled = false;
     bool mStarted = false;
     bool mTornDown = false;
+    uint8_t mFrameHooks = kAllFrameHooks;
 };
+
+template <typename T>
+constexpr uint8_t Component::FrameHooksOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    // A member pointer's class is the class that declares the member, so
+    // &T::OnUpdate is a pointer into Component exactly when nothing below
+    // overrides it. Asked here, where Component's own hooks are reachable.
+    using Hook = void (Component::*)();
+    uint8_t hooks = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::OnStart), Hook>; }) hooks |= kStartHook;
+    if (!requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), Hook>; })
+        hooks |= kFixedUpdateHook;
+    if (!requires { requires std::is_same_v<decltype(&T::OnUpdate), Hook>; }) hooks |= kUpdateHook;
+    if (!requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Hook>; })
+        hooks |= kLateUpdateHook;
+    return hooks;
+}
 
 }  // namespace lg

@@ -83,7 +83,7 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(AttachComponent(Component::Make<T>(std::forward<Args>(args)...)));
     }
     Component* AttachComponent(std::unique_ptr<Component> component);
 

@@ -200,12 +200,23 @@ void World::CollectRunnable() {
     if (mRunnableBuilt && version == mRunnableVersion) return;
     mRunnableBuilt = true;
     mRunnableVersion = version;
-    mRunnable.clear();
+    mFixedRunnable.clear();
+    mFrameRunnable.clear();
+    mLateRunnable.clear();
+    // Each list keeps the tree order. A component whose type overrides none
+    // of OnStart, OnUpdate and OnLateUpdate is never marked started: the mark
+    // only guards those hooks, and they are empty for it.
+    constexpr uint8_t kFrameHooks =
+        Component::kStartHook | Component::kUpdateHook | Component::kLateUpdateHook;
     auto visit = [this](auto& self, SceneObject& o) -> void {
         if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
         for (size_t i = 0; i < o.ComponentCount(); ++i) {
             Component* c = o.ComponentAt(i);
-            if (c->IsActiveAndEnabled()) mRunnable.push_back(c);
+            if (!c->IsActiveAndEnabled()) continue;
+            const uint8_t hooks = c->FrameHooks();
+            if (hooks & Component::kFixedUpdateHook) mFixedRunnable.push_back(c);
+            if (hooks & kFrameHooks) mFrameRunnable.push_back(c);
+            if (hooks & Component::kLateUpdateHook) mLateRunnable.push_back(c);
         }
         for (size_t i = 0; i < o.ChildCount(); ++i) self(self, *o.Child(i));
     };
@@ -237,7 +248,7 @@ void World::Frame(float dt) {
         ++steps;
         mTime.delta = mTime.fixedDelta;
         CollectRunnable();
-        for (Component* c : mRunnable)
+        for (Component* c : mFixedRunnable)
             if (c->IsActiveAndEnabled()) c->OnFixedUpdate();
         float fixed = mTime.fixedDelta;
         ForEachSystem([fixed](WorldSystem& s) { s.FixedStep(fixed); });
@@ -248,19 +259,21 @@ void World::Frame(float dt) {
     mTime.delta = frameDelta;
 
     CollectRunnable();
-    for (Component* c : mRunnable)
+    for (Component* c : mFrameRunnable)
         if (!c->mStarted && c->IsActiveAndEnabled()) {
             c->mStarted = true;
             c->OnStart();
         }
-    for (Component* c : mRunnable) {
+    for (Component* c : mFrameRunnable) {
         if (!c->IsActiveAndEnabled()) continue;
         if (!c->mStarted) {
             c->mStarted = true;
             c->OnStart();
             if (!c->IsActiveAndEnabled()) continue;
         }
-        c->OnUpdate();
+        // Also passed for one that only starts or only updates late: it
+        // may start here, and its late update waits for that.
+        if (c->FrameHooks() & Component::kUpdateHook) c->OnUpdate();
     }
     ForEachSystem([](WorldSystem& s) { s.Update(); });
 
@@ -268,7 +281,7 @@ void World::Frame(float dt) {
     RunInvokes();
 
     CollectRunnable();
-    for (Component* c : mRunnable)
+    for (Component* c : mLateRunnable)
         if (c->mStarted && c->IsActiveAndEnabled()) c->OnLateUpdate();
     ForEachSystem([](WorldSystem& s) { s.LateUpdate(); });
     ForEachSystem([](WorldSystem& s) { s.Render(); });

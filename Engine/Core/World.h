@@ -169,7 +169,12 @@ private:
 
     std::vector<SceneObject*> mPendingObjects;
     std::vector<Component*> mPendingComponents;
-    std::vector<Component*> mRunnable;  // kept while SceneObject::RunnableVersion holds
+    // The active and enabled components whose type overrides OnFixedUpdate;
+    // OnStart, OnUpdate or OnLateUpdate; OnLateUpdate. In tree order, kept
+    // while SceneObject::RunnableVersion holds.
+    std::vector<Component*> mFixedRunnable;
+    std::vector<Component*> mFrameRunnable;
+    std::vector<Component*> mLateRunnable;
     uint64_t mRunnableVersion = 0;
     bool mRunnableBuilt = false;
 

@@ -41,6 +41,11 @@ struct PhysicsBody {
     uint64_t motionStamp = 0, stampBefore = 0;
     uint64_t teleports = 0;
     int depth = 0;  // ancestors of the object, so parents are written first
+    // The force and the torque about the centre of mass pushed onto the body
+    // for the coming step. Box2D sums them until its step and keeps the sums
+    // to itself; a copy of the world takes them from here.
+    Vec2 pushedForce{};
+    float pushedTorque = 0;
     bool massDirty = true;
     bool badPoseLogged = false;
 };

@@ -266,9 +266,17 @@ void PhysicsWorld::FixedStep(float dt) {
     Sync();
     mWorld->Step(dt, mVelocityIterations, mPositionIterations);
     ++mSteps;
+    if (mPushed) {  // the step used the pushes up
+        mPushed = false;
+        for (auto& b : mBodies) b->pushedForce = {}, b->pushedTorque = 0;
+    }
     WriteBack();
     mContacts.Collect(*mWorld, mColliders, mMatrix);
     mContacts.Deliver();
+}
+
+const PhysicsBody* PhysicsWorld::BodyOf(const b2Body& body) {
+    return reinterpret_cast<const PhysicsBody*>(const_cast<b2Body&>(body).GetUserData().pointer);
 }
 
 void PhysicsWorld::WriteBack() {

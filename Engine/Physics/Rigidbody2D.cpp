@@ -69,8 +69,10 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
     if (type == mBodyType) return;
     mBodyType = type;
     if (b2Body* b = Native()) {
-        b->SetType(ToB2(type));
+        b->SetType(ToB2(type));  // drops the pushes too
         b->SetAwake(true);
+        mBody->pushedForce = {};
+        mBody->pushedTorque = 0;
         mBody->massDirty = true;
     }
 }
@@ -136,18 +138,29 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::AddForce(Vec2 force) {
     if (!Check(*this, "force", force)) return;
-    if (b2Body* b = Native()) b->ApplyForceToCenter(ToB2(force), true);
+    if (b2Body* b = Native()) b->ApplyForceToCenter(ToB2(force), true), NotePush(force, 0);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint) {
     if (!Check(*this, "force", force) || !Check(*this, "force position", worldPoint)) return;
     SyncMass();  // the lever arm is measured from the centre of mass
-    if (b2Body* b = Native()) b->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+    if (b2Body* b = Native()) {
+        b->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+        NotePush(force, Vec2::Cross(worldPoint - FromB2(b->GetWorldCenter()), force));
+    }
 }
 
 void Rigidbody2D::AddTorque(float torque) {
     if (!Check(*this, "torque", torque)) return;
-    if (b2Body* b = Native()) b->ApplyTorque(torque, true);
+    if (b2Body* b = Native()) b->ApplyTorque(torque, true), NotePush({}, torque);
+}
+
+void Rigidbody2D::NotePush(Vec2 force, float torque) {
+    // Box2D keeps a push only on a dynamic body (which it has just woken).
+    if (mBody->body->GetType() != b2_dynamicBody) return;
+    mBody->pushedForce += force;
+    mBody->pushedTorque += torque;
+    mPhysics->mPushed = true;
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {

@@ -94,6 +94,8 @@ private:
     /// Hands pending colliders and mass changes over, for the calls that
     /// depend on the mass at once.
     void SyncMass() const;
+    /// Keeps the engine's copy of what Box2D sums for the coming step.
+    void NotePush(Vec2 force, float torque);
 
     BodyType2D mBodyType = BodyType2D::Dynamic;
     float mGravityScale = 1.0f;

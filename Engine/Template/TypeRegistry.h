@@ -236,7 +236,7 @@ struct ComponentRegistrar {
     ComponentRegistrar(const char* name, void (*define)(TypeBuilder<T>&)) {
         ComponentType& type = TypeRegistry::AddComponent(name, typeid(T));
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            type.mFactory = [] { return std::unique_ptr<Component>(new T()); };
+            type.mFactory = [] { return std::unique_ptr<Component>(Component::Make<T>()); };
         type.mIsInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
         TypeBuilder<T> builder(type);
         define(builder);

@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/DrawLayers.h"
 #include "Engine/Template/Register.h"
+#include "Engine/UI/UILayout.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/UI/UIWalk.h"
 
@@ -16,6 +17,17 @@ bool Canvas::IsRoot() const {
 }
 
 bool Canvas::IsLayer() const { return IsRoot() || mOverrideSorting; }
+
+// Both decide which canvases the layout pass runs, and in what order.
+void Canvas::SetSortingOrder(int order) {
+    if (order != mSortingOrder) UILayout::NoteEdit();
+    mSortingOrder = order;
+}
+
+void Canvas::SetOverrideSorting(bool on) {
+    if (on != mOverrideSorting) UILayout::NoteEdit();
+    mOverrideSorting = on;
+}
 
 void Canvas::OnEnable() {
     World* world = World::Current();

@@ -19,9 +19,9 @@ public:
     static constexpr int kDrawOrderBase = 1000;
 
     int SortingOrder() const { return mSortingOrder; }
-    void SetSortingOrder(int order) { mSortingOrder = order; }
+    void SetSortingOrder(int order);
     bool OverrideSorting() const { return mOverrideSorting; }
-    void SetOverrideSorting(bool on) { mOverrideSorting = on; }
+    void SetOverrideSorting(bool on);
 
     /// No canvas above it.
     bool IsRoot() const;

@@ -5,6 +5,11 @@
 
 namespace lg {
 
+void CanvasGroup::SetInteractable(bool on) {
+    if (on != mInteractable) ++sInteractionVersion;
+    mInteractable = on;
+}
+
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->Parent())
         if (auto* g = o->GetComponent<CanvasGroup>(); g && g->Enabled() && !g->mInteractable) return false;

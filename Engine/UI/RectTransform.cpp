@@ -4,41 +4,50 @@
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasSpace.h"
+#include "Engine/UI/UILayout.h"
 
 namespace lg {
+
+void RectTransform::Assign(Vec2& field, Vec2 value) {
+    const bool changed = !(field == value);
+    field = value;
+    if (changed) UILayout::NoteEdit();
+}
 
 void RectTransform::SetAnchorMin(Vec2 a) {
     Sync();
     Vec2 anchored = AnchoredPosition();
-    mAnchorMin = a;
+    Assign(mAnchorMin, a);
     SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetAnchorMax(Vec2 a) {
     Sync();
     Vec2 anchored = AnchoredPosition();
-    mAnchorMax = a;
+    Assign(mAnchorMax, a);
     SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Vec2 anchored = AnchoredPosition();
-    mAnchorMin = min;
-    mAnchorMax = max;
+    Assign(mAnchorMin, min);
+    Assign(mAnchorMax, max);
     SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetPivot(Vec2 p) {
     Vec2 anchored = AnchoredPosition();
-    mPivot = p;
+    Assign(mPivot, p);
     SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetSize(Vec2 size) {
     RectTransform* parent = ParentRect();
     Vec2 parentSize = parent ? parent->Size() : Vec2{};
-    mSizeDelta = size - Mul(parentSize, mAnchorMax - mAnchorMin);
+    Assign(mSizeDelta, size - Mul(parentSize, mAnchorMax - mAnchorMin));
 }
+
+void RectTransform::SetSizeDelta(Vec2 d) { Assign(mSizeDelta, d); }
 
 const RectTransform::Links& RectTransform::Linked() const {
     // Both answers follow from the tree and its components alone.

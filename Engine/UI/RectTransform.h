@@ -34,7 +34,7 @@ public:
     void SetAnchorMax(Vec2 a);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 p);
-    void SetSizeDelta(Vec2 d) { mSizeDelta = d; }
+    void SetSizeDelta(Vec2 d);
     /// Sets sizeDelta so that the size becomes `size` with the current anchors.
     void SetSize(Vec2 size);
 
@@ -69,6 +69,10 @@ public:
     static void DefineType(TypeBuilder<RectTransform>& t);
 
 private:
+    friend class UILayout;
+    /// Stores a value a rectangle's place follows from, telling the layout
+    /// pass when it really changed.
+    static void Assign(Vec2& field, Vec2 value);
     /// The parent's rectangle and whether this is a root canvas, kept while
     /// SceneObject::RunnableVersion holds: the layout asks for them up the
     /// tree from every object.

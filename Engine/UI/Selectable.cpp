@@ -37,11 +37,29 @@ void Selectable::OnDisable() {
     ApplyTint();
 }
 
+Selectable::TintInputs Selectable::CurrentTintInputs() const {
+    return {SceneObject::RunnableVersion(), CanvasGroup::InteractionVersion(), mInteractable, mPressed};
+}
+
 void Selectable::ApplyTint() {
+    mTintInputs = CurrentTintInputs();
     Graphic* g = TargetGraphic();
+    mTinted = g;
     if (!g) return;
-    if (!IsInteractable() && IsActiveAndEnabled()) g->SetStateTint(mDisabledColor);
-    else g->SetStateTint(mPressed ? mPressedColor : mNormalColor);
+    if (!IsInteractable() && IsActiveAndEnabled()) mTint = mDisabledColor;
+    else mTint = mPressed ? mPressedColor : mNormalColor;
+    g->SetStateTint(mTint);
+}
+
+void Selectable::OnLateUpdate() {
+    // While nothing the tint follows from changed, the lookups up the tree
+    // would find the same; the tint is still set again, as code may have
+    // tinted the graphic since.
+    if (mTintInputs == CurrentTintInputs()) {
+        if (mTinted) mTinted->SetStateTint(mTint);
+        return;
+    }
+    ApplyTint();
 }
 
 void Selectable::DefineType(TypeBuilder<Selectable>& t) {

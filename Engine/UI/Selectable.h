@@ -3,6 +3,8 @@
 // fields): the interactable switch, the pressed state and the colour tint of
 // the target graphic (normal, pressed, disabled).
 
+#include <cstdint>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
@@ -31,7 +33,7 @@ public:
 protected:
     void OnEnable() override { ApplyTint(); }
     void OnDisable() override;
-    void OnLateUpdate() override { ApplyTint(); }
+    void OnLateUpdate() override;
     void ApplyTint();
 
     bool mInteractable = true;
@@ -40,6 +42,22 @@ protected:
     Color mPressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color mDisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     bool mPressed = false;
+
+private:
+    /// What the tint follows from besides the colours: the tree with its
+    /// activation and enabling (the target graphic, the groups above), the
+    /// groups' interaction switches and the control's own state.
+    struct TintInputs {
+        uint64_t tree = ~uint64_t(0);
+        uint64_t groups = 0;
+        bool interactable = false;
+        bool pressed = false;
+        bool operator==(const TintInputs&) const = default;
+    };
+    TintInputs CurrentTintInputs() const;
+    TintInputs mTintInputs;          // at the last ApplyTint
+    Graphic* mTinted = nullptr;      // its target, valid while mTintInputs.tree holds
+    Color mTint = Color::White();    // what it set
 };
 
 }  // namespace lg

@@ -31,7 +31,7 @@ std::vector<Canvas*> UISystem::CanvasesByOrder() const {
 }
 
 void UISystem::UpdateLayout() {
-    for (Canvas* c : CanvasesByOrder()) UIWalk::Run(*c, nullptr, nullptr);
+    mLayout.Update([this] { return CanvasesByOrder(); });
 }
 
 template <typename F>

@@ -14,6 +14,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/WorldSystem.h"
 #include "Engine/UI/PointerTarget.h"
+#include "Engine/UI/UILayout.h"
 #include "Engine/UI/UIWalk.h"
 
 namespace lg {
@@ -44,7 +45,8 @@ public:
     Graphic* HitTest(Vec2 pixel);
     /// The control that a press at a pixel reaches, or null (covered, none, not interactable).
     Component* ClickTargetAt(Vec2 pixel);
-    /// Applies the layouts of every canvas (grids, scroll views) without drawing.
+    /// Applies the layouts of every canvas (grids, scroll views) without
+    /// drawing; next to nothing while nothing they follow from changed.
     void UpdateLayout();
 
     InputField* Focused() const;
@@ -89,6 +91,7 @@ private:
     Vec2 mLastPosition;
     bool mDragging = false;
     std::vector<UIHit> mHits;  // reused
+    UILayout mLayout;
 };
 
 /// The UI queries game code uses.

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include <box2d/box2d.h>
+
 #include "Engine/Physics/EdgeCollider2D.h"
+#include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/PhysicsKit.h"
 #include "Engine/Template/Resources.h"
@@ -124,6 +130,53 @@ TEST_F(PhysicsBodyTest, AnglesAreDegreesAndForcesLastOneStep) {
     ball->GetComponent<CircleCollider2D>()->SetDensity(4);
     Step();
     EXPECT_NEAR(rb->Mass(), 4 * kPi * 0.25f, 1e-4f);
+}
+
+// Box2D keeps the sums of the pushes for its next step to itself; the engine
+// keeps the same sums beside them, for copies of the world.
+TEST_F(PhysicsBodyTest, PushesForTheNextStepAreKeptUntilItUsesThem) {
+    struct Case {
+        const char* name;
+        BodyType2D type;
+        std::function<void(Rigidbody2D&)> push;
+        Vec2 force;
+        float torque;
+    };
+    const std::vector<Case> cases = {
+        {"force", BodyType2D::Dynamic, [](Rigidbody2D& rb) { rb.AddForce({3, -1}); }, {3, -1}, 0},
+        // 2 N up, 0.5 m right of the centre: 1 N m about it.
+        {"force at a point", BodyType2D::Dynamic,
+         [](Rigidbody2D& rb) { rb.AddForceAtPosition({0, 2}, rb.Position() + Vec2{0.5f, 0}); },
+         {0, 2}, 1},
+        {"torque", BodyType2D::Dynamic, [](Rigidbody2D& rb) { rb.AddTorque(4); }, {}, 4},
+        {"pushes add up", BodyType2D::Dynamic,
+         [](Rigidbody2D& rb) { rb.AddForce({1, 0}), rb.AddForce({2, 1}), rb.AddTorque(-1); },
+         {3, 1}, -1},
+        {"a kinematic body takes none", BodyType2D::Kinematic,
+         [](Rigidbody2D& rb) { rb.AddForce({5, 0}), rb.AddTorque(2); }, {}, 0},
+        {"a new body type drops them", BodyType2D::Dynamic,
+         [](Rigidbody2D& rb) { rb.AddForce({5, 0}), rb.SetBodyType(BodyType2D::Kinematic); },
+         {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* ball = MakeBall({0, 10}, 0.5f, c.type);
+        auto* rb = ball->GetComponent<Rigidbody2D>();
+        Step();
+        const PhysicsBody* pb = nullptr;
+        for (const b2Body* b = Physics().Box2DWorld().GetBodyList(); b; b = b->GetNext())
+            if (const PhysicsBody* p = PhysicsWorld::BodyOf(*b); p && p->rigidbody == rb) pb = p;
+        ASSERT_NE(pb, nullptr);
+        c.push(*rb);
+        EXPECT_NEAR(pb->pushedForce.x, c.force.x, 1e-5f);
+        EXPECT_NEAR(pb->pushedForce.y, c.force.y, 1e-5f);
+        EXPECT_NEAR(pb->pushedTorque, c.torque, 1e-5f);
+        Step();
+        EXPECT_EQ(pb->pushedForce, Vec2{});
+        EXPECT_EQ(pb->pushedTorque, 0.0f);
+        Destroy(ball);
+        Step();
+    }
 }
 
 TEST_F(PhysicsBodyTest, FrozenAxesStayPut) {

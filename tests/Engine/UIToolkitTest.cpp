@@ -30,6 +30,7 @@
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/UIDriver.h"
 #include "Engine/UI/UISystem.h"
+#include "support/UIRect.h"
 #include "support/WorldFixture.h"
 
 namespace lg::test {
@@ -60,15 +61,6 @@ protected:
         o->AddComponent<RectTransform>();
         o->AddComponent<lg::Canvas>()->SetSortingOrder(order);
         return o;
-    }
-    static RectTransform* MakeRect(SceneObject* parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size,
-                               Vec2 pos = {}) {
-        SceneObject* o = SceneObject::Create(name, parent);
-        auto* rt = o->AddComponent<RectTransform>();
-        rt->SetAnchors(anchorMin, anchorMax);
-        rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition(pos);
-        return rt;
     }
     static Button* MakeButton(SceneObject* parent, const char* name, Vec2 pos, int* clicks) {
         RectTransform* rt = MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, pos);
