@@ -15,6 +15,12 @@ Affine Transform::LocalToWorld() const {
     return m;
 }
 
+bool Transform::ChangedSince(uint64_t clock) const {
+    for (const SceneObject* o = &mOwner; o; o = o->Parent())
+        if (o->GetTransform().mStamp > clock) return true;
+    return false;
+}
+
 Vec2 Transform::Position() const {
     Transform* p = Parent();
     return p ? p->TransformPoint(mLocalPosition) : mLocalPosition;
@@ -23,6 +29,7 @@ Vec2 Transform::Position() const {
 void Transform::SetPosition(Vec2 world) {
     Transform* p = Parent();
     mLocalPosition = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 float Transform::Rotation() const {
@@ -34,6 +41,7 @@ float Transform::Rotation() const {
 void Transform::SetRotation(float worldDegrees) {
     Transform* p = Parent();
     mLocalRotation = p ? worldDegrees - p->Rotation() : worldDegrees;
+    Touch();
 }
 
 Vec2 Transform::LossyScale() const {

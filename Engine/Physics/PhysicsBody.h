@@ -29,9 +29,17 @@ struct PhysicsBody {
     // pose before a step means code moved the object.
     Vec2 syncedPosition{};
     float syncedRotation = 0;
-    Affine worldToBody{};  // from that pose
+    Affine worldToBody{};  // from that pose, unless stale
+    bool worldToBodyStale = false;
     // The body's pose when last written to the object.
     float writtenX = 0, writtenY = 0, writtenAngle = 0;
+    // What Sync skips by (values of Transform::Clock): the object's pose was
+    // last read at `poseReadAt`; the write-back of the body's own motion gave
+    // the object the stamp `motionStamp`, over the one it had, `stampBefore`.
+    // `teleports` counts the other changes of the pose (made, teleported).
+    uint64_t poseReadAt = 0;
+    uint64_t motionStamp = 0, stampBefore = 0;
+    uint64_t teleports = 0;
     int depth = 0;  // ancestors of the object, so parents are written first
     // The force and the torque about the centre of mass pushed onto the body
     // for the coming step. Box2D sums them until its step and keeps the sums

@@ -143,6 +143,7 @@ PhysicsBody& PhysicsWorld::MakeBody(SceneObject& object, Rigidbody2D* rb) {
     pb.syncedPosition = t.Position();
     pb.syncedRotation = t.Rotation();
     pb.worldToBody = Affine::Trs(position, rotation, {1, 1}).Inverse();
+    pb.poseReadAt = Transform::Clock();
     pb.badPoseLogged = badPose;
     mBodies.push_back(std::move(owned));
     if (rb)
@@ -150,6 +151,7 @@ PhysicsBody& PhysicsWorld::MakeBody(SceneObject& object, Rigidbody2D* rb) {
     else
         mStaticBodyOf[&object] = &pb;
     mWriteOrderDirty = true;
+    mShapesPending = true;
     return pb;
 }
 
@@ -169,6 +171,7 @@ void PhysicsWorld::DestroyBody(PhysicsBody& pb) {
         std::find_if(mBodies.begin(), mBodies.end(), [&](const auto& b) { return b.get() == &pb; });
     mBodies.erase(it);
     mWriteOrderDirty = true;
+    mShapesPending = true;
 }
 
 PhysicsBody* PhysicsWorld::BodyFor(SceneObject& object) {
@@ -186,6 +189,9 @@ void PhysicsWorld::ResolveBodies() {
         mHierarchySeen = SceneObject::HierarchyVersion();
         mResolveAll = true;
         mWriteOrderDirty = true;
+        // Another parent is another chain of placements to read.
+        mShapesPending = true;
+        for (auto& b : mBodies) b->poseReadAt = 0;
     }
     // A second Rigidbody2D on an object takes over when the first one goes.
     for (Rigidbody2D* rb : mRigidbodies)
@@ -208,6 +214,7 @@ void PhysicsWorld::ResolveBodies() {
             c->mBody = target;
             target->colliders.push_back(c);
             c->mShapeDirty = true;
+            mShapesPending = true;
         }
         if (c->mNeedsBody) c->mNeedsBody = false, --mUnattached;
     }
@@ -218,6 +225,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
     PhysicsBody* pb = c.mBody;
     if (!pb) return;
     DestroyFixtures(c, 0);
+    mShapesPending = true;
     auto& list = pb->colliders;
     list.erase(std::find(list.begin(), list.end(), &c));
     c.mBody = nullptr;
@@ -228,6 +236,9 @@ void PhysicsWorld::SyncPoses() {
     for (auto& owned : mBodies) {
         PhysicsBody& pb = *owned;
         const Transform& t = pb.object->GetTransform();
+        // Unwritten since last read, the chain gives the same pose again.
+        if (!t.ChangedSince(pb.poseReadAt)) continue;
+        pb.poseReadAt = Transform::Clock();
         Vec2 p = t.Position();
         float r = t.Rotation();
         if (p == pb.syncedPosition && r == pb.syncedRotation) continue;
@@ -246,20 +257,58 @@ void PhysicsWorld::SyncPoses() {
 // ---------------------------------------------------------------- shapes
 
 void PhysicsWorld::SyncShapes() {
-    SceneObject* lastObject = nullptr;
-    PhysicsBody* lastBody = nullptr;
-    Affine frame;
-    float radiusScale = 1;
-    for (Collider2D* c : mColliders) {
-        // A body whose object was moved somewhere absurd keeps its old shapes.
-        if (!c || !c->mBody || c->mBody->badPoseLogged) continue;
-        SceneObject& o = c->Owner();
-        if (&o != lastObject || c->mBody != lastBody) {
-            lastObject = &o;
-            lastBody = c->mBody;
-            frame = c->mBody->worldToBody * o.GetTransform().LocalToWorld();
-            radiusScale = RadiusScale(frame);
+    if (mShapesPending) {
+        // Regroup every collider; the new runs are all checked below.
+        mShapesPending = false;
+        mRuns.clear();
+        for (size_t i = 0; i < mColliders.size(); ++i) {
+            Collider2D* c = mColliders[i];
+            if (!c || !c->mBody) {
+                mShapesPending = true;  // a hole, gone with the compaction
+                continue;
+            }
+            ColliderRun* run = mRuns.empty() ? nullptr : &mRuns.back();
+            if (!run || run->end != i || run->object != &c->Owner() || run->body != c->mBody)
+                run = &mRuns.emplace_back(ColliderRun{i, i, &c->Owner(), c->mBody});
+            ++run->end;
         }
+    }
+    for (ColliderRun& run : mRuns) {
+        // A body whose object was moved somewhere absurd keeps its old shapes.
+        if (run.body->badPoseLogged) continue;
+        if (run.checked && run.layer == run.object->Layer() &&
+            run.teleportsSeen == run.body->teleports && !RunMayHaveMoved(run))
+            run.checkedAt = Transform::Clock();
+        else
+            SyncRun(run);
+    }
+}
+
+bool PhysicsWorld::RunMayHaveMoved(const ColliderRun& run) const {
+    const PhysicsBody& pb = *run.body;
+    const SceneObject* own = pb.object;
+    for (const SceneObject* o = run.object; o; o = o->Parent()) {
+        uint64_t stamp = o->GetTransform().Stamp();
+        if (stamp <= run.checkedAt) continue;
+        // The body's own motion, written back to its object after the step,
+        // carries the colliders along: in the body they stay where they were.
+        if (o == own && stamp == pb.motionStamp && pb.stampBefore <= run.checkedAt) continue;
+        return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::SyncRun(ColliderRun& run) {
+    PhysicsBody& pb = *run.body;
+    SceneObject& o = *run.object;
+    if (pb.worldToBodyStale) {
+        pb.worldToBody = Affine::Trs(pb.syncedPosition, pb.syncedRotation, {1, 1}).Inverse();
+        pb.worldToBodyStale = false;
+    }
+    const Affine frame = pb.worldToBody * o.GetTransform().LocalToWorld();
+    const float radiusScale = RadiusScale(frame);
+    for (size_t i = run.begin; i < run.end; ++i) {
+        Collider2D* c = mColliders[i];
         if (o.Layer() != c->mLayer) {
             c->mLayer = o.Layer();
             for (auto& slot : c->mFixtures) {
@@ -267,11 +316,15 @@ void PhysicsWorld::SyncShapes() {
                 WakeAround(*slot.fixture);
             }
         }
-        if (c->mShapeDirty || !Near(frame, c->mBuiltFrame, c->mBody->syncedPosition))
+        if (c->mShapeDirty || !Near(frame, c->mBuiltFrame, pb.syncedPosition))
             BuildShapes(*c, frame, radiusScale);
         else if (c->mMaterialDirty)
             ApplyMaterial(*c);
     }
+    run.checkedAt = Transform::Clock();
+    run.teleportsSeen = pb.teleports;
+    run.layer = o.Layer();
+    run.checked = true;
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D& c, size_t from) {
@@ -471,6 +524,7 @@ void PhysicsWorld::RebuildJoint(Joint2D& j) {
 
 void PhysicsWorld::CompactLists() {
     mHoles = false;
+    mShapesPending = true;
     std::erase(mRigidbodies, nullptr);
     std::erase(mJoints, nullptr);
     std::erase(mColliders, nullptr);

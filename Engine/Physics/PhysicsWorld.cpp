@@ -18,6 +18,39 @@ namespace {
 constexpr const char* kSettings = "Settings/Physics";
 constexpr Vec2 kDefaultGravity{0.0f, -9.81f};
 
+/// The world matrix of one parent and its inverse, kept while the parent and
+/// those above it stay unwritten: bodies written back one after another
+/// under one parent share them. For a single pass that re-parents nothing.
+class ParentFrame {
+public:
+    /// What parent.LocalToWorld() gives now.
+    const Affine& ToWorld(const Transform& parent) {
+        if (&parent != mParent || parent.ChangedSince(mAt)) {
+            mParent = &parent;
+            mToWorld = parent.LocalToWorld();
+            mToLocal = mToWorld.Inverse();
+            mAt = Transform::Clock();
+        }
+        return mToWorld;
+    }
+    /// What parent.WorldToLocal() gives now.
+    const Affine& ToLocal(const Transform& parent) {
+        ToWorld(parent);
+        return mToLocal;
+    }
+
+private:
+    const Transform* mParent = nullptr;
+    uint64_t mAt = 0;
+    Affine mToWorld, mToLocal;
+};
+
+bool EvenlyScaledAbove(const SceneObject& o) {
+    for (const SceneObject* p = o.Parent(); p; p = p->Parent())
+        if (Vec2 s = p->GetTransform().LocalScale(); s.x != s.y) return false;
+    return true;
+}
+
 }  // namespace
 
 b2BodyType ToB2(BodyType2D type) {
@@ -192,6 +225,7 @@ void PhysicsWorld::Add(Collider2D& c) {
     c.mShapeDirty = true;
     c.mRefusal.clear();
     mColliders.push_back(&c);
+    mShapesPending = true;
     ++mUnattached;
 }
 
@@ -202,6 +236,7 @@ void PhysicsWorld::Remove(Collider2D& c) {
     c.mNeedsBody = false;
     if (c.mIndex < mColliders.size() && mColliders[c.mIndex] == &c) mColliders[c.mIndex] = nullptr;
     mHoles = true;
+    mShapesPending = true;
     c.mPhysics = nullptr;
     auto ids = mObjectIds.find(&c.Owner());
     if (ids != mObjectIds.end() && --ids->second.second == 0) mObjectIds.erase(ids);
@@ -248,6 +283,7 @@ void PhysicsWorld::WriteBack() {
     if (mWriteOrderDirty) SortWriteOrder();
     std::vector<PhysicsBody*>& moved = mMoved;
     moved.clear();
+    ParentFrame frames;
     for (PhysicsBody* pb : mWriteOrder) {
         b2Body* b = pb->body;
         if (b->GetType() == b2_staticBody) continue;
@@ -271,22 +307,32 @@ void PhysicsWorld::WriteBack() {
             b->SetLinearVelocity(v);
         }
         Transform& t = pb->object->GetTransform();
-        t.SetPosition(FromB2(p));
+        uint64_t before = t.Stamp();
+        const Transform* parent = t.Parent();
+        t.SetLocalPosition(parent ? frames.ToLocal(*parent).Apply(FromB2(p)) : FromB2(p));
         t.SetRotation(angle * kRadToDeg);
+        // Under evenly scaled parents the colliders keep their place in the
+        // body whatever its pose; under others they shear as it turns.
+        if (EvenlyScaledAbove(*pb->object)) pb->motionStamp = t.Stamp(), pb->stampBefore = before;
         pb->writtenX = p.x;
         pb->writtenY = p.y;
         pb->writtenAngle = angle;
         moved.push_back(pb);
     }
     // Read back once all are written: a parent's move shifts its children.
-    for (PhysicsBody* pb : moved) MarkSynced(*pb);
+    for (PhysicsBody* pb : moved) {
+        const Transform& t = pb->object->GetTransform();
+        const Transform* parent = t.Parent();
+        Vec2 position = parent ? frames.ToWorld(*parent).Apply(t.LocalPosition()) : t.Position();
+        MarkSynced(*pb, position, t.Rotation());
+    }
 }
 
-void PhysicsWorld::MarkSynced(PhysicsBody& pb) {
-    const Transform& t = pb.object->GetTransform();
-    pb.syncedPosition = t.Position();
-    pb.syncedRotation = t.Rotation();
-    pb.worldToBody = Affine::Trs(pb.syncedPosition, pb.syncedRotation, {1, 1}).Inverse();
+void PhysicsWorld::MarkSynced(PhysicsBody& pb, Vec2 position, float rotation) {
+    pb.syncedPosition = position;
+    pb.syncedRotation = rotation;
+    pb.worldToBodyStale = true;  // SyncShapes makes it if it needs it
+    pb.poseReadAt = Transform::Clock();
 }
 
 void PhysicsWorld::Teleport(PhysicsBody& pb, Vec2 position, float rotation) {
@@ -295,11 +341,13 @@ void PhysicsWorld::Teleport(PhysicsBody& pb, Vec2 position, float rotation) {
     for (b2ContactEdge* e = b->GetContactList(); e; e = e->next)
         if (e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
     b->SetTransform(ToB2(position), rotation * kDegToRad);
+    ++pb.teleports;
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) WakeAround(*f);
     pb.writtenX = b->GetPosition().x;
     pb.writtenY = b->GetPosition().y;
     pb.writtenAngle = b->GetAngle();
-    MarkSynced(pb);
+    const Transform& t = pb.object->GetTransform();
+    MarkSynced(pb, t.Position(), t.Rotation());
 }
 
 void PhysicsWorld::WakeAround(b2Fixture& fixture) {

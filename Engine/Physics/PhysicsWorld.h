@@ -110,6 +110,12 @@ private:
     void DestroyFixtures(Collider2D& c, size_t from);
     void SyncPoses();
     void SyncShapes();
+    struct ColliderRun;
+    /// The checks of each of the run's colliders: layer, placement, material.
+    void SyncRun(ColliderRun& run);
+    /// False when nothing that places the run's colliders in their body can
+    /// have changed since they were last checked.
+    bool RunMayHaveMoved(const ColliderRun& run) const;
     void BuildShapes(Collider2D& c, const Affine& toBody, float radiusScale);
     void ApplyMaterial(Collider2D& c);
     void ApplyMass(PhysicsBody& body);
@@ -124,7 +130,8 @@ private:
 
     /// Moves the body and records that body and object agree.
     void Teleport(PhysicsBody& body, Vec2 position, float rotation);
-    void MarkSynced(PhysicsBody& body);
+    /// `position` and `rotation`: the object's world pose as read now.
+    void MarkSynced(PhysicsBody& body, Vec2 position, float rotation);
     /// Wakes the dynamic bodies that a change to this fixture may concern:
     /// Box2D leaves sleeping bodies alone even when a static shape moves,
     /// appears or changes layer next to them.
@@ -151,6 +158,19 @@ private:
     std::vector<PhysicsBody*> mWriteOrder;              // parents first
     std::vector<PhysicsBody*> mMoved;                   // scratch of WriteBack
     std::vector<Shape2D> mShapeScratch;
+    // Neighbours in mColliders on one object and one body, as SyncShapes
+    // last went through them all; stale after any change to the list, to a
+    // collider's body or to a collider (mShapesPending).
+    struct ColliderRun {
+        size_t begin = 0, end = 0;  // in mColliders
+        SceneObject* object = nullptr;
+        PhysicsBody* body = nullptr;
+        uint64_t checkedAt = 0;      // Transform::Clock at the last check
+        uint64_t teleportsSeen = 0;  // the body's teleports then
+        int layer = 0;               // the object's layer then
+        bool checked = false;
+    };
+    std::vector<ColliderRun> mRuns;
     std::vector<b2Fixture*> mQueryScratch;
     // Lookups only; nothing iterates these, so their order never matters.
     std::unordered_map<const SceneObject*, Rigidbody2D*> mRigidbodyOf;
@@ -171,6 +191,7 @@ private:
     bool mWriteOrderDirty = true;
     bool mRefilterAll = false;
     bool mJointsDirty = false;
+    bool mShapesPending = true;  // mRuns is stale: check every collider
     size_t mUnattached = 0;  // colliders waiting for a body
 };
 

@@ -211,6 +211,50 @@ TEST_F(LifecycleTest, TransformMapsPointsBothWays) {
     EXPECT_NEAR(back.y, 0, 1e-5);
 }
 
+TEST_F(LifecycleTest, ATransformKnowsWhetherItOrOneAboveItWasWrittenSince) {
+    // Root > Parent > Watched > Child, and Sibling under Parent.
+    enum Who { kRoot, kParent, kWatched, kChild, kSibling };
+    struct Case {
+        const char* name;
+        Who who;
+        std::function<void(Transform&)> write;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"own local position", kWatched, [](Transform& t) { t.SetLocalPosition({1, 0}); }, true},
+        {"own local rotation", kWatched, [](Transform& t) { t.SetLocalRotation(10); }, true},
+        {"own scale", kWatched, [](Transform& t) { t.SetLocalScale({1, 2}); }, true},
+        {"own even scale", kWatched, [](Transform& t) { t.SetLocalScale(2); }, true},
+        {"own world position", kWatched, [](Transform& t) { t.SetPosition({3, 3}); }, true},
+        {"own world rotation", kWatched, [](Transform& t) { t.SetRotation(30); }, true},
+        {"own translation", kWatched, [](Transform& t) { t.Translate({1, 1}); }, true},
+        {"the very same value", kWatched,
+         [](Transform& t) { t.SetLocalPosition(t.LocalPosition()); }, true},
+        {"parent", kParent, [](Transform& t) { t.SetLocalScale(3); }, true},
+        {"root", kRoot, [](Transform& t) { t.SetLocalRotation(5); }, true},
+        {"child", kChild, [](Transform& t) { t.SetLocalPosition({4, 0}); }, false},
+        {"sibling", kSibling, [](Transform& t) { t.SetPosition({4, 0}); }, false},
+        {"reads only", kWatched,
+         [](Transform& t) { (void)t.LocalToWorld(), (void)t.Position(), (void)t.Rotation(); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* root = SceneObject::Create("Root");
+        SceneObject* parent = SceneObject::Create("Parent", root);
+        SceneObject* watched = SceneObject::Create("Watched", parent);
+        SceneObject* objects[] = {root, parent, watched, SceneObject::Create("Child", watched),
+                                  SceneObject::Create("Sibling", parent)};
+        uint64_t clock = Transform::Clock();
+        EXPECT_FALSE(watched->GetTransform().ChangedSince(clock));
+        EXPECT_TRUE(watched->GetTransform().ChangedSince(watched->GetTransform().Stamp() - 1))
+            << "made counts as written";
+        c.write(objects[c.who]->GetTransform());
+        EXPECT_EQ(watched->GetTransform().ChangedSince(clock), c.changed);
+        EXPECT_FALSE(watched->GetTransform().ChangedSince(Transform::Clock()));
+    }
+}
+
 TEST_F(LifecycleTest, UpdateOrderFollowsEveryChangeToTheTree) {
     // The world keeps its list of components to update between frames; each
     // change below must show in the very next frame's order.
