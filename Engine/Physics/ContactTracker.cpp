@@ -46,8 +46,7 @@ void ContactTracker::AddTouch(Collider2D* a, bool sensorA, Collider2D* b, bool s
     mTouches.push_back({key, lo->mId, hi->mId, lo, hi, contact, aLow, mTouches.size()});
 }
 
-void ContactTracker::Collect(b2World& world, const std::vector<Collider2D*>&,
-                             const CollisionMatrix& matrix) {
+void ContactTracker::Collect(b2World& world, const CollisionMatrix& matrix) {
     mTouches.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;

@@ -42,8 +42,7 @@ public:
     /// still those before the bodies met.
     void NoteBegin(b2Contact* contact);
     void NoteEnd(b2Contact* contact);
-    void Collect(b2World& world, const std::vector<Collider2D*>& colliders,
-                 const CollisionMatrix& matrix);
+    void Collect(b2World& world, const CollisionMatrix& matrix);
     void Deliver();
     size_t PairCount() const { return mPairs.size(); }
 

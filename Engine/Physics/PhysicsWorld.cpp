@@ -271,7 +271,7 @@ void PhysicsWorld::FixedStep(float dt) {
         for (auto& b : mBodies) b->pushedForce = {}, b->pushedTorque = 0;
     }
     WriteBack();
-    mContacts.Collect(*mWorld, mColliders, mMatrix);
+    mContacts.Collect(*mWorld, mMatrix);
     mContacts.Deliver();
 }
 
