@@ -153,21 +153,21 @@ private:
     uint8_t mPhysicsCallbacks = kAllPhysicsCallbacks;
 };
 
+// A member pointer's class is the class that declares the member, so
+// &T::member is a pointer into Component exactly when no class between
+// Component and T declares the member again. Asked inside Component, where
+// its own hooks are reachable; an override this cannot see counts as one.
+#define LG_REDECLARES(T, member, Signature) \
+    (!requires { requires std::is_same_v<decltype(&T::member), Signature>; })
+
 template <typename T>
 constexpr uint8_t Component::FrameHooksOf() {
     static_assert(std::is_base_of_v<Component, T>);
-    // A member pointer's class is the class that declares the member, so
-    // &T::OnUpdate is a pointer into Component exactly when nothing below
-    // overrides it. Asked here, where Component's own hooks are reachable.
     using Hook = void (Component::*)();
-    uint8_t hooks = 0;
-    if (!requires { requires std::is_same_v<decltype(&T::OnStart), Hook>; }) hooks |= kStartHook;
-    if (!requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), Hook>; })
-        hooks |= kFixedUpdateHook;
-    if (!requires { requires std::is_same_v<decltype(&T::OnUpdate), Hook>; }) hooks |= kUpdateHook;
-    if (!requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Hook>; })
-        hooks |= kLateUpdateHook;
-    return hooks;
+    return (LG_REDECLARES(T, OnStart, Hook) ? kStartHook : 0) |
+           (LG_REDECLARES(T, OnFixedUpdate, Hook) ? kFixedUpdateHook : 0) |
+           (LG_REDECLARES(T, OnUpdate, Hook) ? kUpdateHook : 0) |
+           (LG_REDECLARES(T, OnLateUpdate, Hook) ? kLateUpdateHook : 0);
 }
 
 template <typename T>
@@ -175,20 +175,14 @@ constexpr uint8_t Component::PhysicsCallbacksOf() {
     static_assert(std::is_base_of_v<Component, T>);
     using Solid = void (Component::*)(const Contact2D&);
     using Trigger = void (Component::*)(Collider2D&);
-    uint8_t callbacks = 0;
-    if (!requires { requires std::is_same_v<decltype(&T::OnContactEnter), Solid>; })
-        callbacks |= kContactEnterCallback;
-    if (!requires { requires std::is_same_v<decltype(&T::OnContactStay), Solid>; })
-        callbacks |= kContactStayCallback;
-    if (!requires { requires std::is_same_v<decltype(&T::OnContactExit), Solid>; })
-        callbacks |= kContactExitCallback;
-    if (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>; })
-        callbacks |= kTriggerEnterCallback;
-    if (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Trigger>; })
-        callbacks |= kTriggerStayCallback;
-    if (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Trigger>; })
-        callbacks |= kTriggerExitCallback;
-    return callbacks;
+    return (LG_REDECLARES(T, OnContactEnter, Solid) ? kContactEnterCallback : 0) |
+           (LG_REDECLARES(T, OnContactStay, Solid) ? kContactStayCallback : 0) |
+           (LG_REDECLARES(T, OnContactExit, Solid) ? kContactExitCallback : 0) |
+           (LG_REDECLARES(T, OnTriggerEnter, Trigger) ? kTriggerEnterCallback : 0) |
+           (LG_REDECLARES(T, OnTriggerStay, Trigger) ? kTriggerStayCallback : 0) |
+           (LG_REDECLARES(T, OnTriggerExit, Trigger) ? kTriggerExitCallback : 0);
 }
+
+#undef LG_REDECLARES
 
 }  // namespace lg
