@@ -3,8 +3,8 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasSpace.h"
-#include "Engine/UI/PointerTarget.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIWalk.h"
 
 namespace lg {
 
@@ -21,10 +21,7 @@ void UILayout::Run(const std::vector<Canvas*>& canvases) {
 }
 
 void UILayout::Visit(SceneObject& o, bool layerRoot) {
-    if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
-    if (!layerRoot)
-        if (auto* c = o.GetComponent<Canvas>(); c && c->IsActiveAndEnabled() && c->OverrideSorting())
-            return;  // laid out as a layer of its own
+    if (UIWalk::LeavesOut(o, layerRoot)) return;
 
     if (auto* rt = o.GetComponent<RectTransform>()) {
         rt->Sync();
@@ -36,12 +33,8 @@ void UILayout::Visit(SceneObject& o, bool layerRoot) {
             if (!(ref == ref)) mAlways = true;
         }
     }
-    for (size_t i = 0; i < o.ComponentCount(); ++i)
-        if (auto* layout = ComponentCast<LayoutController>(o.ComponentAt(i));
-            layout && o.ComponentAt(i)->IsActiveAndEnabled()) {
-            layout->ApplyLayout();
-            mAlways = true;
-        }
+    // Controllers overwrite their children on every pass.
+    if (UIWalk::ApplyLayouts(o)) mAlways = true;
     for (size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), false);
 }
 

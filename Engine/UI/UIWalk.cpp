@@ -39,10 +39,7 @@ public:
     Walker(DrawList* out, std::vector<UIHit>* hits) : mOut(out), mHits(hits), mView(Screen::Current()) {}
 
     void Visit(SceneObject& o, State s, bool layerRoot) {
-        if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
-        if (!layerRoot)
-            if (auto* c = o.GetComponent<Canvas>(); c && c->IsActiveAndEnabled() && c->OverrideSorting())
-                return;  // drawn as a layer of its own
+        if (UIWalk::LeavesOut(o, layerRoot)) return;
 
         auto* rt = o.GetComponent<RectTransform>();
         if (rt) rt->Sync();
@@ -52,10 +49,7 @@ public:
             s.interactable = s.interactable && g->Interactable();
             s.blocks = s.blocks && g->BlocksPointer();
         }
-        for (size_t i = 0; i < o.ComponentCount(); ++i)
-            if (auto* layout = ComponentCast<LayoutController>(o.ComponentAt(i));
-                layout && o.ComponentAt(i)->IsActiveAndEnabled())
-                layout->ApplyLayout();
+        UIWalk::ApplyLayouts(o);
 
         Mask* mask = o.GetComponent<Mask>();
         if (mask && !mask->IsActiveAndEnabled()) mask = nullptr;
@@ -114,6 +108,24 @@ private:
 };
 
 }  // namespace
+
+bool UIWalk::LeavesOut(const SceneObject& o, bool layerRoot) {
+    if (!o.IsAlive() || !o.ActiveInHierarchy()) return true;
+    if (layerRoot) return false;
+    const auto* c = o.GetComponent<Canvas>();
+    return c && c->IsActiveAndEnabled() && c->OverrideSorting();
+}
+
+bool UIWalk::ApplyLayouts(SceneObject& o) {
+    bool any = false;
+    for (size_t i = 0; i < o.ComponentCount(); ++i)
+        if (auto* layout = ComponentCast<LayoutController>(o.ComponentAt(i));
+            layout && o.ComponentAt(i)->IsActiveAndEnabled()) {
+            layout->ApplyLayout();
+            any = true;
+        }
+    return any;
+}
 
 void UIWalk::Run(Canvas& canvas, DrawList* out, std::vector<UIHit>* hits) {
     SceneObject& root = canvas.Owner();

@@ -14,6 +14,7 @@ namespace lg {
 
 class Canvas;
 class Graphic;
+class SceneObject;
 
 /// A clipping rectangle in the local space of its mask, chained to the masks above.
 struct UIClip {
@@ -35,6 +36,13 @@ class UIWalk {
 public:
     /// Either output may be null.
     static void Run(Canvas& canvas, DrawList* out, std::vector<UIHit>* hits);
+
+    // The steps every walk over the UI tree shares (the layout pass walks too).
+    /// Whether a walk from above leaves `o` out: dead, inactive, or a canvas
+    /// that is a layer of its own, walked from there (`layerRoot`).
+    static bool LeavesOut(const SceneObject& o, bool layerRoot);
+    /// Runs `o`'s active layout controllers; whether it has any.
+    static bool ApplyLayouts(SceneObject& o);
 };
 
 }  // namespace lg
