@@ -197,8 +197,7 @@ void World::FlushDestroyed() {
 void World::CollectRunnable() {
     // Rebuilt only after a change to the tree, its activation or enabling.
     const uint64_t version = SceneObject::RunnableVersion();
-    if (mRunnableBuilt && version == mRunnableVersion) return;
-    mRunnableBuilt = true;
+    if (version == mRunnableVersion) return;
     mRunnableVersion = version;
     mFixedRunnable.clear();
     mFrameRunnable.clear();

@@ -175,8 +175,7 @@ private:
     std::vector<Component*> mFixedRunnable;
     std::vector<Component*> mFrameRunnable;
     std::vector<Component*> mLateRunnable;
-    uint64_t mRunnableVersion = 0;
-    bool mRunnableBuilt = false;
+    uint64_t mRunnableVersion = ~uint64_t(0);  // SceneObject::RunnableVersion when listed
 
     std::vector<RoutineSlot> mRoutines;
     RoutineId mNextRoutineId = 0;

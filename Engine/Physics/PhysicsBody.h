@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Engine/Core/Affine.h"
 #include "Engine/Core/Math.h"
 
 class b2Body;
@@ -29,8 +28,6 @@ struct PhysicsBody {
     // pose before a step means code moved the object.
     Vec2 syncedPosition{};
     float syncedRotation = 0;
-    Affine worldToBody{};  // from that pose, unless stale
-    bool worldToBodyStale = false;
     // The body's pose when last written to the object.
     float writtenX = 0, writtenY = 0, writtenAngle = 0;
     // What Sync skips by (values of Transform::Clock): the object's pose was

@@ -142,7 +142,6 @@ PhysicsBody& PhysicsWorld::MakeBody(SceneObject& object, Rigidbody2D* rb) {
     pb.writtenAngle = def.angle;
     pb.syncedPosition = t.Position();
     pb.syncedRotation = t.Rotation();
-    pb.worldToBody = Affine::Trs(position, rotation, {1, 1}).Inverse();
     pb.poseReadAt = Transform::Clock();
     pb.badPoseLogged = badPose;
     mBodies.push_back(std::move(owned));
@@ -301,11 +300,9 @@ bool PhysicsWorld::RunMayHaveMoved(const ColliderRun& run) const {
 void PhysicsWorld::SyncRun(ColliderRun& run) {
     PhysicsBody& pb = *run.body;
     SceneObject& o = *run.object;
-    if (pb.worldToBodyStale) {
-        pb.worldToBody = Affine::Trs(pb.syncedPosition, pb.syncedRotation, {1, 1}).Inverse();
-        pb.worldToBodyStale = false;
-    }
-    const Affine frame = pb.worldToBody * o.GetTransform().LocalToWorld();
+    // World space to the body's, from the pose body and object last agreed on.
+    const Affine worldToBody = Affine::Trs(pb.syncedPosition, pb.syncedRotation, {1, 1}).Inverse();
+    const Affine frame = worldToBody * o.GetTransform().LocalToWorld();
     const float radiusScale = RadiusScale(frame);
     for (size_t i = run.begin; i < run.end; ++i) {
         Collider2D* c = mColliders[i];

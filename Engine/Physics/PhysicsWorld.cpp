@@ -331,7 +331,6 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::MarkSynced(PhysicsBody& pb, Vec2 position, float rotation) {
     pb.syncedPosition = position;
     pb.syncedRotation = rotation;
-    pb.worldToBodyStale = true;  // SyncShapes makes it if it needs it
     pb.poseReadAt = Transform::Clock();
 }
 

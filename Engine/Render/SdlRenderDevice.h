@@ -68,7 +68,7 @@ private:
     std::vector<SDL_Vertex> mVertices;
     std::vector<AxisQuad> mQuads;
     bool mSoftware = false;
-    bool mRasterInto = false;  // triangles go to RasterTriangles
+    bool mRasterInto = false;  // triangles, see-through fills and upright copies go to the raster
     std::vector<raster::Vertex> mRasterVertices;
     SDL_Texture* mFillStrip = nullptr;  // see BlendFillAsCopies
     int mFillStripWidth = 0;

@@ -52,13 +52,12 @@ void RectTransform::SetSizeDelta(Vec2 d) { Assign(mSizeDelta, d); }
 const RectTransform::Links& RectTransform::Linked() const {
     // Both answers follow from the tree and its components alone.
     const uint64_t version = SceneObject::RunnableVersion();
-    if (!mLinks.known || mLinks.version != version) {
+    if (mLinks.version != version) {
         SceneObject* parent = Owner().Parent();
         mLinks.parent = parent ? parent->GetComponent<RectTransform>() : nullptr;
         Canvas* c = GetComponent<Canvas>();
         mLinks.rootCanvas = c && c->IsRoot();
         mLinks.version = version;
-        mLinks.known = true;
     }
     return mLinks;
 }

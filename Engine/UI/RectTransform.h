@@ -77,8 +77,7 @@ private:
     /// SceneObject::RunnableVersion holds: the layout asks for them up the
     /// tree from every object.
     struct Links {
-        uint64_t version = 0;
-        bool known = false;
+        uint64_t version = ~uint64_t(0);  // SceneObject::RunnableVersion when found
         bool rootCanvas = false;
         RectTransform* parent = nullptr;
     };
