@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MMO/Data/MMOFinishEntry.h"
-#include "tests/MMO/MMOTaskSupport.h"
+#include "MMOTaskSupport.h"
 
 namespace lg::test {
 namespace {
