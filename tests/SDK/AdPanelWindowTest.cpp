@@ -74,8 +74,11 @@ TEST(AdPanelWindowTest, TheRewardedPanelShowsInTheGameWindow) {
     if (!OnPath("xvfb-run") || !OnPath("xauth")) GTEST_SKIP() << "needs xvfb-run and xauth (scripts/setup)";
     std::filesystem::remove(OutputPath(kPicture));
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    // The X and D-Bus client libraries keep allocations to the end of the
+    // process, which a sanitizer build would report as leaks of the run;
+    // the same code runs headless, leak-checked, in the other SDK tests.
     const std::string command = fmt::format(
-        "env {}=1 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "
+        "env {}=1 ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "
         "timeout 60 xvfb-run -a -s '-screen 0 800x800x24' '{}' --gtest_filter=AdPanelWindowTest.* > /dev/null 2>&1",
         kChildFlag, self);
     const int status = std::system(command.c_str());

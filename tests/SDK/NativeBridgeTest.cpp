@@ -29,6 +29,8 @@ TEST_F(NativeBridgeTest, EachOperationSendsItsMethodAndTypedArgumentsInOrder) {
         row.op(bridge);
         EXPECT_EQ(sdk->Described(), row.sent) << row.name;
     }
+    EXPECT_TRUE(ORVSDKCallback::initCallback) << "Init stores the one-shot init callback";
+    EXPECT_TRUE(ORVSDKCallback::gameFocusCallback && ORVSDKCallback::rewardClickCallback) << "the listeners are stored";
 }
 
 TEST_F(NativeBridgeTest, AFailingCallIsOneErrorLineAndNothingEscapes) {
