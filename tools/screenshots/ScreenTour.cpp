@@ -204,10 +204,10 @@ void ScreenTour::LevelScreens(int level, const std::vector<Vec2>& winning, const
     Shot("win_screen_needle");
     Close(CommonConst::UIWin);
 
-    UIManager::GetInstance()->ShowUIForms("UINativeWin", std::any(false));
+    UIManager::GetInstance()->ShowUIForms(CommonConst::UIWin_Native, std::any(false));
     Wait(1.0f);
     Shot("native_win");
-    Close("UINativeWin");
+    Close(CommonConst::UIWin_Native);
 
     UIManager::GetInstance()->ShowUIForms("UINewSkinShow", std::any(kOfferedSkin));
     Wait(1.0f);

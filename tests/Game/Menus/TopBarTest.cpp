@@ -28,7 +28,7 @@ protected:
         MenuFixture::SetUp();
         UserInfo::SetKey(300);
         ASSERT_TRUE(StartGame());
-        bar = ui->GetForm<UITopInfo>("UITopInfo");
+        bar = ui->GetUITopInfo();
         ASSERT_TRUE(bar && bar->CoinText() && bar->ChangeText());
     }
     /// The flying-icon bursts alive under the pop-up layer.

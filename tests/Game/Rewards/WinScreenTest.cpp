@@ -15,7 +15,7 @@
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/Rewards/CoinTally.h"
 #include "Game/Rewards/GameRun.h"
-#include "Game/UI/Screens/UINativeWin/UIWin_Native.h"
+#include "Game/UI/Screens/UIWin_Native/UIWin_Native.h"
 #include "Game/UI/Screens/UIWin/UIWin.h"
 #include "SDK/OfflineSDK.h"
 #include "SDK/SDKUtilityTool.h"
@@ -66,7 +66,7 @@ protected:
         EXPECT_EQ(Root().GameSceneState(), SceneState::Game);
         EXPECT_FALSE(Root().IsChangingScene()) << "the next level loads inside the same scene";
         EXPECT_FALSE(IsShown("UIWin"));
-        EXPECT_FALSE(IsShown("UINativeWin"));
+        EXPECT_FALSE(IsShown(CommonConst::UIWin_Native));
     }
 };
 
@@ -186,7 +186,7 @@ TEST_F(WinScreenTest, ANativeAdIsAskedForOnlyWithTheFlagAndAlwaysRemovedAtClose)
 
 TEST_F(WinScreenTest, NativeScreenAsksForItsAdATenthOfASecondAfterEveryOpening) {
     UserInfo::SetMMOLevel(2);
-    ASSERT_NE(UI().ShowUIForms("UINativeWin", std::any(false)), nullptr);
+    ASSERT_NE(UI().ShowUIForms(CommonConst::UIWin_Native, std::any(false)), nullptr);
     Step(4);
     EXPECT_EQ(OfflineSDK::Count("Native show Native_Stage_Success"), 0u);
     Step(4);
@@ -194,9 +194,9 @@ TEST_F(WinScreenTest, NativeScreenAsksForItsAdATenthOfASecondAfterEveryOpening) 
 }
 
 TEST_F(WinScreenTest, NativeScreenClosedWithinATenthOfASecondAsksForNoAd) {
-    ASSERT_NE(UI().ShowUIForms("UINativeWin"), nullptr);
+    ASSERT_NE(UI().ShowUIForms(CommonConst::UIWin_Native), nullptr);
     Step(1);
-    UI().CloseUIForms("UINativeWin");
+    UI().CloseUIForms(CommonConst::UIWin_Native);
     Step(20);
     EXPECT_EQ(OfflineSDK::Count("Native show Native_Stage_Success"), 0u);
     EXPECT_GE(OfflineSDK::Count("Native remove"), 1u);
@@ -205,15 +205,15 @@ TEST_F(WinScreenTest, NativeScreenClosedWithinATenthOfASecondAsksForNoAd) {
 TEST_F(WinScreenTest, NativeScreenPlusOneAndANextThatClosesAtOnce) {
     CoinTally coins;
     UserInfo::SetMMOLevel(2);
-    UI().ShowUIForms("UINativeWin");
+    UI().ShowUIForms(CommonConst::UIWin_Native);
     Step(2);
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Click("Normal/UINativeWin/AddOneButton"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Click("Normal/UIWin_Native/AddOneButton"));
     EXPECT_EQ(UserInfo::Key(), 3);
     BasicLevelLogic::Instance()->Skip2Lv(2);  // the win has advanced the level already
-    UI().ShowUIForms("UINativeWin");
+    UI().ShowUIForms(CommonConst::UIWin_Native);
     Step(2);
-    ASSERT_TRUE(Click("Normal/UINativeWin/NextButton"));
-    EXPECT_FALSE(IsShown("UINativeWin"));
+    ASSERT_TRUE(Click("Normal/UIWin_Native/NextButton"));
+    EXPECT_FALSE(IsShown(CommonConst::UIWin_Native));
     EXPECT_EQ(coins.changes, (std::vector<int32_t>{1, 1, 1, kReward}));
     EXPECT_EQ(OfflineSDK::Count("MMO_RewardGet false") + OfflineSDK::Count("MMO_RewardGet true"), 0u);
     Step(2);
@@ -224,12 +224,12 @@ TEST_F(WinScreenTest, NativeScreenAdClaimWithMultiplierTwo) {
     CoinTally coins;
     UserInfo::SetMMOLevel(4);
     BasicLevelLogic::Instance()->Skip2Lv(2);
-    auto* win = static_cast<UIWin_Native*>(UI().ShowUIForms("UINativeWin"));
+    auto* win = static_cast<UIWin_Native*>(UI().ShowUIForms(CommonConst::UIWin_Native));
     Step(2);
     OfflineSDK::PayNextRewardedAdForTests(true);
-    PutNeedle("UINativeWin", 80);  // inside x2
-    ASSERT_TRUE(Click("Normal/UINativeWin/AdMultiplyButton"));
-    EXPECT_FALSE(IsShown("UINativeWin"));
+    PutNeedle(CommonConst::UIWin_Native, 80);  // inside x2
+    ASSERT_TRUE(Click("Normal/UIWin_Native/AdMultiplyButton"));
+    EXPECT_FALSE(IsShown(CommonConst::UIWin_Native));
     EXPECT_EQ(coins.changes, (std::vector<int32_t>{kReward, kReward}));
     win->OnNextClick();
     EXPECT_EQ(UserInfo::Key(), 2 * kReward) << "one claim per showing";
