@@ -22,6 +22,7 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Hint/LevelTipManager.h"
 #include "Game/Level/BasicLevelLogic.h"
+#include "Game/UI/Screens/Currency/LoadAssetTool.h"
 #include "Game/UI/Screens/UINewSkin/UINewSkinGet.h"
 #include "Game/UI/Screens/UIWin/WinScreenBase.h"
 
@@ -214,14 +215,13 @@ void ScreenTour::LevelScreens(int level, const std::vector<Vec2>& winning, const
     Shot("new_skin");
     Close("UINewSkinShow");
 
-    if (auto popup = Resources::Load<Template>(UINewSkinGet::kTemplatePath)) {
-        if (SceneObject* made = popup->Instantiate(UIManager::GetInstance()->TraPopUp())) {
-            if (auto* get = made->GetComponent<UINewSkinGet>()) get->ShowUI(kPopUpSkin);
-            Wait(1.0f);
-            Shot("new_skin_popup");
-            Destroy(made);
-            Step(2);
-        }
+    if (UINewSkinGet* popup = LoadAssetTool::ShowUINewSkinGet(kPopUpSkin, UIManager::GetInstance()->TraPopUp(), {})) {
+        Wait(1.0f);
+        Shot("new_skin_popup");
+        Destroy(&popup->Owner());
+        Step(2);
+    } else {
+        mFailures.push_back("the new-skin pop-up did not load");
     }
 }
 

@@ -2,7 +2,8 @@
 // wins it, the win screen opens, and the claims are taken by tapping. The
 // balance changes exactly once per showing by the right amount, whatever the
 // order of "no thanks" and an ad result, and the next level loads in the
-// same scene, also behind an interstitial that stays open for a while.
+// same scene, also behind an interstitial that stays open for a while. The
+// multiplier under the needle and the amounts it gives are checked alone.
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,32 @@ TEST_F(WinScreenTest, NativeScreenAdClaimWithMultiplierTwo) {
     EXPECT_EQ(UserInfo::Key(), 2 * kReward) << "one claim per showing";
     Step(2);
     ExpectNextLevelLoaded();
+}
+
+// The multiplier under the needle and the amounts it gives.
+class WinMath : public UIWin {
+public:
+    void Set(int reward, float multiple) {
+        mRewardNum = reward;
+        mCurMultiple = multiple;
+    }
+};
+
+TEST(WinMultiplierTest, AreasAndTruncatedAmounts) {
+    WinMath win;  // the shipped areas: x3 [0, 48), x2 [48, 128), x1.5 [128, 224)
+    struct { float x, multiple; } needles[] = {
+        {0, 3}, {47.9f, 3}, {-47.9f, 3}, {48, 2}, {-48, 2}, {127.9f, 2}, {128, 1.5f}, {-223.9f, 1.5f}, {224, 1}, {-300, 1}, {300, 1},
+    };
+    for (auto n : needles) EXPECT_EQ(win.MultipleAt(n.x), n.multiple) << "needle at " << n.x;
+
+    struct { int reward; float multiple; int shown, extra; } amounts[] = {
+        {201, 1.5f, 301, 100}, {150, 2, 300, 150}, {333, 1.5f, 499, 166}, {1000, 3, 3000, 2000}, {7, 1, 7, 0},
+    };
+    for (auto a : amounts) {
+        win.Set(a.reward, a.multiple);
+        EXPECT_EQ(win.MultipliedReward(), a.shown) << a.reward << " x " << a.multiple;
+        EXPECT_EQ(win.ExtraReward(), a.extra) << a.reward << " x " << a.multiple;
+    }
 }
 
 }  // namespace
