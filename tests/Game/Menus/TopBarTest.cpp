@@ -25,6 +25,8 @@
 #include "Game/UI/Screens/UIFixed/UIFixed.h"
 #include "Game/UI/Screens/UITopInfo/UITopInfo.h"
 #include "MenuFixture.h"
+#include "SDK/OfflineSDK.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace lg::test {
 namespace {
@@ -196,6 +198,46 @@ TEST_F(TopBarTest, ASeededFlightTakesTheSameExactPathEveryTime) {
     const int burstFrame = int(std::lround(CurrencyShow::kBurstSeconds * 60));
     EXPECT_NEAR(first[size_t(burstFrame)][0].x, burst.x, 0.01f);
     EXPECT_NEAR(first[size_t(burstFrame)][0].y, burst.y, 0.01f);
+}
+
+TEST_F(TopBarTest, TheGetCoinPopUpOffersAnAdOnlyWhileTheSdkRunsThem) {
+    const std::string button = "PopUp/UIBuyKey/Frame/Button_Get";
+    auto iconShown = [this, &button] {
+        SceneObject* icon = GetWorld().FindObject("Canvas/" + button + "/Icon");
+        return icon && icon->ActiveInHierarchy();
+    };
+    auto labelX = [this, &button] {
+        SceneObject* label = GetWorld().FindObject("Canvas/" + button + "/Label");
+        return label ? label->GetComponent<RectTransform>()->AnchoredPosition().x : -1.0f;
+    };
+
+    // Offline: no ad, so no ad icon, and the coin comes at once.
+    Open("UIBuyKey");
+    EXPECT_FALSE(iconShown());
+    EXPECT_EQ(labelX(), 0.0f) << "the label alone is centred";
+    const int before = UserInfo::Key();
+    ASSERT_TRUE(Tap(button));
+    EXPECT_EQ(UserInfo::Key(), before + 1);
+    ui->CloseUIForms("UIBuyKey");
+
+    // A front that runs ads: the icon shows and the coin waits for the ad to pay.
+    SDKUtilityTool::SetRunsRewardedAdsForTests(true);
+    Open("UIBuyKey");
+    EXPECT_TRUE(iconShown());
+    EXPECT_GT(labelX(), 0.0f) << "beside the icon";
+    ASSERT_TRUE(Tap(button));
+    EXPECT_EQ(UserInfo::Key(), before + 1) << "an ad that does not show pays nothing";
+    EXPECT_TRUE(ui->IsShown("UITip")) << "and says so";
+    Wait(1.2f);  // the tip has gone
+    OfflineSDK::PayNextRewardedAdForTests();
+    ASSERT_TRUE(Tap(button));
+    EXPECT_EQ(UserInfo::Key(), before + 2);
+    ui->CloseUIForms("UIBuyKey");
+    SDKUtilityTool::SetRunsRewardedAdsForTests(false);
+
+    Open("UIBuyKey");
+    EXPECT_FALSE(iconShown()) << "each opening asks again";
+    EXPECT_EQ(labelX(), 0.0f);
 }
 
 TEST(MultipleRollerTest, TheNeedleSweepsTurnsAtTheEndsAndReadsTheZoneUnderIt) {

@@ -84,6 +84,7 @@ TEST_F(WinScreenTest, FirstWinsShowNextAtOnceAndTheClaimPaysOnceThenTheNextLevel
     EXPECT_TRUE(Active("UIWin", "NoSkinProgressGroup"));
     EXPECT_EQ(TextOf("UIWin", "RewardText"), "+" + std::to_string(kReward));
     EXPECT_EQ(TextOf("UIWin", "OneKeyText"), "+1");
+    EXPECT_FALSE(Active("UIWin", "OneKeyText")) << "nothing here grants a single unit: the +1 stays hidden";
 
     ASSERT_TRUE(Click("Normal/UIWin/NextButton"));
     EXPECT_EQ(UserInfo::Key(), kReward);
@@ -208,6 +209,11 @@ TEST_F(WinScreenTest, NativeScreenPlusOneAndANextThatClosesAtOnce) {
     UserInfo::SetMMOLevel(2);
     UI().ShowUIForms(CommonConst::UIWin_Native);
     Step(2);
+    // The +1 is the plus button's own label, so it is shown exactly where the unit is granted.
+    SceneObject* plusOne = Child(CommonConst::UIWin_Native, "OneKeyText");
+    ASSERT_TRUE(plusOne && plusOne->ActiveInHierarchy());
+    EXPECT_EQ(TextOf(CommonConst::UIWin_Native, "OneKeyText"), "+1");
+    EXPECT_EQ(plusOne->Parent(), Child(CommonConst::UIWin_Native, "AddOneButton"));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Click("Normal/UIWin_Native/AddOneButton"));
     EXPECT_EQ(UserInfo::Key(), 3);
     BasicLevelLogic::Instance()->Skip2Lv(2);  // the win has advanced the level already
