@@ -21,9 +21,9 @@
 namespace lg {
 
 class Canvas;
-class UITopInfo;  // the game's top bar; only named here
 class CanvasGroup;
 class SceneObject;
+class UITopInfo;  // the game's top bar; only named here
 
 class UIManager : public Component {
 public:

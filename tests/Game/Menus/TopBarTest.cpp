@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/SceneObject.h"
@@ -221,7 +222,11 @@ TEST_F(TopBarTest, TheGetCoinPopUpOffersAnAdOnlyWhileTheSdkRunsThem) {
     ui->CloseUIForms("UIBuyKey");
 
     // A front that runs ads: the icon shows and the coin waits for the ad to pay.
-    SDKUtilityTool::SetRunsRewardedAdsForTests(true);
+    struct AdsRun {
+        AdsRun() { SDKUtilityTool::SetRunsRewardedAdsForTests(true); }
+        ~AdsRun() { SDKUtilityTool::SetRunsRewardedAdsForTests(false); }
+    };
+    std::optional<AdsRun> adsRun(std::in_place);
     Open("UIBuyKey");
     EXPECT_TRUE(iconShown());
     EXPECT_GT(labelX(), 0.0f) << "beside the icon";
@@ -233,7 +238,7 @@ TEST_F(TopBarTest, TheGetCoinPopUpOffersAnAdOnlyWhileTheSdkRunsThem) {
     ASSERT_TRUE(Tap(button));
     EXPECT_EQ(UserInfo::Key(), before + 2);
     ui->CloseUIForms("UIBuyKey");
-    SDKUtilityTool::SetRunsRewardedAdsForTests(false);
+    adsRun.reset();
 
     Open("UIBuyKey");
     EXPECT_FALSE(iconShown()) << "each opening asks again";
