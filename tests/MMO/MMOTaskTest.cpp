@@ -75,7 +75,9 @@ TEST_F(MMOTaskTest, RiseRankStartsInItsRangeAndUnknownRowsMakeNothing) {
     }
     for (const MMOTaskRecord& r : Data().TaskRecordList()) {
         const int v = Data().GetTaskValue(r.RecordKey());
-        if (r.TaskID == 300) EXPECT_EQ(v, 30);
+        if (r.TaskID == 300) {
+            EXPECT_EQ(v, 30);
+        }
         if (r.TaskID == 301) {
             EXPECT_GE(v, 30);
             EXPECT_LT(v, 40);
