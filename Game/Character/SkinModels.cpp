@@ -1,7 +1,7 @@
 #include "Game/Character/SkinModels.h"
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Util/LogTool.h"
 

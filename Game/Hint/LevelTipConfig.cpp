@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Storage/AtomicFile.h"
-#include "Engine/Template/Resources.h"
 #include "Framework/Util/LogTool.h"
 
 namespace lg {

@@ -1,10 +1,10 @@
 #include "Game/Hint/LevelTipManager.h"
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/InputField.h"
 #include "Framework/Config/SheetGenCommonFunc.h"

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Framework/Config/ConfigManager.h"
 #include "Framework/Config/GameDataCfg.h"
 #include "Framework/Config/LanguageCfg.h"

@@ -11,10 +11,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/Platform/ScratchDataDir.h"
 #include "Game/Autoplay/StrokePath.h"
 #include "Game/Hint/LevelTipConfig.h"
 #include "tools/hintfinder/HintAssetWrite.h"

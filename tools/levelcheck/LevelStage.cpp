@@ -1,10 +1,10 @@
 #include "tools/levelcheck/LevelStage.h"
 
 #include "Engine/Core/Layers.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Viewport.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Template/Resources.h"
-#include "Game/Skins/SkinInfoDataConfig.h"
 #include "Game/Character/ModelCtrl.h"
+#include "Game/Skins/SkinInfoDataConfig.h"
 #include "Game/UI/Screens/UIWin/UIWin.h"
 #include "support/WorldFixture.h"
 
