@@ -9,6 +9,7 @@
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
 #include "Engine/Loop/GameLoop.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/ScratchDataDir.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     else if (options.autoplay && !scratch.Open())
         return 1;
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
+    // This machine's native SDK: simulated ads in the window, local remote values.
+    DesktopNativeSdk::Install();
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {
