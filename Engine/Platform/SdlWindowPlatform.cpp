@@ -6,7 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
-#include "Engine/Render/SdlRenderDevice.h"
+#include "Engine/RenderBackend/SdlRenderDevice.h"
 
 namespace lg {
 namespace {
