@@ -96,6 +96,9 @@ void RewardService::Stop() {
     }
     mWake.notify_all();
     mServer->stop();
+    // Connections a client keeps open would hold the workers until their
+    // keep-alive time ends.
+    ShutConnections(-1);
     if (mThread.joinable()) mThread.join();
     mServer.reset();
 }
@@ -120,9 +123,9 @@ bool RewardService::Sleep(int ms) {
     return !mWake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return mStopping; });
 }
 
-void RewardService::DropConnection(const httplib::Request& req) {
-    // httplib gives a handler no socket: find the one whose far end is this
-    // request's client and shut it, so the client gets no answer at all.
+void RewardService::ShutConnections(int remotePort) {
+    // httplib gives a handler no socket: find the ones of this service's
+    // port (whose far end is `remotePort`, or any) and shut them.
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     int last = limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > 65536 ? 65536 : int(limit.rlim_cur);
@@ -132,10 +135,8 @@ void RewardService::DropConnection(const httplib::Request& req) {
         if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET) continue;
         length = sizeof peer;
         if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
-        if (ntohs(local.sin_port) == mPort && ntohs(peer.sin_port) == req.remote_port) {
+        if (ntohs(local.sin_port) == mPort && (remotePort < 0 || ntohs(peer.sin_port) == remotePort))
             shutdown(fd, SHUT_RDWR);
-            return;
-        }
     }
 }
 
@@ -153,7 +154,8 @@ void RewardService::Handle(const httplib::Request& req, httplib::Response& res) 
     }
     if (faults.delayMs > 0 && !Sleep(faults.delayMs)) return;
     if (faults.dropConnection) {
-        DropConnection(req);
+        // The client gets no answer at all.
+        ShutConnections(req.remote_port);
         return;
     }
     if (faults.httpStatus != 0) {

@@ -67,7 +67,7 @@ public:
 private:
     void Handle(const httplib::Request& req, httplib::Response& res);
     nlohmann::json Dispatch(RewardApi api, const nlohmann::json& request, const RewardFaults& faults);
-    void DropConnection(const httplib::Request& req);
+    void ShutConnections(int remotePort);
     bool Sleep(int ms);
 
     RewardServiceSettings mSettings;
