@@ -30,6 +30,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/BuildInfo.h"
 #include "Engine/Storage/SavePackage.h"
+#include "Framework/Storage/RecordLoad.h"
 #include "Framework/Storage/StorageKeys.h"
 
 namespace lg {
@@ -46,35 +47,13 @@ public:
 
     /// (Re)reads the record, applies the defaults that are due, then saves.
     static void Load() {
-        SavePackage& store = SavePackage::Default();
         if (!mInstance) mInstance = std::make_unique<T>();
-        const std::string recordKey = RecordKey();
-        bool loaded = false;
-        bool damaged = false;
-        if (store.Has(recordKey)) {
-            std::string error;
-            if (std::optional<T> stored = store.template Load<T>(recordKey, &error)) {
-                *mInstance = std::move(*stored);
-                loaded = true;
-            } else {
-                damaged = true;
-                ReportDamage(store, error);
-            }
-        }
-        if (!loaded) {
-            *mInstance = T();
-            const std::string firstKey = std::string(StorageKeys::kFirstRunPrefix) + T::kStorageName;
-            // A record lost to damage starts as on a first run, whatever the flag says.
-            if (damaged || !store.template Load<bool>(firstKey).value_or(false)) {
-                store.Save(firstKey, true);
-                mInstance->InitFirstDefault();
-            }
-        }
-        const std::string buildKey = std::string(StorageKeys::kBuildPrefix) + T::kStorageName + BuildInfo::Id();
-        if (!store.template Load<bool>(buildKey).value_or(false)) {
-            store.Save(buildKey, true);
-            mInstance->InitBuildDefault();
-        }
+        SavePackage& store = SavePackage::Default();
+        const RecordFlags flags{[&store](const std::string& key) { return store.template Load<bool>(key).value_or(false); },
+                                [&store](const std::string& key) { store.Save(key, true); }};
+        LoadRecord(*mInstance, RecordKey(), T::kStorageName, flags,
+                   std::string(StorageKeys::kFirstRunPrefix) + T::kStorageName,
+                   std::string(StorageKeys::kBuildPrefix) + T::kStorageName + BuildInfo::Id());
         Save();
     }
 
@@ -107,16 +86,6 @@ protected:
     StorageBase& operator=(const StorageBase&) = default;
 
 private:
-    static void ReportDamage(SavePackage& store, const std::string& error) {
-        std::string copyError;
-        if (std::optional<std::filesystem::path> copy = store.KeepCopy(copyError))
-            Log::Error("Saved {} could not be read ({}); kept a copy of the save file as {} and started it afresh",
-                       T::kStorageName, error, copy->filename().string());
-        else
-            Log::Error("Saved {} could not be read ({}) and no copy could be kept ({}); started it afresh",
-                       T::kStorageName, error, copyError);
-    }
-
     static inline std::unique_ptr<T> mInstance;
 };
 
