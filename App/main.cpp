@@ -14,6 +14,7 @@
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Template/Resources.h"
 #include "Game/Flow/GameController.h"
+#include "MMO/Core/MMOConstConfig.h"
 
 namespace {
 constexpr uint64_t kDefaultHeadlessFrames = 600;
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     else if (options.autoplay && !scratch.Open())
         return 1;
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
+    if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {

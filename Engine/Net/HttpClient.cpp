@@ -203,9 +203,13 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::Wait(int ms) {
-    if (mTransfers.empty()) return;
-    if (mMulti && mDone.empty()) curl_multi_poll(static_cast<CURLM*>(mMulti), nullptr, 0, ms, nullptr);
+    WaitForNetwork(ms);
     Poll();
+}
+
+void HttpClient::WaitForNetwork(int ms) {
+    if (mTransfers.empty() || !mDone.empty() || !mMulti) return;
+    curl_multi_poll(static_cast<CURLM*>(mMulti), nullptr, 0, ms, nullptr);
 }
 
 }  // namespace lg

@@ -68,6 +68,9 @@ public:
     /// Waits up to `ms` for network activity, then polls (tools, benchmarks;
     /// never from a frame).
     void Wait(int ms);
+    /// Waits up to `ms` for network activity and runs no callback: the next
+    /// Poll does (a loop that steps frames and must not spin).
+    void WaitForNetwork(int ms);
 
 private:
     struct Transfer;

@@ -5,6 +5,7 @@
 #include "Engine/Crypto/CipherError.h"
 #include "Engine/Text/ByteOrderMark.h"
 #include "Engine/Text/Utf8.h"
+#include "MMO/Core/MMOConstConfig.h"
 
 namespace lg {
 namespace {
@@ -119,6 +120,9 @@ std::string MMOEncrypt::FromHexPairs(std::string_view text) {
     return out;
 }
 
-MMOCipherKeys MMOEncrypt::ModuleKeys() { return {}; }
+MMOCipherKeys MMOEncrypt::ModuleKeys() {
+    const MMOConstConfig& config = MMOConstConfig::Instance();
+    return {config.AesKey, config.AesIV, config.DesKey};
+}
 
 }  // namespace lg
