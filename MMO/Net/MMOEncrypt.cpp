@@ -85,13 +85,12 @@ std::string MMOEncrypt::GenerateKey() {
 
 std::string MMOEncrypt::ToHexPairs(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size() * 3);
+    if (bytes.empty()) return {};
+    std::string out(bytes.size() * 3 - 1, '-');
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i) out += '-';
         auto b = static_cast<unsigned char>(bytes[i]);
-        out += kDigits[b >> 4];
-        out += kDigits[b & 15];
+        out[i * 3] = kDigits[b >> 4];
+        out[i * 3 + 1] = kDigits[b & 15];
     }
     return out;
 }

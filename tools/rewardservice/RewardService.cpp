@@ -17,7 +17,7 @@ namespace lg::reward {
 namespace {
 
 using Json = nlohmann::json;
-constexpr size_t kJournalLimit = 1000;
+constexpr size_t kJournalLimit = 100;  // uploads carry the whole cloud copy
 constexpr size_t kMaxRequestBytes = size_t(32) << 20;
 
 Json Refuse(const std::string& message) { return Json{{"status", 0}, {"error_msg", message}}; }
