@@ -8,6 +8,7 @@
 #include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/GameLoop.h"
 #include "Engine/Platform/Platform.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         return 1;
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
     if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
+    // This machine's native SDK: simulated ads in the window, local remote values.
+    DesktopNativeSdk::Install();
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
@@ -263,6 +264,7 @@ void PhysicsWorld::Remove(Joint2D& j) {
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::FixedStep(float dt) {
+    const auto start = std::chrono::steady_clock::now();
     Sync();
     mWorld->Step(dt, mVelocityIterations, mPositionIterations);
     ++mSteps;
@@ -273,6 +275,7 @@ void PhysicsWorld::FixedStep(float dt) {
     WriteBack();
     mContacts.Collect(*mWorld, mMatrix);
     mContacts.Deliver();
+    mLastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 const PhysicsBody* PhysicsWorld::BodyOf(const b2Body& body) {
