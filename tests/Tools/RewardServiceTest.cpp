@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "MMO/Core/MMOConstConfig.h"
 #include "support/RewardServiceKit.h"
+#include "support/WorldFixture.h"
 
 namespace lg::test {
 namespace {
@@ -101,6 +103,31 @@ TEST_F(RewardServiceTest, RefusesWhatItCannotReadOrMayNotDo) {
     EXPECT_EQ(RawCall(mService, "no_such_api", User("me")).status, 404);
     // The journal holds what was read, never what was not.
     for (const reward::RewardJournalEntry& e : mService.Journal()) EXPECT_TRUE(e.request.is_object());
+}
+
+TEST(RewardServiceSettingsTest, TheServiceAndTheModuleShareTheProtocol) {
+    UseTestResources();
+    MMOConstConfig::Unload();
+    const MMOConstConfig& module = MMOConstConfig::Instance();
+    std::string error;
+    std::optional<reward::RewardServiceSettings> service =
+        reward::RewardServiceSettings::Read(reward::RewardServiceSettings::DefaultFile(), error);
+    ASSERT_TRUE(service) << error;
+    EXPECT_EQ(service->AesKey, module.AesKey);
+    EXPECT_EQ(service->AesIV, module.AesIV);
+    EXPECT_EQ(service->RequestMethod, module.RequestMethod);
+    EXPECT_EQ(service->RequestHeaderName, module.RequestHeaderName);
+    EXPECT_EQ(service->RequestHeaderValue, module.RequestHeaderValue);
+    using reward::RewardApi;
+    const std::pair<RewardApi, std::string> names[] = {
+        {RewardApi::Login, module.APILogin},           {RewardApi::SetLevel, module.APISetLevel},
+        {RewardApi::SetUserData, module.APISetUserData}, {RewardApi::SetInvite, module.APISetInvite},
+        {RewardApi::InviteProgress, module.APIInviteProgress}, {RewardApi::QueryRank, module.APIQueryRank},
+        {RewardApi::DeleteUser, module.APIDeleteUser}, {RewardApi::SetRobloxID, module.APISetRobloxID}};
+    for (const auto& [api, name] : names) EXPECT_EQ(service->APINames.at(api), name) << reward::RewardApiRole(api);
+    // Its foreign key is not the module's.
+    EXPECT_NE(service->ForeignDesKey, module.DesKey);
+    MMOConstConfig::Unload();
 }
 
 TEST(RewardServiceStoreTest, AccountsLastInTheDatabaseFile) {
