@@ -5,15 +5,15 @@
 
 #include "App/AppOptions.h"
 #include "App/AutoplayRun.h"
-#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "Engine/Platform/DataDirectory.h"
-#include "Engine/Platform/GameLoop.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Render/RenderSystem.h"
-#include "Engine/Template/Resources.h"
 #include "Game/Flow/GameController.h"
 #include "MMO/Core/MMOConstConfig.h"
 

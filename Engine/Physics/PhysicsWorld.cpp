@@ -5,13 +5,13 @@
 #include <chrono>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Box2DGlue.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Joint2D.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Template/Resources.h"
 
 namespace lg {
 namespace {

@@ -9,7 +9,7 @@
 #include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
-#include "Engine/Render/SdlRenderDevice.h"
+#include "Engine/RenderBackend/SdlRenderDevice.h"
 
 namespace lg {
 namespace {

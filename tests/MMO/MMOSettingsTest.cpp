@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Core/MMOMonoSingleton.h"
 #include "MMO/Core/MMONormalSingleton.h"

@@ -1,7 +1,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 
 namespace lg {
 

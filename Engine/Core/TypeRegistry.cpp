@@ -1,4 +1,4 @@
-#include "Engine/Template/TypeRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "Engine/Render/SoftwareRaster.h"
+#include "Engine/RenderBackend/SoftwareRaster.h"
 
 #include <algorithm>
 #include <cmath>

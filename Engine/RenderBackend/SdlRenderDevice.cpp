@@ -1,10 +1,10 @@
-#include "Engine/Render/SdlRenderDevice.h"
+#include "Engine/RenderBackend/SdlRenderDevice.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Render/AxisQuad.h"
+#include "Engine/RenderBackend/AxisQuad.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/TextRasterizer.h"
 

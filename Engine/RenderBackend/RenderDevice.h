@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Platform/Platform.h"
-#include "Engine/Render/DrawList.h"
+#include "Engine/RenderBackend/DrawList.h"
+#include "Engine/RenderBackend/WindowSize.h"
 
 namespace lg {
 

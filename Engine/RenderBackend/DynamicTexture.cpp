@@ -1,4 +1,4 @@
-#include "Engine/Render/DynamicTexture.h"
+#include "Engine/RenderBackend/DynamicTexture.h"
 
 #include <algorithm>
 #include <charconv>

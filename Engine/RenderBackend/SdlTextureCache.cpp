@@ -1,4 +1,4 @@
-#include "Engine/Render/SdlTextureCache.h"
+#include "Engine/RenderBackend/SdlTextureCache.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -11,8 +11,8 @@
 #endif
 
 #include "Engine/Core/Log.h"
-#include "Engine/Render/DynamicTexture.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/RenderBackend/DynamicTexture.h"
 
 namespace lg {
 namespace {

@@ -16,7 +16,7 @@
 #include <tuple>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Render/FrameClock.h"
+#include "Engine/RenderBackend/FrameClock.h"
 
 namespace lg {
 

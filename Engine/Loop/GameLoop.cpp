@@ -1,4 +1,4 @@
-#include "Engine/Platform/GameLoop.h"
+#include "Engine/Loop/GameLoop.h"
 
 #include <SDL2/SDL.h>
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Render/AxisQuad.h"
-#include "Engine/Render/RenderDevice.h"
-#include "Engine/Render/SdlTextCache.h"
-#include "Engine/Render/SdlTextureCache.h"
-#include "Engine/Render/SoftwareRaster.h"
+#include "Engine/RenderBackend/AxisQuad.h"
+#include "Engine/RenderBackend/RenderDevice.h"
+#include "Engine/RenderBackend/SdlTextCache.h"
+#include "Engine/RenderBackend/SdlTextureCache.h"
+#include "Engine/RenderBackend/SoftwareRaster.h"
 
 namespace lg {
 

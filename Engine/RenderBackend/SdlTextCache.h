@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Render/FrameClock.h"
-#include "Engine/Render/TextStyle.h"
+#include "Engine/RenderBackend/FrameClock.h"
+#include "Engine/Text/TextStyle.h"
 
 namespace lg {
 

@@ -1,4 +1,4 @@
-#include "Engine/Render/SdlTextCache.h"
+#include "Engine/RenderBackend/SdlTextCache.h"
 
 #include <cmath>
 

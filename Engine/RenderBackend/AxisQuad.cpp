@@ -1,4 +1,4 @@
-#include "Engine/Render/AxisQuad.h"
+#include "Engine/RenderBackend/AxisQuad.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Engine/Render/DrawList.h"
+#include "Engine/RenderBackend/DrawList.h"
 
 #include <mutex>
 #include <utility>

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Platform.h"
 
@@ -12,7 +13,7 @@ namespace lg {
 
 class GameLoop {
 public:
-    static constexpr float kHeadlessDelta = 1.0f / 60.0f;
+    static constexpr float kHeadlessDelta = kHeadlessFrameDelta;
     /// The longest frame real time counts, so a stall does not jump the game ahead.
     static constexpr float kMaxRealDelta = 0.1f;
 
