@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
 #include "Engine/RenderBackend/SdlRenderDevice.h"
@@ -17,8 +18,11 @@ public:
         : mWindow(window),
           mRenderer(renderer),
           mInput(std::make_shared<SdlInput>()),
-          mDevice(std::make_unique<SdlRenderDevice>(renderer)) {}
+          mDevice(std::make_unique<SdlRenderDevice>(renderer)) {
+        Application::SetHeadless(false);
+    }
     ~SdlWindowPlatform() override {
+        Application::SetHeadless(true);
         mDevice.reset();  // its textures belong to the renderer
         if (mRenderer) SDL_DestroyRenderer(mRenderer);
         if (mWindow) SDL_DestroyWindow(mWindow);
@@ -35,6 +39,7 @@ public:
         SDL_GetWindowSize(mWindow, &points.width, &points.height);
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) keepRunning = false;
+            RaiseAppEvent(e);
             mInput->Handle(e, points, pixels);
         }
         return keepRunning;
@@ -52,6 +57,16 @@ public:
     RenderDevice* Device() override { return mDevice.get(); }
 
 private:
+    /// Focus and background changes reach the engine (and through it the SDK).
+    static void RaiseAppEvent(const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::Raise(AppEvent::FocusLost);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::Raise(AppEvent::FocusGained);
+        }
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) Application::Raise(AppEvent::Paused);
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) Application::Raise(AppEvent::Resumed);
+    }
+
     SDL_Window* mWindow;
     SDL_Renderer* mRenderer;
     std::shared_ptr<SdlInput> mInput;
