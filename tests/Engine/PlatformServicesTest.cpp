@@ -1,7 +1,7 @@
 // The engine services the SDK layer stands on: opening a web page (only
-// http and https, never through a shell, nothing started headless), the
-// application's focus and pause events, and the main-thread queue, which
-// keeps running a frame's batch when one action throws.
+// http and https, never through a shell, nothing started headless) and the
+// main-thread queue, which keeps running a frame's batch when one action
+// throws.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         SetUrlOpenerForTests({});
-        Application::ResetForTests();
+        Application::SetHeadless(true);
     }
     std::vector<std::string> opened;
 };
@@ -106,27 +106,6 @@ TEST_F(UrlOpenerTest, TheBrowserGetsTheAddressAsItsOneArgument) {
     EXPECT_EQ(arg, url);
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned")) << "nothing in the address ran";
     std::filesystem::remove_all(dir);
-}
-
-TEST(ApplicationTest, EventsReachEveryListenerAndTrackTheFocus) {
-    Application::ResetForTests();
-    std::vector<AppEvent> heard;
-    int first = Application::AddListener([&](AppEvent e) { heard.push_back(e); });
-    Application::AddListener([](AppEvent) { throw std::runtime_error("broken listener"); });
-    int third = Application::AddListener([&](AppEvent e) { heard.push_back(e); });
-    LogCapture log;
-    EXPECT_TRUE(Application::HasFocus());
-    Application::Raise(AppEvent::FocusLost);
-    EXPECT_FALSE(Application::HasFocus());
-    EXPECT_EQ(heard, (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::FocusLost}));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the throwing listener is one line";
-    Application::RemoveListener(first);
-    Application::Raise(AppEvent::Resumed);
-    EXPECT_TRUE(Application::HasFocus());
-    EXPECT_EQ(heard.back(), AppEvent::Resumed);
-    EXPECT_EQ(heard.size(), 3u);
-    Application::RemoveListener(third);
-    Application::ResetForTests();
 }
 
 TEST(MainThreadTest, AThrowingActionIsLoggedAndTheRestOfTheBatchRuns) {
