@@ -67,7 +67,10 @@ b2BodyType ToB2(BodyType2D type) {
 }
 
 float GeometricRadius(const b2Shape& shape) {
-    return shape.GetType() == b2Shape::e_polygon ? 0.0f : shape.m_radius;
+    // A polygon's skin is not part of its shape; a rounded stroke piece's
+    // radius, larger than the skin, is.
+    if (shape.GetType() == b2Shape::e_polygon) return shape.m_radius > b2_polygonRadius ? shape.m_radius : 0.0f;
+    return shape.m_radius;
 }
 
 /// Box2D's callbacks into us: the layer filter, and the joints it destroys
@@ -141,7 +144,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Rigidbody2D* rb : mRigidbodies)
         if (rb) rb->mPhysics = nullptr, rb->mBody = nullptr;
     for (Collider2D* c : mColliders)
-        if (c) c->mPhysics = nullptr, c->mBody = nullptr, c->mFixtures.clear();
+        if (c) c->mPhysics = nullptr, c->mBody = nullptr, c->mFixtures.clear(), c->mCoveredBy = nullptr;
     for (Joint2D* j : mJoints)
         if (j) j->mPhysics = nullptr, j->mJoint = nullptr;
     mWorld->SetDestructionListener(nullptr);
