@@ -15,6 +15,7 @@
 #include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Game/Flow/GameController.h"
+#include "MMO/Core/MMOConstConfig.h"
 
 namespace {
 constexpr uint64_t kDefaultHeadlessFrames = 600;
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     else if (options.autoplay && !scratch.Open())
         return 1;
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
+    if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
     // This machine's native SDK: simulated ads in the window, local remote values.
     DesktopNativeSdk::Install();
 
