@@ -27,6 +27,15 @@ std::function<void(const fs::path&)>& BeforeRename() {
 
 std::string Errno(const char* what) { return fmt::format("{}: {}", what, std::strerror(errno)); }
 
+// The mode a new file gets from open(): what the player's umask allows of
+// rw for everyone. umask can only be read by setting it; this runs on the
+// main thread, and nothing else creates files meanwhile.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     size_t left = bytes.size();
@@ -79,9 +88,10 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, std::string
         return false;
     }
     fs::path temp(name.data());
-    // mkstemp makes the file private; the new file keeps the old one's mode.
+    // mkstemp makes the file private; the new file keeps the old one's mode,
+    // or takes the one any new file of the player's would have.
     struct stat old {};
-    ::fchmod(fd, ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    ::fchmod(fd, ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode());
     bool ok = WriteAll(fd, bytes);
     if (!ok) error = Errno("cannot write");
     if (ok && ::fsync(fd) != 0) {

@@ -21,7 +21,8 @@ std::optional<std::string> CheckEntry(const std::string&, const Json& v) {
     const std::string& type = entry.key();
     const Json& value = entry.value();
     if (type == kInt) return JsonInt(value) ? std::nullopt : std::optional<std::string>("not a whole number in range");
-    if (type == kFloat) return value.is_number() ? std::nullopt : std::optional<std::string>("not a number");
+    if (type == kFloat)
+        return JsonFloat(value) ? std::nullopt : std::optional<std::string>("not a number in the float range");
     if (type == kText) return value.is_string() ? std::nullopt : std::optional<std::string>("not a text");
     return "unknown type '" + type + "'";
 }

@@ -169,14 +169,30 @@ TEST_F(StorageTest, PreferencesRefuseWhatWouldNotComeBack) {
 }
 
 TEST_F(StorageTest, ADamagedPreferencesFileIsKeptAside) {
-    WriteAll(Dir() / Preferences::kFileName,
-             R"({"format": "lineguard-preferences", "version": 1, "values": {"a": {"int": "seven"}}})");
+    WriteAll(Dir() / Preferences::kFileName, R"({"format": "lineguard-preferences", "version": 1, "values": {"a": )");
     LogCapture log;
     EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("entry 'a'", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("not valid JSON", LogLevel::Error));
     EXPECT_EQ(Files().size(), 1u);
     EXPECT_EQ(Files()[0].rfind("preferences.json.damaged-", 0), 0u);
+}
+
+TEST_F(StorageTest, ABadPreferenceCostsOnlyItselfAndTheFileAsItWasIsKept) {
+    const std::string text = R"({"format": "lineguard-preferences", "version": 1, "values": {)"
+                             R"("a": {"int": "seven"}, "b": {"float": 1e300}, "c": {"int": 4}, "d": {"text": "x"}}})";
+    WriteAll(Dir() / Preferences::kFileName, text);
+    LogCapture log;
+    EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
+    EXPECT_EQ(Preferences::Default().GetFloat("b", 0.5f), 0.5f) << "beyond the float range";
+    EXPECT_EQ(Preferences::Default().GetInt("c"), 4);
+    EXPECT_EQ(Preferences::Default().GetText("d"), "x");
+    EXPECT_TRUE(log.Contains("entry 'a'", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("entry 'b'", LogLevel::Warning));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "one line for the kept copy";
+    ASSERT_EQ(Files().size(), 2u);
+    const std::string copy = Files()[0] == Preferences::kFileName ? Files()[1] : Files()[0];
+    EXPECT_EQ(ReadAll(Dir() / copy), text) << "the copy is the file as it was";
 }
 
 }  // namespace

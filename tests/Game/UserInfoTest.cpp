@@ -189,7 +189,7 @@ TEST_F(UserInfoTest, ADamagedSaveStartsANewPlayerAndIsKept) {
 }
 
 // Seeded mutations of a real save file: every load ends with a usable
-// record, and an error line exactly when something was kept aside.
+// record, and a line saying so exactly when something was kept aside.
 TEST_F(UserInfoTest, MutatedSaveFilesNeverBreakTheGame) {
     UserInfo::SetKey(123);
     LevelInfo basic{12, 15, LevelType::Basic};
@@ -221,7 +221,9 @@ TEST_F(UserInfoTest, MutatedSaveFilesNeverBreakTheGame) {
         UserInfo::MMOLevel();
         int kept = 0;
         for (const std::string& f : Files()) kept += f.find(".damaged-") != std::string::npos;
-        EXPECT_EQ(log.Count(LogLevel::Error), kept) << "mutation " << i;
+        // A file kept aside is said: damaged (an error) or repaired (a warning per field).
+        EXPECT_EQ(log.Contains("kept", LogLevel::Warning), kept == 1) << "mutation " << i;
+        EXPECT_LE(log.Count(LogLevel::Error), kept) << "mutation " << i;
         EXPECT_LE(kept, 1) << "mutation " << i;
         damaged += kept;
         EXPECT_EQ(UserInfo::GetLvIDByLevelType(UserInfo::GetLevelInfoByType(LevelType::Basic).CurSelectLv, LevelType::Basic) / 100000, 1);

@@ -7,7 +7,7 @@ namespace lg {
 
 void UIBuyKey::OnCreate() { _CurrentUIType.UIForms_Type = UIFormType::PopUp; }
 
-void UIBuyKey::OnADGetKeyClick() { UserInfo::SetKey(UserInfo::Key() + 1); }
+void UIBuyKey::OnADGetKeyClick() { UserInfo::AddKey(1); }
 
 void UIBuyKey::DefineType(TypeBuilder<UIBuyKey>& t) {
     t.Base<BaseUIForm>();
