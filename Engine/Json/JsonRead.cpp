@@ -9,9 +9,31 @@ namespace lg {
 namespace {
 using Json = nlohmann::json;
 
-// Thrown from the parser's callback to stop at the first container too deep;
-// the parser holds its partial tree in owning values, so unwinding frees it.
-struct TooDeep {};
+// Whether containers in `text` nest deeper than `limit`, counted as the
+// parser will nest them: outside strings and, where allowed, comments. It
+// runs before the parse, in one pass with no recursion; the library's own
+// callback could stop a parse as deep, but it costs time quadratic in a
+// long list.
+bool DeeperThan(std::string_view text, size_t limit, bool comments) {
+    size_t depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (comments && c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n') ++i;
+        } else if (comments && c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            size_t end = text.find("*/", i + 2);
+            i = end == std::string_view::npos ? text.size() : end + 1;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
 
 constexpr size_t kMaxErrorChars = 200;
 
@@ -36,19 +58,12 @@ std::optional<Json> ParseJson(std::string_view text, std::string& error, const J
         error = fmt::format("too large: {} bytes, at most {}", text.size(), limits.maxBytes);
         return std::nullopt;
     }
-    const size_t maxDepth = limits.maxDepth;
-    // The callback sees each container as it opens, with the number of
-    // containers around it.
-    Json::parser_callback_t guard = [maxDepth](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            size_t(depth) >= maxDepth)
-            throw TooDeep{};
-        return true;
-    };
+    if (DeeperThan(text, limits.maxDepth, limits.comments)) {
+        error = fmt::format("nested deeper than {} levels", limits.maxDepth);
+        return std::nullopt;
+    }
     try {
-        return Json::parse(text.begin(), text.end(), guard, /*allow_exceptions=*/true, limits.comments);
-    } catch (const TooDeep&) {
-        error = fmt::format("nested deeper than {} levels", maxDepth);
+        return Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true, limits.comments);
     } catch (const Json::exception& e) {
         error = "not valid JSON: " + Plain(e.what());
     } catch (const std::exception& e) {  // out of memory on a huge document

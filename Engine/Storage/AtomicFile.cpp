@@ -25,6 +25,11 @@ std::function<void(const fs::path&)>& BeforeRename() {
     return hook;
 }
 
+bool& FlushToDisk() {
+    static bool flush = true;
+    return flush;
+}
+
 std::string Errno(const char* what) { return fmt::format("{}: {}", what, std::strerror(errno)); }
 
 // The mode a new file gets from open(): what the player's umask allows of
@@ -94,7 +99,7 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, std::string
     ::fchmod(fd, ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode());
     bool ok = WriteAll(fd, bytes);
     if (!ok) error = Errno("cannot write");
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && FlushToDisk() && ::fsync(fd) != 0) {
         ok = false;
         error = Errno("cannot flush to the disk");
     }
@@ -111,7 +116,7 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, std::string
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(file.parent_path());
+    if (FlushToDisk()) SyncFolder(file.parent_path());
     return true;
 }
 
@@ -172,5 +177,7 @@ int AtomicFile::RemoveLeftovers(const fs::path& file) {
 }
 
 void AtomicFile::SetBeforeRenameHook(std::function<void(const fs::path&)> hook) { BeforeRename() = std::move(hook); }
+
+void AtomicFile::SetFlushToDisk(bool flush) { FlushToDisk() = flush; }
 
 }  // namespace lg

@@ -318,11 +318,9 @@ bool Template::InstantiateScene(Scene& scene, std::string* error) const {
     }
     // Attach every root before any wakes, so creation hooks see the whole scene.
     std::vector<SceneObject*> roots;
-    while (!container->mChildren.empty()) {
-        std::unique_ptr<SceneObject> child = std::move(container->mChildren.front());
-        container->mChildren.erase(container->mChildren.begin());
-        roots.push_back(scene.AddRoot(std::move(child), false));
-    }
+    std::vector<std::unique_ptr<SceneObject>> children = std::move(container->mChildren);
+    container->mChildren.clear();
+    for (std::unique_ptr<SceneObject>& child : children) roots.push_back(scene.AddRoot(std::move(child), false));
     std::vector<Component*> changed;
     for (SceneObject* r : roots) r->CollectActiveChanges(true, changed);
     for (Component* c : changed) c->SyncState();

@@ -31,14 +31,16 @@ std::optional<LevelType> LevelTypeOfKey(const std::string& key) {
 }
 
 // A level type's progress: levels 1 to its count, the highest one past the
-// last once that is won. A current level outside the type's levels resumes
-// at the highest one reached (not a random one, whose win would unlock every
-// level); one inside them stands even beyond the highest, as a designer's
-// start at a level leaves it.
+// last once that is won. A current level that is damaged or outside the
+// type's levels resumes at the highest one reached (not a random one, whose
+// win would unlock every level); one inside them stands even beyond the
+// highest, as a designer's start at a level leaves it.
 void ReadLevelInfo(JsonFields& fields, LevelType type, LevelInfo& info) {
     const int count = UserInfoSettings::LevelCount(type);
     fields.Int("MaxPlayerLv", info.MaxPlayerLv, 1, count + 1);
-    fields.Int("CurSelectLv", info.CurSelectLv, 1, count, std::min(count, info.MaxPlayerLv));
+    const int reached = std::min(count, info.MaxPlayerLv);
+    info.CurSelectLv = reached;
+    fields.Int("CurSelectLv", info.CurSelectLv, 1, count, reached);
     int stored = int(type);
     fields.Int("CurLevelType", stored);
     if (stored != int(type))

@@ -32,10 +32,11 @@ public:
     /// Reads a stored record field by field (the saved-state base calls it).
     /// A missing field keeps its constructor value (a record from an older
     /// build); a damaged one falls back to it, a number out of range is
-    /// clamped (a balance below 0, a level outside its type's levels, a
-    /// current level beyond the highest reached), a bad skin id is dropped;
-    /// each is one line in `problems`. False when nothing is readable (the
-    /// record is no object).
+    /// clamped (a balance below 0, a highest level outside 1 to the type's
+    /// count + 1); a current level that is damaged, missing or outside the
+    /// type's levels resumes at the highest level reached; a bad or repeated
+    /// skin id is dropped. Each is one line in `problems`. False when nothing
+    /// is readable (the record is no object).
     static bool ReadSaved(const nlohmann::json& j, UserData& out, std::vector<std::string>& problems);
 };
 

@@ -75,7 +75,7 @@ T ReadValue(const char* key, T fallback, std::optional<T> (*as)(const nlohmann::
     SavePackage& store = SavePackage::Default();
     if (std::optional<nlohmann::json> stored = store.LoadJson(key)) {
         if (std::optional<T> value = as(*stored)) return *value;
-        Log::Warn("Saved value '{}' is not of its kind ({}); it is reset to its default", key, JsonPreview(*stored));
+        Log::Warn("Saved value '{}' is not of its kind or out of its range ({}); it is reset to its default", key, JsonPreview(*stored));
     }
     store.Save(key, fallback);
     return fallback;

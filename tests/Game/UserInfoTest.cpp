@@ -13,32 +13,13 @@
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
 #include "SDK/SDKUtilityTool.h"
-#include "support/TempDataDir.h"
+#include "UserInfoFixture.h"
 
 namespace lg::test {
 namespace {
 
-class UserInfoTest : public TempDataDirTest {
+class UserInfoTest : public UserInfoFixture {
 protected:
-    void SetUp() override {
-        TempDataDirTest::SetUp();
-        EventUtil::Clear();
-        UserInfo::ResetLevelOrderForTests();
-        UserInfo::SetSkinTableCheck({});
-        SDKUtilityTool::SetOnlineConfigForTests(false);
-        UserData::Load();  // a first run in the fresh folder
-    }
-    void TearDown() override {
-        EventUtil::Clear();
-        UserInfo::ResetLevelOrderForTests();
-        UserInfo::SetSkinTableCheck({});
-        SDKUtilityTool::SetOnlineConfigForTests(false);
-        TempDataDirTest::TearDown();
-    }
-    void Restart() {
-        Reopen();
-        UserData::Load();
-    }
     static std::string OrderText(const std::vector<int>& numbers) {
         std::string text;
         for (int n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
