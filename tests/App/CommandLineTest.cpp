@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
-#include <regex>
 
 #include "AppProcess.h"
 #include "Engine/Json/JsonRead.h"
@@ -19,6 +19,15 @@ namespace lg::test {
 namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+size_t LongestDigitRun(const std::string& text) {
+    size_t longest = 0, run = 0;
+    for (char c : text) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -55,7 +64,7 @@ TEST_F(CommandLineTest, NumbersOutOfTheirBoundsGetAPlainMessage) {
         AppExit run = RunApp(args);
         EXPECT_NE(run.code, 0);
         EXPECT_NE(run.err.find(args[0] + ": expected a whole number from 1 to "), std::string::npos) << run.err;
-        EXPECT_FALSE(std::regex_search(run.err, std::regex("[0-9]{11,}"))) << "no long numbers: " << run.err;
+        EXPECT_LE(LongestDigitRun(run.err), 10u) << "no long numbers: " << run.err;
         EXPECT_LT(run.err.size(), 200u);
     }
 }
