@@ -12,6 +12,7 @@
 #include "App/AutoplayRun.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/GameLoop.h"
 #include "Engine/Platform/Platform.h"
@@ -48,6 +49,8 @@ int Run(const lg::AppOptions& given) {
     // Said once, here, rather than at every save that cannot be written.
     StorageStatus::CheckDataFolder(DataDirectory::Get());
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
+    // This machine's native SDK: simulated ads in the window, local remote values.
+    DesktopNativeSdk::Install();
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {

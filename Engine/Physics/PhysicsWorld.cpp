@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
@@ -67,7 +68,10 @@ b2BodyType ToB2(BodyType2D type) {
 }
 
 float GeometricRadius(const b2Shape& shape) {
-    return shape.GetType() == b2Shape::e_polygon ? 0.0f : shape.m_radius;
+    // A polygon's skin is not part of its shape; a rounded stroke piece's
+    // radius, larger than the skin, is.
+    if (shape.GetType() == b2Shape::e_polygon) return shape.m_radius > b2_polygonRadius ? shape.m_radius : 0.0f;
+    return shape.m_radius;
 }
 
 /// Box2D's callbacks into us: the layer filter, and the joints it destroys
@@ -142,7 +146,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Rigidbody2D* rb : mRigidbodies)
         if (rb) rb->mPhysics = nullptr, rb->mBody = nullptr;
     for (Collider2D* c : mColliders)
-        if (c) c->mPhysics = nullptr, c->mBody = nullptr, c->mFixtures.clear();
+        if (c) c->mPhysics = nullptr, c->mBody = nullptr, c->mFixtures.clear(), c->mCoveredBy = nullptr;
     for (Joint2D* j : mJoints)
         if (j) j->mPhysics = nullptr, j->mJoint = nullptr;
     mWorld->SetDestructionListener(nullptr);
@@ -265,6 +269,7 @@ void PhysicsWorld::Remove(Joint2D& j) {
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::FixedStep(float dt) {
+    const auto start = std::chrono::steady_clock::now();
     Sync();
     mWorld->Step(dt, mVelocityIterations, mPositionIterations);
     ++mSteps;
@@ -275,6 +280,7 @@ void PhysicsWorld::FixedStep(float dt) {
     WriteBack();
     mContacts.Collect(*mWorld, mMatrix);
     mContacts.Deliver();
+    mLastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 const PhysicsBody* PhysicsWorld::BodyOf(const b2Body& body) {

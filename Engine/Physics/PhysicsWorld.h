@@ -32,6 +32,7 @@
 
 class b2Body;
 class b2Fixture;
+struct b2MassData;
 class b2World;
 
 namespace lg {
@@ -78,6 +79,9 @@ public:
     /// The engine's side of a Box2D body (its user data), or null.
     static const PhysicsBody* BodyOf(const b2Body& body);
     uint64_t StepCount() const { return mSteps; }
+    /// The wall-clock time the last fixed step took, sync to callbacks, in
+    /// seconds: what tools watch for stalls.
+    double LastStepSeconds() const { return mLastStepSeconds; }
     size_t TouchingPairCount() const { return mContacts.PairCount(); }
     /// The Box2D world itself, read-only: benchmarks copy it to compare our
     /// step with a bare one of the same bodies.
@@ -117,6 +121,13 @@ private:
     /// have changed since they were last checked.
     bool RunMayHaveMoved(const ColliderRun& run) const;
     void BuildShapes(Collider2D& c, const Affine& toBody, float radiusScale);
+    /// The collider of the same object and body that holds the circle `c`
+    /// whole (see CircleCollider2D.h), or null.
+    Collider2D* CoverFor(Collider2D& c);
+    void SetCover(Collider2D& c, Collider2D* cover);
+    /// Every circle `cover` covers gets a shape of its own again.
+    void Uncover(Collider2D& cover);
+    static b2MassData EvenMass(const PhysicsBody& body);
     void ApplyMaterial(Collider2D& c);
     void ApplyMass(PhysicsBody& body);
     void SyncJoints();
@@ -183,6 +194,7 @@ private:
     b2Body* mGround = nullptr;  // the fixed end of joints without a connected body
     uint64_t mNextId = 1;
     uint64_t mSteps = 0;
+    double mLastStepSeconds = 0.0;
     bool mPushed = false;  // some body carries a push for the coming step
     uint64_t mHierarchySeen = ~uint64_t(0);
     uint64_t mDeathsSeen = ~uint64_t(0);  // SceneObject::RunnableVersion at the last DropDead

@@ -1,4 +1,4 @@
-#include "Game/UI/Screens/UINativeWin/UIWin_Native.h"
+#include "Game/UI/Screens/UIWin_Native/UIWin_Native.h"
 
 #include <string>
 
