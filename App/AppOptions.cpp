@@ -51,6 +51,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "alone); one line per level: number, title, verdict, frames to verdict. Saved state goes "
                  "to a fresh folder unless --data-dir is given; the exit code is 1 when a level is not "
                  "won or the progress could not be saved");
+    app.add_option("--reward-service", out.rewardService,
+                   "Address of the reward web service, for example a local one started with "
+                   "lg_rewardservice: http://127.0.0.1:8090/")
+        ->check([](const std::string& url) -> std::string {
+            if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) return {};
+            return "the address must start with http:// or https://";
+        });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -60,6 +67,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     if (!frames.empty()) out.frames = *WholeNumber(frames, 1, AppOptions::kMaxFrames);
     if (!level.empty()) out.level = int(*WholeNumber(level, 1, AppOptions::kLastLevel));
     if (out.autoplay) out.headless = true;
+    // The API names are joined straight onto the address.
+    if (!out.rewardService.empty() && out.rewardService.back() != '/') out.rewardService += '/';
     return std::nullopt;
 }
 

@@ -11,10 +11,11 @@
 #include "App/AppOptions.h"
 #include "App/AutoplayRun.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "Engine/Platform/DataDirectory.h"
-#include "Engine/Platform/GameLoop.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Platform/StopSignal.h"
@@ -23,8 +24,8 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/SavePackage.h"
 #include "Engine/Storage/StorageStatus.h"
-#include "Engine/Template/Resources.h"
 #include "Game/Flow/GameController.h"
+#include "MMO/Core/MMOConstConfig.h"
 
 namespace {
 constexpr uint64_t kDefaultHeadlessFrames = 600;
@@ -49,6 +50,7 @@ int Run(const lg::AppOptions& given) {
     // Said once, here, rather than at every save that cannot be written.
     StorageStatus::CheckDataFolder(DataDirectory::Get());
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
+    if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
     // This machine's native SDK: simulated ads in the window, local remote values.
     DesktopNativeSdk::Install();
 

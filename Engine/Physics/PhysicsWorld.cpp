@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Json/JsonRead.h"
 #include "Engine/Physics/Box2DGlue.h"
@@ -12,7 +13,6 @@
 #include "Engine/Physics/Joint2D.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Template/Resources.h"
 
 namespace lg {
 namespace {

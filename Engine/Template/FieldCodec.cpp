@@ -1,7 +1,7 @@
 #include "Engine/Template/FieldCodec.h"
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Json/JsonRead.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 
 namespace lg {

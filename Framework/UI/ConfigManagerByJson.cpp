@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Json/JsonRead.h"
-#include "Engine/Template/Resources.h"
 
 namespace lg {
 

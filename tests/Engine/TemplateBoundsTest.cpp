@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Template/Template.h"
 #include "support/WorldFixture.h"
 

@@ -16,7 +16,7 @@
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/SavePackage.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Framework/Audio/AudioManager.h"
 #include "Framework/Config/ConfigManager.h"
 #include "Framework/Config/GameDataCfg.h"

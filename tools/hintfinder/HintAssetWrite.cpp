@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Json/JsonRead.h"
-#include "Engine/Template/Resources.h"
 #include "Game/Hint/LevelTipConfig.h"
 
 namespace lg::hintfinder {
