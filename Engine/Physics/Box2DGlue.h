@@ -31,4 +31,7 @@ b2BodyType ToB2(BodyType2D type);
 /// thickness; polygons have none (Box2D's skin is not part of the shape).
 float GeometricRadius(const b2Shape& shape);
 
+/// Whether the world point lies inside the fixture's shape, round surfaces included.
+bool FixtureContains(const b2Fixture& f, Vec2 point);
+
 }  // namespace lg

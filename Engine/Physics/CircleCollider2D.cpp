@@ -9,6 +9,12 @@ void CircleCollider2D::SetRadius(float radius) {
     MarkShapeChanged();
 }
 
+bool CircleCollider2D::AsCircle(Vec2& centre, float& radius) const {
+    centre = Offset();
+    radius = mRadius;
+    return true;
+}
+
 bool CircleCollider2D::BuildShapes(const Affine& toBody, float radiusScale,
                                    std::vector<Shape2D>& out, std::string& error) const {
     Shape2D s;

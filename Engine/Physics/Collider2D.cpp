@@ -105,7 +105,12 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     if (!shapes::IsFinite(worldPoint)) return false;
     for (const auto& slot : mFixtures)
-        if (slot.fixture->TestPoint(ToB2(worldPoint))) return true;
+        if (FixtureContains(*slot.fixture, worldPoint)) return true;
+    if (mCoveredBy && mBody) {
+        // No fixture of its own: its circle, placed with the body.
+        const b2Vec2 centre = b2Mul(mBody->body->GetTransform(), ToB2(mCoveredShape.points[0]));
+        return (worldPoint - FromB2(centre)).LengthSquared() <= mCoveredShape.radius * mCoveredShape.radius;
+    }
     return false;
 }
 

@@ -52,8 +52,9 @@ public:
     /// of a static body without one. Before the collider is first handed to
     /// the physics (made this frame), the one it is going to join.
     Rigidbody2D* AttachedRigidbody() const;
-    /// True while the shape takes part in the simulation.
-    bool IsInWorld() const { return !mFixtures.empty(); }
+    /// True while the shape takes part in the simulation (on its own or as
+    /// part of a thick edge that covers it).
+    bool IsInWorld() const { return !mFixtures.empty() || mCoveredBy; }
     /// True when the world point lies inside the shape.
     bool OverlapPoint(Vec2 worldPoint) const;
 
@@ -68,6 +69,12 @@ protected:
     /// false, with the reason in `error`, for a shape that cannot be built.
     virtual bool BuildShapes(const Affine& toBody, float radiusScale, std::vector<Shape2D>& out,
                              std::string& error) const = 0;
+    /// A circle: its centre and radius in the object's local space.
+    virtual bool AsCircle(Vec2& /*centre*/, float& /*radius*/) const { return false; }
+    /// Whether this collider's shape holds the circle (local space) whole,
+    /// so the circle needs no piece of its own. `hint` is where the last
+    /// match was found, to start from.
+    virtual bool CoversCircle(Vec2 /*centre*/, float /*radius*/, size_t& /*hint*/) const { return false; }
     /// Call after a change to a shape field; the shape is rebuilt before the
     /// next step or query.
     void MarkShapeChanged();
@@ -96,6 +103,13 @@ private:
     PhysicsWorld* mPhysics = nullptr;
     PhysicsBody* mBody = nullptr;
     std::vector<FixtureSlot> mFixtures;
+    // A circle covered by a thick edge of its object has no fixtures: the
+    // edge, its shape in the body (for its mass and point tests) and where
+    // on the edge it lies.
+    Collider2D* mCoveredBy = nullptr;
+    Shape2D mCoveredShape;
+    size_t mCoverHint = 0;
+    int mCovers = 0;  // circles this collider covers
     Affine mBuiltFrame{};
     uint64_t mId = 0;
     uint64_t mObjectId = 0;  // the object's, while it has colliders in the world

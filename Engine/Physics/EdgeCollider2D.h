@@ -1,8 +1,14 @@
 #pragma once
 // An open chain of segments through points in the object's local space
 // (moved by the offset), each `edgeRadius` thick. Both sides collide.
-// Changing the points rebuilds only the segments that changed, so a chain
-// that grows at its end costs one new segment per point.
+// Changing the points rebuilds only the pieces that changed, so a chain
+// that grows at its end costs one new piece per point.
+//
+// A thick edge (a radius above the simulation's polygon skin, 0.01) is
+// handed over as rounded pieces of up to eight points each, each run of
+// points within 1.5 cm of its chord (the shape stays within 3 cm of the
+// path): a drawn line of 151 points is a few dozen pieces, not 150. A thin
+// edge keeps one exact segment per pair of points.
 
 #include <vector>
 
@@ -22,6 +28,7 @@ public:
     static void Reflect(TypeBuilder<EdgeCollider2D>& t);
 
 protected:
+    bool CoversCircle(Vec2 centre, float radius, size_t& hint) const override;
     bool BuildShapes(const Affine& toBody, float radiusScale, std::vector<Shape2D>& out,
                      std::string& error) const override;
 
@@ -29,6 +36,7 @@ private:
     std::vector<Vec2> mPoints{{-0.5f, 0.0f}, {0.5f, 0.0f}};
     float mEdgeRadius = 0.0f;
     mutable bool mWarnedSkipped = false;
+    mutable bool mBuiltThick = false;  // the last build made rounded pieces
 };
 
 }  // namespace lg

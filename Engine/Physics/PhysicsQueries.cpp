@@ -14,6 +14,9 @@
 namespace lg {
 namespace {
 
+/// A point, as a very small circle.
+constexpr float kPointRadius = 1e-6f;
+
 bool Finite(std::initializer_list<float> values) {
     for (float v : values)
         if (!std::isfinite(v)) return false;
@@ -67,6 +70,64 @@ Gap Measure(const Probe& probe, const b2Fixture& f) {
     return {out.distance - r - probe.radius, a + n * r, b - n * probe.radius};
 }
 
+/// Whether the fixture's shape is round at its surface though Box2D's own
+/// ray and point tests take it as sharp: a rounded stroke piece.
+bool Rounded(const b2Shape& shape) {
+    return shape.GetType() == b2Shape::e_polygon && GeometricRadius(shape) > 0;
+}
+
+/// The first touch of the probe, moved by `translation`, with the fixture
+/// it starts clear of; false when it never touches.
+bool Sweep(const Probe& probe, const b2Fixture& f, Vec2 translation, float& lambda, Vec2& point,
+           Vec2& normal) {
+    b2DistanceProxy target;
+    target.Set(f.GetShape(), 0);
+    SetCastRadius(target, GeometricRadius(*f.GetShape()));
+    b2ShapeCastInput in;
+    in.proxyA = target;
+    in.proxyB = probe.proxy;
+    in.transformA = f.GetBody()->GetTransform();
+    in.transformB = probe.transform;
+    in.translationB = ToB2(translation);
+    b2ShapeCastOutput out;
+    if (!b2ShapeCast(&out, &in)) return false;
+    lambda = out.lambda;
+    point = FromB2(out.point);
+    normal = FromB2(out.normal);
+    if (Vec2::Dot(normal, translation) > 0) normal = -normal;
+    return true;
+}
+
+/// The first touch of the ray (`dir` of unit length) from outside a
+/// rounded piece within `reach`: the core's sides pushed out by the radius,
+/// and a circle of the radius round each corner.
+bool RayRounded(const b2Fixture& f, Vec2 origin, Vec2 dir, float reach, float& distance, Vec2& normal) {
+    const auto& piece = static_cast<const b2PolygonShape&>(*f.GetShape());
+    const b2Transform& xf = f.GetBody()->GetTransform();
+    const float r = piece.m_radius;
+    distance = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < piece.m_count; ++i) {
+        const Vec2 a = FromB2(b2Mul(xf, piece.m_vertices[i]));
+        const Vec2 b = FromB2(b2Mul(xf, piece.m_vertices[(i + 1) % piece.m_count]));
+        const Vec2 n = FromB2(b2Mul(xf.q, piece.m_normals[i]));
+        const float facing = Vec2::Dot(dir, n);
+        if (facing < 0) {
+            const float t = Vec2::Dot(a + n * r - origin, n) / facing;
+            const Vec2 p = origin + dir * t - n * r;
+            const float s = Vec2::Dot(p - a, b - a) / (b - a).LengthSquared();
+            if (t >= 0 && t < distance && s >= 0 && s <= 1) distance = t, normal = n;
+        }
+        const Vec2 m = origin - a;
+        const float half = Vec2::Dot(m, dir), gap = m.LengthSquared() - r * r;
+        const float disc = half * half - gap;
+        if (gap > 0 && half < 0 && disc >= 0) {
+            const float t = -half - std::sqrt(disc);
+            if (t < distance) distance = t, normal = (origin + dir * t - a).Normalized();
+        }
+    }
+    return distance <= reach;
+}
+
 void Fill(RaycastHit2D* hit, const b2Fixture& f, Vec2 point, Vec2 normal, float distance,
           float fraction, Vec2 centroid) {
     if (!hit) return;
@@ -81,6 +142,11 @@ void Fill(RaycastHit2D* hit, const b2Fixture& f, Vec2 point, Vec2 normal, float 
 }
 
 }  // namespace
+
+bool FixtureContains(const b2Fixture& f, Vec2 point) {
+    if (!Rounded(*f.GetShape())) return const_cast<b2Fixture&>(f).TestPoint(ToB2(point));
+    return Measure(Probe(point, kPointRadius), f).distance <= 0;
+}
 
 void PhysicsWorld::Candidates(Vec2 lower, Vec2 upper, LayerMask mask, QueryTriggers triggers,
                               std::vector<b2Fixture*>& out) {
@@ -144,22 +210,13 @@ bool PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float d
             continue;
         }
         if (reach <= 0) continue;
-        b2DistanceProxy target;
-        target.Set(f->GetShape(), 0);
-        SetCastRadius(target, GeometricRadius(*f->GetShape()));
-        b2ShapeCastInput in;
-        in.proxyA = target;
-        in.proxyB = probe.proxy;
-        in.transformA = f->GetBody()->GetTransform();
-        in.transformB = probe.transform;
-        in.translationB = ToB2(dir * reach);
-        b2ShapeCastOutput out;
-        if (!b2ShapeCast(&out, &in) || !(out.lambda < bestFraction)) continue;
+        float lambda;
+        Vec2 point, normal;
+        if (!Sweep(probe, *f, dir * reach, lambda, point, normal) || !(lambda < bestFraction)) continue;
         best = f;
-        bestFraction = out.lambda;
-        bestPoint = FromB2(out.point);
-        bestNormal = FromB2(out.normal);
-        if (Vec2::Dot(bestNormal, dir) > 0) bestNormal = -bestNormal;
+        bestFraction = lambda;
+        bestPoint = point;
+        bestNormal = normal;
     }
     if (!best) return false;
     Fill(hit, *best, bestPoint, bestNormal, bestFraction * reach, bestFraction,
@@ -185,13 +242,23 @@ bool PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMas
     float bestFraction = std::numeric_limits<float>::infinity();
     Vec2 bestNormal;
     for (b2Fixture* f : found) {
-        if (f->TestPoint(ToB2(origin))) {
+        if (FixtureContains(*f, origin)) {
             best = f;
             bestFraction = 0;
             bestNormal = -dir;
             break;  // nothing comes before 0, and candidates are in id order
         }
         if (reach <= 0) continue;
+        if (Rounded(*f->GetShape())) {
+            // Box2D's ray test would meet the piece's core, inside its round surface.
+            float along;
+            Vec2 normal;
+            if (!RayRounded(*f, origin, dir, reach, along, normal) || !(along / reach < bestFraction)) continue;
+            best = f;
+            bestFraction = along / reach;
+            bestNormal = normal;
+            continue;
+        }
         b2RayCastInput in;
         in.p1 = ToB2(origin);
         in.p2 = ToB2(end);
@@ -218,7 +285,7 @@ size_t PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask,
     float r = std::max(radius, 0.0f);
     std::vector<b2Fixture*>& found = mQueryScratch;
     Candidates(centre - Vec2{r, r}, centre + Vec2{r, r}, mask, triggers, found);
-    Probe probe(centre, std::max(r, 1e-6f));  // a point is a very small circle
+    Probe probe(centre, std::max(r, kPointRadius));
     for (b2Fixture* f : found) {
         Collider2D* c = ColliderOf(f);
         if (out.size() > before && out.back() == c) continue;  // another piece of the same collider

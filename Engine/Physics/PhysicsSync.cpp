@@ -32,30 +32,70 @@ bool Near(const Affine& a, const Affine& b, Vec2 where) {
 /// What a body whose colliders give no mass weighs, in kilograms.
 constexpr float kMassWithoutDensity = 1.0f;
 
+void AddMass(b2MassData& sum, const b2MassData& piece) {
+    sum.mass += piece.mass;
+    sum.center += piece.mass * piece.center;
+    sum.I += piece.I;
+}
+
+/// A thin rod from a to b of mass `perLength` per metre, its inertia about the body's origin.
+b2MassData Rod(b2Vec2 a, b2Vec2 b, float perLength) {
+    b2MassData rod;
+    float length = b2Distance(a, b);
+    rod.mass = perLength * length;
+    rod.center = 0.5f * (a + b);
+    rod.I = rod.mass * (length * length / 12.0f + b2Dot(rod.center, rod.center));
+    return rod;
+}
+
+b2MassData CircleMass(const Shape2D& circle, float density) {
+    b2CircleShape shape;
+    shape.m_p = ToB2(circle.points[0]);
+    shape.m_radius = circle.radius;
+    b2MassData md;
+    shape.ComputeMass(&md, density);
+    return md;
+}
+
+}  // namespace
+
 /// Mass spread evenly over the shapes, edges counted as thin rods, for a
 /// body whose colliders have no density.
-b2MassData EvenMass(b2Body& body) {
+b2MassData PhysicsWorld::EvenMass(const PhysicsBody& body) {
     b2MassData md;
     md.mass = 0;
     md.center.SetZero();
     md.I = 0;
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-        b2MassData piece;
-        if (f->GetType() == b2Shape::e_edge) {
-            const auto* e = static_cast<const b2EdgeShape*>(f->GetShape());
-            float length = b2Distance(e->m_vertex1, e->m_vertex2);
-            piece.mass = length;
-            piece.center = 0.5f * (e->m_vertex1 + e->m_vertex2);
-            piece.I = length * (length * length / 12.0f + b2Dot(piece.center, piece.center));
-        } else {
-            f->GetShape()->ComputeMass(&piece, 1.0f);
+    for (const Collider2D* c : body.colliders) {
+        if (c->mCoveredBy) AddMass(md, CircleMass(c->mCoveredShape, 1.0f));
+        for (const auto& slot : c->mFixtures) {
+            const Shape2D& s = slot.shape;
+            if (s.kind == Shape2D::Kind::Segment) {
+                AddMass(md, Rod(ToB2(s.points[0]), ToB2(s.points[1]), 1.0f));
+            } else if (s.kind == Shape2D::Kind::Stroke) {
+                // A piece of a thick edge weighs as the rod it is drawn along.
+                Vec2 a = s.points[0], b = s.points[0];
+                for (int i = 0; i < s.count; ++i)
+                    for (int k = i + 1; k < s.count; ++k)
+                        if ((s.points[k] - s.points[i]).LengthSquared() > (b - a).LengthSquared())
+                            a = s.points[i], b = s.points[k];
+                AddMass(md, Rod(ToB2(a), ToB2(b), 1.0f));
+            } else {
+                b2MassData piece;
+                slot.fixture->GetShape()->ComputeMass(&piece, 1.0f);
+                AddMass(md, piece);
+            }
         }
-        md.mass += piece.mass;
-        md.center += piece.mass * piece.center;
-        md.I += piece.I;
     }
     if (md.mass > 0) md.center *= 1.0f / md.mass;
     return md;
+}
+
+namespace {
+
+/// The density the collider's fixtures carry: edges, thin or thick, add no mass.
+float FixtureDensity(const Collider2D& c, const Shape2D& s) {
+    return s.kind == Shape2D::Kind::Segment || s.kind == Shape2D::Kind::Stroke ? 0.0f : c.Density();
 }
 
 float RadiusScale(const Affine& m) {
@@ -157,6 +197,8 @@ PhysicsBody& PhysicsWorld::MakeBody(SceneObject& object, Rigidbody2D* rb) {
 void PhysicsWorld::DestroyBody(PhysicsBody& pb) {
     for (Collider2D* c : pb.colliders) {
         c->mFixtures.clear();  // Box2D frees them with the body
+        c->mCoveredBy = nullptr;
+        c->mCovers = 0;
         c->mBody = nullptr;
         c->mShapeDirty = true;
         if (!c->mNeedsBody) c->mNeedsBody = true, ++mUnattached;
@@ -304,6 +346,9 @@ void PhysicsWorld::SyncRun(ColliderRun& run) {
     const Affine worldToBody = Affine::Trs(pb.syncedPosition, pb.syncedRotation, {1, 1}).Inverse();
     const Affine frame = worldToBody * o.GetTransform().LocalToWorld();
     const float radiusScale = RadiusScale(frame);
+    // A change to a collider that is not a circle may cover or uncover the
+    // run's circles (a thick edge grew, moved or changed its material).
+    bool coverMayChange = false;
     for (size_t i = run.begin; i < run.end; ++i) {
         Collider2D* c = mColliders[i];
         if (o.Layer() != c->mLayer) {
@@ -313,18 +358,75 @@ void PhysicsWorld::SyncRun(ColliderRun& run) {
                 WakeAround(*slot.fixture);
             }
         }
-        if (c->mShapeDirty || !Near(frame, c->mBuiltFrame, pb.syncedPosition))
+        const bool rebuild = c->mShapeDirty || !Near(frame, c->mBuiltFrame, pb.syncedPosition);
+        if (!rebuild && !c->mMaterialDirty) continue;
+        Vec2 centre;
+        float radius;
+        const bool circle = c->AsCircle(centre, radius);
+        if (!circle) coverMayChange = true;
+        // A covered circle's material decides whether it stays covered.
+        if (rebuild || (circle && c->mCoveredBy))
             BuildShapes(*c, frame, radiusScale);
-        else if (c->mMaterialDirty)
+        else
             ApplyMaterial(*c);
     }
+    if (coverMayChange)
+        for (Collider2D* c : pb.colliders) {
+            Vec2 centre;
+            float radius;
+            // Uncovered by a cover built after it, or newly covered.
+            if (&c->Owner() == &o && c->AsCircle(centre, radius) &&
+                (c->mShapeDirty || CoverFor(*c) != c->mCoveredBy))
+                BuildShapes(*c, frame, radiusScale);
+        }
     run.checkedAt = Transform::Clock();
     run.teleportsSeen = pb.teleports;
     run.layer = o.Layer();
     run.checked = true;
 }
 
+Collider2D* PhysicsWorld::CoverFor(Collider2D& c) {
+    Vec2 centre;
+    float radius;
+    if (!c.mBody || !c.AsCircle(centre, radius)) return nullptr;
+    for (Collider2D* e : c.mBody->colliders) {
+        // Only rounded pieces cover, built and in the world as they now stand.
+        if (e->mFixtures.empty() || e->mFixtures[0].shape.kind != Shape2D::Kind::Stroke) continue;
+        if (&e->Owner() != &c.Owner() || e->mShapeDirty || e->mMaterialDirty) continue;
+        if (e->mIsTrigger != c.mIsTrigger || e->mFriction != c.mFriction || e->mBounciness != c.mBounciness)
+            continue;
+        size_t hint = c.mCoveredBy == e ? c.mCoverHint : 0;
+        if (e->CoversCircle(centre, radius, hint)) {
+            c.mCoverHint = hint;
+            return e;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::SetCover(Collider2D& c, Collider2D* cover) {
+    if (c.mCoveredBy == cover) return;
+    if (c.mCoveredBy) --c.mCoveredBy->mCovers;
+    if (cover) ++cover->mCovers;
+    c.mCoveredBy = cover;
+    if (c.mBody) c.mBody->massDirty = true;
+}
+
+void PhysicsWorld::Uncover(Collider2D& cover) {
+    if (cover.mCovers == 0 || !cover.mBody) return;
+    for (Collider2D* c : cover.mBody->colliders)
+        if (c->mCoveredBy == &cover) {
+            SetCover(*c, nullptr);
+            c->mShapeDirty = true;
+            mShapesPending = true;
+        }
+}
+
 void PhysicsWorld::DestroyFixtures(Collider2D& c, size_t from) {
+    if (from == 0) {
+        SetCover(c, nullptr);
+        Uncover(c);
+    }
     if (from >= c.mFixtures.size()) return;
     b2Body* b = c.mBody->body;
     for (size_t i = from; i < c.mFixtures.size(); ++i) b->DestroyFixture(c.mFixtures[i].fixture);
@@ -348,6 +450,17 @@ void PhysicsWorld::BuildShapes(Collider2D& c, const Affine& toBody, float radius
     }
     c.mRefusal.clear();
 
+    if (Collider2D* cover = CoverFor(c); cover && shapes.size() == 1) {
+        // Part of the cover's shape: no fixture, only its mass.
+        DestroyFixtures(c, 0);
+        SetCover(c, cover);
+        c.mCoveredShape = shapes[0];
+        c.mMaterialDirty = false;
+        c.mBody->massDirty = true;
+        return;
+    }
+    if (c.mCoveredBy) SetCover(c, nullptr);
+
     // Keep the pieces that did not change: a growing edge adds one segment.
     size_t keep = 0;
     while (keep < shapes.size() && keep < c.mFixtures.size() &&
@@ -369,18 +482,21 @@ void PhysicsWorld::BuildShapes(Collider2D& c, const Affine& toBody, float radius
         b2PolygonShape polygon;
         b2EdgeShape edge;
         switch (s.kind) {
+            case Shape2D::Kind::Stroke:
+            case Shape2D::Kind::Polygon: {
+                b2Vec2 v[Shape2D::kMaxVertices];
+                for (int k = 0; k < s.count; ++k) v[k] = ToB2(s.points[k]);
+                polygon.Set(v, s.count);
+                // A stroke piece is rounded; a polygon keeps Box2D's skin.
+                if (s.kind == Shape2D::Kind::Stroke) polygon.m_radius = s.radius;
+                def.shape = &polygon;
+                break;
+            }
             case Shape2D::Kind::Circle:
                 circle.m_p = ToB2(s.points[0]);
                 circle.m_radius = s.radius;
                 def.shape = &circle;
                 break;
-            case Shape2D::Kind::Polygon: {
-                b2Vec2 v[Shape2D::kMaxVertices];
-                for (int k = 0; k < s.count; ++k) v[k] = ToB2(s.points[k]);
-                polygon.Set(v, s.count);
-                def.shape = &polygon;
-                break;
-            }
             case Shape2D::Kind::Segment:
                 edge.SetTwoSided(ToB2(s.points[0]), ToB2(s.points[1]));
                 if (s.radius > 0) edge.m_radius = s.radius;
@@ -388,7 +504,7 @@ void PhysicsWorld::BuildShapes(Collider2D& c, const Affine& toBody, float radius
                 break;
         }
         b2Fixture* f = body->CreateFixture(&def);
-        f->SetDensity(c.mDensity);
+        f->SetDensity(FixtureDensity(c, s));
         c.mFixtures.push_back({s, f});
         WakeAround(*f);
     }
@@ -400,6 +516,7 @@ void PhysicsWorld::ApplyMaterial(Collider2D& c) {
     bool massChanged = false;
     for (auto& slot : c.mFixtures) {
         b2Fixture* f = slot.fixture;
+        const float density = FixtureDensity(c, slot.shape);
         bool mixChanged = f->GetFriction() != c.mFriction || f->GetRestitution() != c.mBounciness;
         f->SetFriction(c.mFriction);
         f->SetRestitution(c.mBounciness);
@@ -408,7 +525,7 @@ void PhysicsWorld::ApplyMaterial(Collider2D& c) {
             for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next)
                 if (e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
         }
-        if (f->GetDensity() != c.mDensity) f->SetDensity(c.mDensity), massChanged = true;
+        if (f->GetDensity() != density) f->SetDensity(density), massChanged = true;
         if (mixChanged)
             for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next)
                 if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) {
@@ -424,19 +541,31 @@ void PhysicsWorld::ApplyMass(PhysicsBody& pb) {
     b2Body* b = pb.body;
     if (b->GetType() != b2_dynamicBody) return;
     b->ResetMassData();
+    b2MassData md;
+    b->GetMassData(&md);
+    // Covered circles have no fixture for Box2D to weigh: add theirs.
+    bool covered = false;
+    for (const Collider2D* c : pb.colliders)
+        if (c->mCoveredBy && c->mDensity > 0) {
+            if (!covered) md.center *= md.mass;
+            covered = true;
+            AddMass(md, CircleMass(c->mCoveredShape, c->mDensity));
+        }
+    if (covered) md.center *= 1.0f / md.mass;
     float target = pb.rigidbody ? pb.rigidbody->mMass : 0.0f;
     // Box2D leaves a body without density weightless and frozen; ours always
     // weighs something.
-    if (target > 0 || b->GetMass() <= 0) {
-        if (target <= 0) target = kMassWithoutDensity;
-        b2MassData md;
-        if (b->GetMass() > 0)
-            b->GetMassData(&md);
-        else
-            md = EvenMass(*b);
-        float k = md.mass > 0 ? target / md.mass : 0.0f;
-        md.mass = target;
-        md.I *= k;
+    const bool weightless = md.mass <= 0;
+    if (target <= 0 && !weightless && !covered) {
+        // Box2D's own sum stands.
+    } else {
+        if (weightless) md = EvenMass(pb);
+        if (target > 0 || weightless) {
+            if (target <= 0) target = kMassWithoutDensity;
+            float k = md.mass > 0 ? target / md.mass : 0.0f;
+            md.mass = target;
+            md.I *= k;
+        }
         // Box2D asserts that the inertia about the centre stays positive;
         // rounding after scaling must not break that.
         float aboutCentre = md.I - md.mass * b2Dot(md.center, md.center);

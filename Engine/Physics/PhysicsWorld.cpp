@@ -5,13 +5,13 @@
 #include <chrono>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Box2DGlue.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Joint2D.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Template/Resources.h"
 
 namespace lg {
 namespace {
@@ -67,7 +67,10 @@ b2BodyType ToB2(BodyType2D type) {
 }
 
 float GeometricRadius(const b2Shape& shape) {
-    return shape.GetType() == b2Shape::e_polygon ? 0.0f : shape.m_radius;
+    // A polygon's skin is not part of its shape; a rounded stroke piece's
+    // radius, larger than the skin, is.
+    if (shape.GetType() == b2Shape::e_polygon) return shape.m_radius > b2_polygonRadius ? shape.m_radius : 0.0f;
+    return shape.m_radius;
 }
 
 /// Box2D's callbacks into us: the layer filter, and the joints it destroys
@@ -141,7 +144,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Rigidbody2D* rb : mRigidbodies)
         if (rb) rb->mPhysics = nullptr, rb->mBody = nullptr;
     for (Collider2D* c : mColliders)
-        if (c) c->mPhysics = nullptr, c->mBody = nullptr, c->mFixtures.clear();
+        if (c) c->mPhysics = nullptr, c->mBody = nullptr, c->mFixtures.clear(), c->mCoveredBy = nullptr;
     for (Joint2D* j : mJoints)
         if (j) j->mPhysics = nullptr, j->mJoint = nullptr;
     mWorld->SetDestructionListener(nullptr);

@@ -32,6 +32,7 @@
 
 class b2Body;
 class b2Fixture;
+struct b2MassData;
 class b2World;
 
 namespace lg {
@@ -120,6 +121,13 @@ private:
     /// have changed since they were last checked.
     bool RunMayHaveMoved(const ColliderRun& run) const;
     void BuildShapes(Collider2D& c, const Affine& toBody, float radiusScale);
+    /// The collider of the same object and body that holds the circle `c`
+    /// whole (see CircleCollider2D.h), or null.
+    Collider2D* CoverFor(Collider2D& c);
+    void SetCover(Collider2D& c, Collider2D* cover);
+    /// Every circle `cover` covers gets a shape of its own again.
+    void Uncover(Collider2D& cover);
+    static b2MassData EvenMass(const PhysicsBody& body);
     void ApplyMaterial(Collider2D& c);
     void ApplyMass(PhysicsBody& body);
     void SyncJoints();

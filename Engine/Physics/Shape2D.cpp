@@ -9,6 +9,7 @@ namespace lg {
 
 static_assert(Shape2D::kMaxVertices == b2_maxPolygonVertices);
 static_assert(shapes::kMinDistance >= b2_linearSlop);
+static_assert(shapes::kSkin == b2_polygonRadius);
 
 bool Shape2D::operator==(const Shape2D& o) const {
     if (kind != o.kind || count != o.count || radius != o.radius) return false;
@@ -161,39 +162,108 @@ bool Polygon(std::span<const Vec2> points, Shape2D& out, std::string& error, boo
     return true;
 }
 
-bool Segments(std::span<const Vec2> points, float radius, std::vector<Shape2D>& out,
-              std::string& error, int* skipped) {
-    out.clear();
+namespace {
+
+/// The points with those within kMinDistance of the previous kept one left out.
+bool Distinct(std::span<const Vec2> points, float radius, std::vector<Vec2>& kept, std::string& error,
+              int* skipped) {
+    kept.clear();
     if (!CheckPoints(points, error)) return false;
     if (!IsFinite(radius) || radius < 0 || radius > kMaxCoordinate) {
         error = fmt::format("edge radius {} must be from 0 to {}", radius, kMaxCoordinate);
         return false;
     }
-    int dropped = 0;
-    Vec2 last{};
-    bool haveLast = false;
     const float min2 = kMinDistance * kMinDistance;
-    for (Vec2 p : points) {
-        if (haveLast && (p - last).LengthSquared() < min2) {
-            ++dropped;
-            continue;
-        }
-        if (haveLast) {
-            Shape2D s;
-            s.kind = Shape2D::Kind::Segment;
-            s.count = 2;
-            s.points[0] = last;
-            s.points[1] = p;
-            s.radius = radius;
-            out.push_back(s);
-        }
-        last = p;
-        haveLast = true;
-    }
-    if (skipped) *skipped = dropped;
-    if (out.empty()) {
-        error = fmt::format("needs at least 2 distinct points, has {}", points.empty() ? 0 : 1);
+    for (Vec2 p : points)
+        if (kept.empty() || (p - kept.back()).LengthSquared() >= min2) kept.push_back(p);
+    if (skipped) *skipped = int(points.size() - kept.size());
+    if (kept.size() < 2) {
+        error = fmt::format("needs at least 2 distinct points, has {}", kept.size());
         return false;
+    }
+    return true;
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float length2 = ab.LengthSquared();
+    const float t = length2 > 0 ? std::clamp(Vec2::Dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).Length();
+}
+
+/// Whether every point strictly between `first` and `last` lies within `tolerance` of their chord.
+bool NearChord(const std::vector<Vec2>& p, size_t first, size_t last, float tolerance) {
+    for (size_t i = first + 1; i < last; ++i)
+        if (DistanceToSegment(p[i], p[first], p[last]) > tolerance) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Segments(std::span<const Vec2> points, float radius, std::vector<Shape2D>& out,
+              std::string& error, int* skipped) {
+    out.clear();
+    std::vector<Vec2> kept;
+    if (!Distinct(points, radius, kept, error, skipped)) return false;
+    for (size_t i = 1; i < kept.size(); ++i) {
+        Shape2D s;
+        s.kind = Shape2D::Kind::Segment;
+        s.count = 2;
+        s.points[0] = kept[i - 1];
+        s.points[1] = kept[i];
+        s.radius = radius;
+        out.push_back(s);
+    }
+    return true;
+}
+
+namespace {
+
+/// The rounded convex piece round points[first..last]: the hull of the
+/// points, or, when that is not a polygon of at most kMaxVertices corners
+/// (points on one line, a long run), a thin box along the chord as wide as
+/// the points stray from it.
+Shape2D StrokePiece(const std::vector<Vec2>& points, size_t first, size_t last, float radius) {
+    Shape2D piece;
+    std::string ignored;
+    const std::span<const Vec2> run(points.data() + first, last - first + 1);
+    if (run.size() >= 3 && Polygon(run, piece, ignored)) {
+        piece.kind = Shape2D::Kind::Stroke;
+        piece.radius = radius;
+        return piece;
+    }
+    const Vec2 a = points[first], b = points[last];
+    const Vec2 along = (b - a).Normalized();
+    const Vec2 normal{-along.y, along.x};
+    float stray = 0;
+    for (Vec2 p : run) stray = std::max(stray, std::fabs(Vec2::Dot(p - a, normal)));
+    const Vec2 side = normal * std::max(stray, kMinDistance);
+    piece.kind = Shape2D::Kind::Stroke;
+    piece.count = 4;
+    piece.points[0] = a - side;
+    piece.points[1] = b - side;
+    piece.points[2] = b + side;
+    piece.points[3] = a + side;
+    // The box's own half-width stands in for that much of the radius.
+    piece.radius = radius - kMinDistance;
+    return piece;
+}
+
+}  // namespace
+
+bool StrokePieces(std::span<const Vec2> points, float radius, float tolerance,
+                  std::vector<Shape2D>& out, std::string& error, int* skipped) {
+    out.clear();
+    std::vector<Vec2> kept;
+    if (!Distinct(points, radius, kept, error, skipped)) return false;
+    const float longest2 = kMaxStrokePiece * kMaxStrokePiece;
+    for (size_t first = 0; first + 1 < kept.size();) {
+        size_t last = first + 1;
+        while (last + 1 < kept.size() && (kept[last + 1] - kept[first]).LengthSquared() <= longest2 &&
+               NearChord(kept, first, last + 1, tolerance))
+            ++last;
+        out.push_back(StrokePiece(kept, first, last, radius));
+        first = last;
     }
     return true;
 }

@@ -16,12 +16,14 @@
 namespace lg {
 
 struct Shape2D {
-    enum class Kind : uint8_t { Circle, Polygon, Segment };
+    /// Stroke: a rounded convex piece of a thick edge: the convex core in
+    /// `points` (3..8 corners), `radius` round it.
+    enum class Kind : uint8_t { Circle, Polygon, Segment, Stroke };
     /// Box2D's corner limit for one polygon.
     static constexpr int kMaxVertices = 8;
 
     Kind kind = Kind::Circle;
-    uint8_t count = 0;  // points used: 1 circle (its centre), 2 segment, 3..8 polygon
+    uint8_t count = 0;  // points used: 1 circle (its centre), 2 segment, 3..8 polygon and stroke
     float radius = 0;   // circle radius, segment thickness
     std::array<Vec2, kMaxVertices> points{};
 
@@ -37,6 +39,17 @@ constexpr float kMaxCoordinate = 1.0e5f;
 constexpr float kMinDistance = 0.005f;
 /// Most points one edge collider or polygon outline may have.
 constexpr size_t kMaxPoints = 4096;
+/// Box2D's skin round every polygon; an edge thicker than this is built as
+/// rounded stroke pieces.
+constexpr float kSkin = 0.01f;
+/// How far a stroke piece's points may lie from the straight line between
+/// its first and last point. Its shape then stays within twice this of the
+/// drawn path, inside the outline the line is drawn with.
+constexpr float kStrokeTolerance = 0.015f;
+/// The longest stroke piece, from its first point to its last, in metres:
+/// long enough that a straight stroke is a few pieces, short enough that a
+/// piece's bounding box stays close to it.
+constexpr float kMaxStrokePiece = 1.0f;
 
 bool IsFinite(float v);
 bool IsFinite(Vec2 v);
@@ -54,6 +67,15 @@ bool Polygon(std::span<const Vec2> points, Shape2D& out, std::string& error,
 /// within kMinDistance of the previous one are skipped; `skipped` counts them.
 bool Segments(std::span<const Vec2> points, float radius, std::vector<Shape2D>& out,
               std::string& error, int* skipped = nullptr);
+
+/// A thick edge as few rounded pieces: runs of neighbouring points (each
+/// run's last point is the next one's first) that stay within `tolerance`
+/// of their chord, at most kMaxStrokePiece long, each the hull of its points
+/// rounded by `radius`. The runs are found from the first point on, so
+/// points added at the end change only the last piece. Points are skipped
+/// as Segments skips them.
+bool StrokePieces(std::span<const Vec2> points, float radius, float tolerance,
+                  std::vector<Shape2D>& out, std::string& error, int* skipped = nullptr);
 
 }  // namespace shapes
 }  // namespace lg

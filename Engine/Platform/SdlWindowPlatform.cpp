@@ -1,14 +1,17 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/MainThread.h"
+#include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/Platform/DeviceInfo.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
 #include "Engine/Render/QualitySettings.h"
-#include "Engine/Render/SdlRenderDevice.h"
+#include "Engine/RenderBackend/SdlRenderDevice.h"
 
 namespace lg {
 namespace {
@@ -39,6 +42,7 @@ public:
         SDL_GetWindowSize(mWindow, &points.width, &points.height);
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) keepRunning = false;
+            ReportFocus(e);
             mInput->Handle(e, points, pixels);
         }
         return keepRunning;
@@ -47,6 +51,17 @@ public:
     void Present() override {
         ApplyQuality();
         SDL_RenderPresent(mRenderer);
+    }
+
+    // Keyboard focus of the window on the desktop; the background and back
+    // on a phone. Told at the start of the next frame, inside the world.
+    static void ReportFocus(const SDL_Event& e) {
+        std::optional<bool> focused;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) focused = true;
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) focused = false;
+        if (focused) MainThread::Post([f = *focused] { ApplicationFocus::Change(f); });
     }
 
     WindowSize Size() const override {

@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "Engine/Core/DateText.h"
+#include "Engine/Crypto/Base64.h"
+#include "Engine/Crypto/CipherError.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Text/Utf8.h"
 
@@ -19,41 +21,6 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-// TODO(merge): the engine's Base64 (Engine/Crypto) once it is in main.
-std::optional<std::string> Base64Decode(std::string_view text) {
-    auto sextet = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
-        return -1;
-    };
-    std::string clean;
-    for (char c : text)
-        if (!IsBlank(c)) clean += c;
-    if (clean.size() % 4 != 0) return std::nullopt;
-    std::string out;
-    for (size_t i = 0; i < clean.size(); i += 4) {
-        int v[4];
-        int pad = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = clean[i + size_t(k)];
-            if (c == '=' && i + 4 == clean.size() && k >= 2) {
-                v[k] = 0;
-                ++pad;
-            } else if ((v[k] = sextet(c)) < 0 || pad) {
-                return std::nullopt;
-            }
-        }
-        const uint32_t n = uint32_t(v[0]) << 18 | uint32_t(v[1]) << 12 | uint32_t(v[2]) << 6 | uint32_t(v[3]);
-        out += char(n >> 16);
-        if (pad < 2) out += char((n >> 8) & 0xFF);
-        if (pad < 1) out += char(n & 0xFF);
-    }
-    return out;
 }
 
 class Reader {
@@ -266,9 +233,11 @@ private:
             return PropertyValue(std::chrono::sys_seconds(time->time_since_epoch()));
         }
         if (n == "data") {
-            std::optional<std::string> bytes = Base64Decode(*text);
-            if (!bytes) return Fail("<data> holds text that is not Base64");
-            return PropertyValue(PropertyBytes{std::move(*bytes)});
+            try {
+                return PropertyValue(PropertyBytes{Base64Decode(*text)});
+            } catch (const CipherError&) {
+                return Fail("<data> holds text that is not Base64");
+            }
         }
         return Fail(fmt::format("<{}> is no element of a property list", n));
     }

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Net/BlockingGet.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Framework/Config/BlankText.h"
 #include "SDK/ORVDebugger.h"
 

@@ -8,10 +8,10 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/UI/UISystem.h"
 #include "Framework/Core/EventUtil.h"
 #include "Framework/UI/UIManager.h"
@@ -91,6 +91,12 @@ BasicLevelLogic& BenchGame::Runner() { return *BasicLevelLogic::Instance(); }
 
 LinesDrawer* BenchGame::Drawer() { return LinesDrawer::Instance(); }
 
+bool BenchGame::InGame() const {
+    GameController* root = GameController::Instance();
+    return mReady && root && root->GameSceneState() == SceneState::Game && !root->IsChangingScene() &&
+           BasicLevelLogic::Instance() && LinesDrawer::Instance();
+}
+
 void BenchGame::Frame() { mLoop->Step(GameLoop::kHeadlessDelta); }
 
 void BenchGame::Frames(int count) {
@@ -130,26 +136,36 @@ bool BenchGame::PlaceLevel(int number) {
     return runner.levelObject.Get() != nullptr;
 }
 
-int BenchGame::DrawLongestStrokeUpToRelease() {
+std::vector<Vec2> BenchGame::LongestClearStroke() {
     LinesDrawer* drawer = Drawer();
     const Camera* camera = Camera::Main();
-    if (!drawer || !camera) return 0;
+    if (!drawer || !camera) return {};
     // The level's props are in place once the level has had a frame.
     Frame();
     // Wide and flat first, then narrower and taller, from the top down.
     for (float halfWidth : {3.0f, 2.5f, 2.0f, 1.5f, 1.0f})
         for (float drop : {1.0f, 0.6f, 0.4f})
             for (float top = 5.0f; top > -5.5f; top -= 0.25f) {
-                const std::vector<Vec2> points = LongestStroke(*drawer, top, halfWidth, drop);
+                std::vector<Vec2> points = LongestStroke(*drawer, top, halfWidth, drop);
                 if (!StrokeIsClear(*drawer, points)) continue;
                 // A press over a button of the screen starts no stroke.
                 if (UI::IsPointOverUI(camera->WorldToScreenPoint(points.front()))) continue;
-                std::shared_ptr<ScriptedInput> script = StrokeReplay::ScriptFor(*mWorld);
-                const int frames = StrokeReplay::Queue(*script, *camera, points);
-                Frames(frames - 1);
-                return 1;
+                return points;
             }
-    return 0;
+    return {};
+}
+
+int BenchGame::QueueStroke(const std::vector<Vec2>& points) {
+    const Camera* camera = Camera::Main();
+    if (!camera || points.empty()) return 0;
+    return StrokeReplay::Queue(*StrokeReplay::ScriptFor(*mWorld), *camera, points);
+}
+
+int BenchGame::DrawLongestStrokeUpToRelease() {
+    const std::vector<Vec2> points = LongestClearStroke();
+    if (points.empty()) return 0;
+    Frames(QueueStroke(points) - 1);
+    return 1;
 }
 
 bool BenchGame::DrawLongestStroke() {

@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/GameLoop.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Engine/Platform/Platform.h"
 #include "Framework/Core/EventUtil.h"
 #include "Game/Flow/SceneState.h"
@@ -45,6 +46,8 @@ public:
     World& GetWorld() { return *mWorld; }
     Platform& GetPlatform() { return *mPlatform; }
     BasicLevelLogic& Runner();
+    /// In the Game scene with the level runner and the line drawer in place.
+    bool InGame() const;
     LinesDrawer* Drawer();
 
     /// One frame of 1/60 s through the frame loop.
@@ -63,6 +66,14 @@ public:
     /// Places Basic level `number` through the runner; false when nothing was placed.
     bool PlaceLevel(int number);
 
+    /// The longest stroke the drawer keeps, as drawer points, at the first
+    /// height where it is clear of blocked ground and of the screen's
+    /// buttons; empty when there is no such place. The level's props are
+    /// placed by a frame first.
+    std::vector<Vec2> LongestClearStroke();
+    /// Queues a stroke of drawer points on the scripted input; returns the
+    /// frames it takes, the release frame last.
+    int QueueStroke(const std::vector<Vec2>& points);
     /// Draws the longest stroke the drawer keeps through the real input
     /// path, at the first height where it is clear of blocked ground, and
     /// steps up to (not through) the release frame. Returns the frames the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,22 @@ using Clock = std::chrono::steady_clock;
 
 inline double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The CPU time this thread has used, in milliseconds: unlike the wall
+/// clock it does not count the time another process held the core.
+inline double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+/// Runs `work` once and returns the CPU time it took, in milliseconds.
+template <typename F>
+double CpuMs(F&& work) {
+    const double start = ThreadCpuMs();
+    work();
+    return ThreadCpuMs() - start;
 }
 
 /// Runs `work` once and returns how long it took, in milliseconds.

@@ -6,9 +6,9 @@
 #include <random>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/Template/Resources.h"
 #include "Framework/Config/ConfigManager.h"
 #include "Framework/Config/GameDataCfg.h"
 #include "Framework/Config/LanguageCfg.h"

@@ -10,7 +10,7 @@
 #include "Engine/Core/DateText.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "SDK/Config/MaskedValue.h"
 #include "SDK/Config/ORVFileTools.h"
 #include "SDK/Config/ORVLoadConfig.h"

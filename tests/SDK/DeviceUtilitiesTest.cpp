@@ -9,7 +9,7 @@
 #include "Engine/Platform/DeviceInfo.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/QualitySettings.h"
-#include "Engine/Template/TypeRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/UI/Canvas.h"
 #include "SDK/Device/CameraXAdaptor.h"
 #include "SDK/Device/DevicePerformanceUtil.h"
