@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/Platform/DeviceInfo.h"
 #include "Engine/Platform/Platform.h"
@@ -24,8 +25,11 @@ public:
           mInput(std::make_shared<SdlInput>()),
           mDevice(std::make_unique<SdlRenderDevice>(renderer)),
           mQualityVersion(QualitySettings::Version()),  // the renderer starts as it was made
-          mVSync(vsync) {}
+          mVSync(vsync) {
+        Application::SetHeadless(false);
+    }
     ~SdlWindowPlatform() override {
+        Application::SetHeadless(true);
         mDevice.reset();  // its textures belong to the renderer
         if (mRenderer) SDL_DestroyRenderer(mRenderer);
         if (mWindow) SDL_DestroyWindow(mWindow);
