@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/DateText.h"
+#include "Engine/Platform/UrlOpener.h"
 #include "Engine/Storage/Preferences.h"
 #include "Framework/Config/BlankText.h"
 #include "SDK/Config/SDKConstants.h"
@@ -50,6 +51,8 @@ std::chrono::local_seconds ORVUtils::GetDateTimeFromPlayerPrefs(const std::strin
     if (text.empty()) return kNoDate;
     return ParseIsoDateTime(text).value_or(kNoDate);
 }
+
+void ORVUtils::OpenBrowserUrl(const std::string& url) { OpenUrl(url); }
 
 bool ORVUtils::FloatEqual(float a, float b) {
     const double difference = double(a - b);

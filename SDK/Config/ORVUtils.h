@@ -33,6 +33,10 @@ public:
     /// none or it is not a date of that form.
     static std::chrono::local_seconds GetDateTimeFromPlayerPrefs(const std::string& key);
 
+    /// Opens the page in the browser: http and https only, never through a
+    /// shell (Engine/Platform/UrlOpener); anything else is one warning.
+    static void OpenBrowserUrl(const std::string& url);
+
     /// a - b, in single precision, lies strictly within 1e-6 of zero.
     static bool FloatEqual(float a, float b);
     static bool equalDouble(double a, double b);

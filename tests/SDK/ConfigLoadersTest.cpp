@@ -9,6 +9,7 @@
 
 #include "Engine/Core/DateText.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/UrlOpener.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Core/Resources.h"
 #include "SDK/Config/MaskedValue.h"
@@ -210,6 +211,22 @@ TEST_F(ConfigFilesTest, StoredValuesCarryThePrefixAndDatesOneForm) {
     EXPECT_GE(read, before);
     EXPECT_LE(read, before + seconds(2));
     EXPECT_EQ(ORVUtils::GetTodayDataStr().size(), 19u);
+}
+
+TEST(ORVUtilsTest, OnlyWebPagesOpenAndThroughTheOpenUrlPort) {
+    std::vector<std::string> opened;
+    SetUrlOpenerForTests([&](std::string_view url) {
+        opened.emplace_back(url);
+        return true;
+    });
+    LogCapture log;
+    for (const char* url : {"https://example.org/privacy", "http://example.org/a?b=c d", "file:///etc/passwd",
+                            "javascript:alert(1)", "-new-window", "https://example.org/$(reboot)", ""})
+        ORVUtils::OpenBrowserUrl(url);
+    SetUrlOpenerForTests({});
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy", "https://example.org/$(reboot)"}))
+        << "shell characters are only characters: no shell ever sees them";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 5);
 }
 
 TEST(ORVUtilsTest, FloatComparisons) {
