@@ -1,11 +1,11 @@
 #include "MMO/UI/MMOUIBase.h"
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Platform/TallScreen.h"
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "MMO/Module/MMOModule.h"
-#include "Engine/Render/Viewport.h"
 #include "MMO/UI/MMOUIManager.h"
 
 namespace lg {
@@ -20,12 +20,7 @@ void MMOUIBase::OnClose() {
     }
 }
 
-bool MMOUIBase::IsIphoneX() {
-    // The device utilities' shared tall-screen test (the model text first)
-    // belongs here once the engine has it; until then the aspect decides.
-    const WindowSize window = Screen::Current().window;
-    return window.width > 0 && float(window.height) / float(window.width) > 1.95f;
-}
+bool MMOUIBase::IsIphoneX() { return TallScreen::OnThisDevice(TallScreen::Aspect::TallerThan195); }
 
 void MMOUIBase::BindBtn(Button* pBtn, std::function<void()> pDel) {
     if (pBtn && pDel) pBtn->AddListener(std::move(pDel));
@@ -54,15 +49,7 @@ void MMOUIBase::OnCreate() {
 
 void MMOUIBase::ApplyTopInset() {
     RectTransform& rect = *mRctSelf;
-    // The upper-right corner sits at anchoredPosition + sizeDelta * (1 - pivot)
-    // from the anchors; moving only its y keeps the lower-left corner.
-    const Vec2 pivot = rect.Pivot();
-    const Vec2 size = rect.SizeDelta();
-    const Vec2 anchored = rect.AnchoredPosition();
-    const float top = anchored.y + size.y * (1.0f - pivot.y);
-    const float change = -mIphoneXOffset - top;
-    rect.SetSizeDelta({size.x, size.y + change});
-    rect.SetAnchoredPosition({anchored.x, anchored.y + change * pivot.y});
+    rect.SetOffsetMax({rect.OffsetMax().x, -mIphoneXOffset});
 }
 
 void MMOUIBase::DefineType(TypeBuilder<MMOUIBase>& t) {

@@ -36,7 +36,7 @@ public:
     virtual void OnOpen() {}
     virtual void OnClose();
 
-    /// A tall notched screen: the top edge needs the inset.
+    /// A tall notched screen (the device utilities' shared test): the top edge needs the inset.
     static bool IsIphoneX();
     /// Adds `pDel` as a click listener of `pBtn` (existing listeners stay).
     static void BindBtn(Button* pBtn, std::function<void()> pDel);
@@ -53,7 +53,7 @@ protected:
     void OnCreate() override;
 
 private:
-    /// Puts the top edge mIphoneXOffset below the top anchor, keeping the bottom edge.
+    /// Puts the top edge mIphoneXOffset below the top anchor, keeping the other edges.
     void ApplyTopInset();
 
     Handle<RectTransform> mRctSelf;

@@ -10,7 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Render/Viewport.h"
+#include "Engine/Platform/DeviceInfo.h"
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -316,28 +316,37 @@ TEST_F(MMOListViewTest, AMissingCellTemplateMakesNoRowsAndSaysSo) {
     EXPECT_GE(log.Count(LogLevel::Error), 1);
 }
 
-TEST_F(MMOUIManagerTest, TallScreensMoveTheTopEdgeDownAndKeepTheBottom) {
+TEST_F(MMOUIManagerTest, TallScreensMoveTheTopEdgeDownAndKeepTheOtherEdges) {
     struct Case {
-        WindowSize window;
+        const char* model;
+        int width, height;
         Vec2 pivot;
         bool inset;
     };
-    for (const Case& k : {Case{{720, 1600}, {0.5f, 0.5f}, true}, Case{{720, 1600}, {0.5f, 1.0f}, true},
-                          Case{{720, 1280}, {0.5f, 0.5f}, false}, Case{{1000, 1950}, {0.5f, 0.0f}, false}}) {
-        mWorld->System<lg::Screen>().SetWindowSize(k.window);
+    for (const Case& k : {Case{"", 720, 1600, {0.5f, 0.5f}, true}, Case{"", 720, 1600, {0.5f, 1.0f}, true},
+                          Case{"", 720, 1280, {0.5f, 0.5f}, false}, Case{"", 1000, 1950, {0.5f, 0.0f}, false},
+                          Case{"iPhone12,8", 720, 1600, {0.5f, 0.5f}, false},
+                          Case{"iPhone10,3", 720, 1280, {0.5f, 0.5f}, true}}) {
+        DeviceInfo device;
+        device.model = k.model;
+        device.screenWidth = k.width;
+        device.screenHeight = k.height;
+        Device::SetOverrideForTests(device);
         SceneObject* o = SceneObject::Create("Tall", &mManager->Owner());
+        o->SetActive(false);
         RectTransform* r = o->AddComponent<RectTransform>();
         r->SetAnchors({0, 0}, {1, 1});
         r->SetPivot(k.pivot);
         r->SetSizeDelta({0, 0});
-        o->SetActive(false);
         o->AddComponent<ScreenA>();
         o->SetActive(true);
         const float top = r->AnchoredPosition().y + r->SizeDelta().y * (1 - k.pivot.y);
         const float bottom = r->AnchoredPosition().y - r->SizeDelta().y * k.pivot.y;
-        EXPECT_FLOAT_EQ(top, k.inset ? -80.0f : 0.0f) << k.window.height << " pivot " << k.pivot.y;
+        EXPECT_FLOAT_EQ(top, k.inset ? -80.0f : 0.0f) << k.model << " " << k.width << "x" << k.height;
         EXPECT_FLOAT_EQ(bottom, 0.0f);
+        EXPECT_FLOAT_EQ(r->SizeDelta().x, 0.0f);
     }
+    Device::SetOverrideForTests(std::nullopt);
 }
 
 }  // namespace
