@@ -22,6 +22,7 @@
 // Main thread only; the three events may be subscribed from any thread.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -134,6 +135,10 @@ private:
     static bool IsBonusLevel(int pLevel);
     /// A pop-up's close: the flow's next step, then Exit; once.
     std::function<void()> CloseThen(std::function<void()> pNext);
+    /// Reports the level to the service, one report at a time: a level
+    /// passed while one is on its way waits and goes after it, so the
+    /// service never ends on an older level than the last one passed.
+    void ReportLevel(int pLevel);
 
     std::function<void()> mDelStartOver;
     std::function<void(bool)> mDelEndOver;
@@ -141,6 +146,8 @@ private:
     Handle<MMOLevelBar> mLevelBar;
     Handle<MMOUIManager> mUIMgr;
     int mOnCount = 0;
+    bool mIsReportingLevel = false;
+    std::optional<int> mPendingLevel;
     uint64_t mFocusListener = 0;
 
     static inline Handle<MMOModule> sInstance;

@@ -1,0 +1,131 @@
+// The module's flows against the local reward service on loopback: the
+// login behind the loading screen, the levels it reports, the cloud copy,
+// and a service that is down at start-up and back later.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Net/HttpSystem.h"
+#include "Engine/Platform/ApplicationFocus.h"
+#include "MMO/Core/MMOConstConfig.h"
+#include "MMO/Data/MMOUserData.h"
+#include "MMO/Net/MMOAPIRequestManager.h"
+#include "MMO/Net/MMODataSyncManager.h"
+#include "MMO/Net/MMORequests.h"
+#include "MMO/Net/MMORespond.h"
+#include "MMO/Net/UUIDTool.h"
+#include "MMO/UI/Screens/MMOUIBonus.h"
+#include "MMO/UI/Screens/MMOUILoading.h"
+#include "MMOFlowFixture.h"
+#include "support/RewardServiceKit.h"
+
+namespace lg::test {
+namespace {
+
+class MMOServiceFlowTest : public MMOFlowTest {
+protected:
+    void SetUp() override {
+        MMOFlowTest::SetUp();
+        UUIDTool::Reset();
+        service = std::make_unique<reward::RewardService>(TestServiceSettings());
+        ASSERT_GT(service->Start(), 0);
+        MMOConstConfig& config = MMOConstConfig::Instance();
+        config.ServerUrl = service->Url();
+        config.AesKey = kTestWebKeys.AesKey;
+        config.AesIV = kTestWebKeys.AesIV;
+        config.DesKey = kTestWebKeys.DesKey;
+    }
+    void TearDown() override {
+        MMOFlowTest::TearDown();
+        service.reset();
+        UUIDTool::Reset();
+    }
+    /// Steps frames until `done` holds, waiting for the network between them.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 5) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            HttpClient* http = HttpSystem::Current();
+            if (http && http->InFlight() > 0) http->WaitForNetwork(5);
+            Step();
+        }
+        return true;
+    }
+    bool Idle() {
+        MMOAPIRequestManager* client = MMOAPIRequestManager::Instance();
+        return !client || client->RunningCount() == 0;
+    }
+    std::optional<reward::RewardAccount> Account() { return service->Store().Find(MMORequestLogin().uid); }
+    bool LoggedIn() { return MMOAPIRequestManager::Instance()->GetData<MMORespondLogin>().has_value(); }
+    /// A won level as the game reports it; the pop-ups are taken as a player would.
+    void WinLevel() {
+        const int before = endOvers;
+        EndLevel();
+        for (int i = 0; i < 120 && endOvers == before; ++i) {
+            if (MMOUIBonusGeneral* pop = Screen<MMOUIBonusGeneral>(); pop && pop->IsOpened()) pop->OnClickNo();
+            if (MMOUISkinPiece* card = Screen<MMOUISkinPiece>(); card && card->IsOpened()) card->OnClickClaim();
+            Step();
+        }
+        ASSERT_EQ(endOvers, before + 1);
+        ++agent.level;  // the game raises its module level after the module's road
+    }
+
+    std::unique_ptr<reward::RewardService> service;
+};
+
+TEST_F(MMOServiceFlowTest, TheLoginTheLevelsAndTheCloudCopyAgreeWithTheService) {
+    MakeRegisteredUser();
+    StartModule();
+    ASSERT_TRUE(StepUntil([&] { return LoggedIn(); }));
+    EXPECT_EQ(initOvers, 0) << "the loading screen does not wait for the login, nor end with it";
+    FinishLoading();
+    EXPECT_EQ(initOvers, 1);
+    ASSERT_TRUE(Account());
+    EXPECT_FALSE(MMOAPIRequestManager::Instance()->GetData<MMORespondLogin>()->invite_code.empty());
+    EXPECT_TRUE(MMOAPIRequestManager::Instance()->GetData<MMORespondInviteProgress>().has_value());
+    EXPECT_TRUE(MMODataSyncManager::Instance()->IsSynced());
+
+    for (int i = 0; i < 3; ++i) WinLevel();
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }));
+    EXPECT_EQ(Account()->level, 3) << "the last level passed, before the game raised it";
+    EXPECT_EQ(agent.level, 4);
+    EXPECT_GT(MMOUserData::Instance().GetSkinPieceCount(Screen<MMOUISkinPiece>()->SkinID()), 0);
+
+    // A focus change uploads the save: the cloud copy is the module's record.
+    ApplicationFocus::Change(false);
+    ASSERT_TRUE(StepUntil([&] { return Idle() && Account()->version > 0; }));
+    EXPECT_EQ(Account()->version, MMOUserData::Instance().DataVersion());
+    ApplicationFocus::Change(true);
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }));
+}
+
+TEST_F(MMOServiceFlowTest, WithTheServiceDownStartUpAndPlayGoOnAndTheNextLoginCatchesUp) {
+    reward::RewardFaults down;
+    down.dropConnection = true;
+    service->SetFaults(down);
+    MakeRegisteredUser();
+    StartModule();
+    FinishLoading();
+    EXPECT_EQ(initOvers, 1);
+    for (int i = 0; i < 2; ++i) WinLevel();
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }));
+    EXPECT_FALSE(LoggedIn());
+    EXPECT_FALSE(Account()) << "nothing reached the service";
+
+    service->ClearFaults();
+    ApplicationFocus::Change(false);
+    ApplicationFocus::Change(true);
+    ASSERT_TRUE(StepUntil([&] { return LoggedIn() && Idle(); }));
+    EXPECT_TRUE(MMODataSyncManager::Instance()->IsSynced());
+    WinLevel();
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }));
+    EXPECT_EQ(Account()->level, 3);
+    EXPECT_EQ(initOvers, 1);
+}
+
+}  // namespace
+}  // namespace lg::test
