@@ -21,6 +21,9 @@
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/Referee/LevelTrigger.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
+#include "MMO/Module/MMOModule.h"
+#include "MMO/UI/MMOUIManager.h"
+#include "MMO/UI/Screens/MMOUIFrame.h"
 
 namespace lg {
 namespace {
@@ -30,6 +33,23 @@ constexpr const char* kStartButton = "Button_Start";
 /// The ways on from a won level, in the order a player looks for them.
 constexpr const char* kContinueButtons[] = {"NextButton", "NoThanksButton"};
 constexpr const char* kWinScreens[] = {CommonConst::UIWin, CommonConst::UIWin_Native};
+/// How a player gets past the reward module's screens: take the plain
+/// bonus or claim, put the registration off, end the tutorial, leave, or tap
+/// the floating bubble.
+constexpr const char* kModuleButtons[] = {"Button_No", "Button_Claim", "Button_Later", "Button_Done",
+                                          "Button_Exit", "Button_Close", "Bubble"};
+
+/// The module's open screens that wait for the player (the toast does not).
+std::vector<SceneObject*> OpenModuleScreens() {
+    std::vector<SceneObject*> open;
+    MMOModule* module = MMOModule::Existing();
+    MMOUIManager* ui = module ? module->UIMgr() : nullptr;
+    if (!ui) return open;
+    for (SceneObject* screen : MMOUIManager::GetChildGobList(&ui->Owner()))
+        if (screen->ActiveInHierarchy() && !screen->GetComponent<MMOUITip>() && !screen->GetComponent<MMOUITop>())
+            open.push_back(screen);
+    return open;
+}
 
 bool AnyWinScreenShown(const UIManager& ui) {
     for (const char* form : kWinScreens)
@@ -90,8 +110,28 @@ bool Autoplay::StepUntil(const std::function<bool()>& done, int maxFrames) {
 
 bool Autoplay::StartUp() {
     if (!mWorld.LoadSceneNow(kStartScene)) return false;
-    if (GameController::StartLevel() > 0) return WaitForLevel();
-    return StepUntil([this] { return IsSceneShown(SceneState::Main); }, kSceneFrames);
+    if (GameController::StartLevel() > 0) return WaitForLevel(kStartUpFrames);
+    return StepUntil(
+        [this] {
+            TapModuleScreen();
+            return IsSceneShown(SceneState::Main) && OpenModuleScreens().empty();
+        },
+        kStartUpFrames);
+}
+
+bool Autoplay::TapModuleScreen() {
+    for (SceneObject* screen : OpenModuleScreens())
+        for (const char* name : kModuleButtons) {
+            SceneObject* button = SceneNodeHelp::FindTheChildNode(screen, name);
+            if (!button || !button->ActiveInHierarchy()) continue;
+            std::optional<Vec2> center = mUI.CenterOf(LevelTrigger::GetPath(&button->GetTransform()));
+            if (!center) continue;
+            ScriptedInput& script = mUI.Script();
+            script.Tap(*center);
+            Step(int(script.Remaining()));
+            return true;
+        }
+    return false;
 }
 
 bool Autoplay::TapStart() { return Tap(CommonConst::UIMain, kStartButton) && WaitForLevel(); }
@@ -105,6 +145,7 @@ bool Autoplay::IsSceneShown(SceneState state) const {
 
 bool Autoplay::IsLevelSettled() const {
     if (!IsSceneShown(SceneState::Game) || AnyWinScreenShown(*UIManager::Existing())) return false;
+    if (!OpenModuleScreens().empty()) return false;
     BasicLevelLogic* runner = BasicLevelLogic::Instance();
     if (!runner) return false;
     if (!runner->levelObject) return true;  // missing: nothing more will come
@@ -113,7 +154,12 @@ bool Autoplay::IsLevelSettled() const {
 }
 
 bool Autoplay::WaitForLevel(int maxFrames) {
-    return StepUntil([this] { return IsLevelSettled(); }, maxFrames);
+    return StepUntil(
+        [this] {
+            TapModuleScreen();
+            return IsLevelSettled();
+        },
+        maxFrames);
 }
 
 int Autoplay::CurrentLevel() { return UserInfo::GetLevelInfoByType(LevelType::Basic).CurSelectLv; }
@@ -188,7 +234,12 @@ LevelResult Autoplay::PlayHint() {
 
 bool Autoplay::WaitForWinScreen() {
     UIManager* ui = UIManager::Existing();
-    return ui && StepUntil([ui] { return AnyWinScreenShown(*ui); }, kWinScreenFrames);
+    return ui && StepUntil(
+                     [this, ui] {
+                         TapModuleScreen();
+                         return AnyWinScreenShown(*ui);
+                     },
+                     kWinScreenFrames);
 }
 
 bool Autoplay::ContinueFromWin() {

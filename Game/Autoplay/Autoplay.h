@@ -53,8 +53,10 @@ std::string FormatResult(const LevelResult& result);
 
 class Autoplay {
 public:
-    /// Start-up, or a scene change, is over well within this.
+    /// A scene change is over well within this.
     static constexpr int kSceneFrames = 600;
+    /// Start-up too: the reward module's loading screen takes 10 s on a first start.
+    static constexpr int kStartUpFrames = 1200;
     /// A verdict comes within a minute of game time after the line.
     static constexpr int kVerdictFrames = 3600;
     /// From the verdict to the level after the win screen.
@@ -108,6 +110,10 @@ public:
     bool ContinueFromWin();
     /// Taps the child `child` of the shown screen `form`; false when it is not shown.
     bool Tap(const std::string& form, const std::string& child);
+    /// Gets past one open screen of the reward module as a player would
+    /// (takes the plain bonus, puts the registration off, ...); false when
+    /// none waits.
+    bool TapModuleScreen();
 
 private:
     void OnEndDraw(const EventArg&);

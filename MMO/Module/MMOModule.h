@@ -57,6 +57,8 @@ public:
     /// The one module, made on first use from its template and kept across
     /// scenes. Null without a world.
     static MMOModule* Instance();
+    /// The module when it has been made, without making it.
+    static MMOModule* Existing() { return sInstance.Get(); }
     /// The module's screen manager (the first one under the module, inactive
     /// ones included), looked up once.
     MMOUIManager* UIMgr();
