@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
@@ -20,8 +21,11 @@ public:
         : mWindow(window),
           mRenderer(renderer),
           mInput(std::make_shared<SdlInput>()),
-          mDevice(std::make_unique<SdlRenderDevice>(renderer)) {}
+          mDevice(std::make_unique<SdlRenderDevice>(renderer)) {
+        Application::SetHeadless(false);
+    }
     ~SdlWindowPlatform() override {
+        Application::SetHeadless(true);
         mDevice.reset();  // its textures belong to the renderer
         if (mRenderer) SDL_DestroyRenderer(mRenderer);
         if (mWindow) SDL_DestroyWindow(mWindow);
