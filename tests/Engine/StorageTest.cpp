@@ -189,26 +189,28 @@ TEST_F(StorageTest, ADamagedPreferencesFileIsKeptAside) {
 }
 
 TEST_F(StorageTest, ABadPreferenceCostsOnlyItselfAndTheFileAsItWasIsKept) {
-    for (const char* entry : {R"({"int": "seven"})", R"({"flag": 1})", R"({"int64": 1.5})",
-                              R"({"int64": 18446744073709551615})", R"({"float": 1e300})"}) {
-        SCOPED_TRACE(entry);
-        Preferences::ResetDefault();
-        std::filesystem::remove_all(Dir());
-        std::filesystem::create_directories(Dir());
-        const std::string text = std::string(R"({"format": "lineguard-preferences", "version": 1, "values": {"a": )") +
-                                 entry + R"(, "c": {"int": 4}, "d": {"text": "x"}}})";
-        WriteAll(Dir() / Preferences::kFileName, text);
-        LogCapture log;
-        EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
-        EXPECT_EQ(Preferences::Default().GetFloat("a", 0.5f), 0.5f);
-        EXPECT_EQ(Preferences::Default().GetInt("c"), 4) << "the others are read";
-        EXPECT_EQ(Preferences::Default().GetText("d"), "x");
-        EXPECT_TRUE(log.Contains("entry 'a'", LogLevel::Warning));
-        EXPECT_EQ(log.Count(LogLevel::Error), 1) << "one line for the kept copy";
-        ASSERT_EQ(Files().size(), 2u);
-        const std::string copy = Files()[0] == Preferences::kFileName ? Files()[1] : Files()[0];
-        EXPECT_EQ(ReadAll(Dir() / copy), text) << "the copy is the file as it was";
+    const std::string text = R"({"format": "lineguard-preferences", "version": 1, "values": {)"
+                             R"("a": {"int": "seven"}, "b": {"float": 1e300}, "c": {"int": 4}, "d": {"text": "x"},)"
+                             R"("e": {"flag": 1}, "f": {"int64": 1.5}, "g": {"int64": 18446744073709551615}}})";
+    WriteAll(Dir() / Preferences::kFileName, text);
+    LogCapture log;
+    EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
+    EXPECT_EQ(Preferences::Default().GetFloat("b", 0.5f), 0.5f) << "beyond the float range";
+    EXPECT_EQ(Preferences::Default().GetInt("c"), 4);
+    EXPECT_EQ(Preferences::Default().GetText("d"), "x");
+    EXPECT_TRUE(log.Contains("entry 'a'", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("entry 'b'", LogLevel::Warning));
+    for (const char* key : {"e", "f", "g"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(log.Contains(std::string("entry '") + key + "'", LogLevel::Warning));
     }
+    EXPECT_FALSE(Preferences::Default().GetFlag("e", false));
+    EXPECT_EQ(Preferences::Default().GetInt64("f", 9), 9);
+    EXPECT_EQ(Preferences::Default().GetInt64("g", 9), 9) << "beyond the 64-bit range";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "one line for the kept copy";
+    ASSERT_EQ(Files().size(), 2u);
+    const std::string copy = Files()[0] == Preferences::kFileName ? Files()[1] : Files()[0];
+    EXPECT_EQ(ReadAll(Dir() / copy), text) << "the copy is the file as it was";
 }
 
 }  // namespace
