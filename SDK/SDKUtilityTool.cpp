@@ -3,10 +3,16 @@
 #include <cstdlib>
 
 #include "Engine/Core/MainThread.h"
+#include "Engine/Core/SceneObject.h"
 #include "Framework/Audio/AudioManager.h"
 #include "Framework/Config/SheetGenCommonFunc.h"
 #include "Framework/Core/EventUtil.h"
 #include "Framework/Util/LogTool.h"
+#include "MMO/Agent/IMMOAgent.h"
+#include "MMO/Module/MMOModule.h"
+#include "MMO/Module/MMOModuleRules.h"
+#include "MMO/UI/Widgets/MMOBtns.h"
+#include "MMO/UI/Widgets/MMOLevelBar.h"
 #include "SDK/OfflineSDK.h"
 
 namespace lg {
@@ -21,9 +27,16 @@ void SDKUtilityTool::InitSDK(std::function<void()> initCallback) {
 }
 
 void SDKUtilityTool::InitMMOModule() {
+    MMOModule* module = MMOModule::Instance();
+    if (!module) {
+        MMOInitCallback();
+        return;
+    }
+    module->OnInvited.Add(MMOModule::EventHandler::Function(&sMMOAgent, [](const std::monostate&) { OnMMOInvited(); }));
+    module->OnEnter.Add(MMOModule::EventHandler::Function(&sMMOAgent, [](const std::monostate&) { OnMMOEnter(); }));
+    module->OnExit.Add(MMOModule::EventHandler::Function(&sMMOAgent, [](const std::monostate&) { OnMMOExit(); }));
     SetMMOActive();
-    // No module to load: its start-up is over at once.
-    MMOInitCallback();
+    module->Init(sMMOAgent, &MMOInitCallback);
 }
 
 void SDKUtilityTool::MMOInitCallback() {
@@ -69,6 +82,8 @@ void SDKUtilityTool::PlayRewardAd(ORVRVPositionName posInfo, std::function<void(
     LogTool::Log("SDKUtilityTool: rewarded ad at {}", PositionName(posInfo));
     auto result = [succ = std::move(rewardSuccCallback)](bool rewarded) {
         if (succ) succ(rewarded);
+        if (rewarded)
+            if (MMOModule* module = MMOModule::Existing()) module->WatchRVSuccessfully();
         PlayBGMusic();
     };
     auto failed = [fail = std::move(rewardFailedCallback)] {
@@ -111,6 +126,10 @@ void SDKUtilityTool::Game2HomeLogEvent(int v) { OfflineSDK::Note("LevelEnd " + s
 void SDKUtilityTool::GameDrawLineLogEvent(int v) { OfflineSDK::Note("DrawLine " + std::to_string(v)); }
 void SDKUtilityTool::GameReplayLogEvent(int v) { OfflineSDK::Note("Replay " + std::to_string(v)); }
 void SDKUtilityTool::RewardAdBtnLogEvent(const std::string& posInfo) { OfflineSDK::Note("RewardAdBtn " + posInfo); }
+void SDKUtilityTool::LogEvent(const std::string& eventName, const std::string& key, const std::string& value) {
+    OfflineSDK::Note("Event " + eventName + " " + key + "=" + value);
+}
+void SDKUtilityTool::Share(const std::string& text) { OfflineSDK::Note("Share " + text); }
 
 // ---- Other services
 
@@ -122,29 +141,54 @@ void SDKUtilityTool::MoreGame() {
 
 // ---- Reward module
 
-void SDKUtilityTool::SetMMOActive() { OfflineSDK::Note("MMO_Enable"); }
+void SDKUtilityTool::SetMMOActive() { MMOModule::EnableMMO(sMMOEnabled, sMMOEnabled); }
+
+// The forwards reach a module that exists; before start-up made it (or
+// without a world) each answers as a game without the module would.
 
 void SDKUtilityTool::MMO_StartGame(std::function<void()> pDelStartOver) {
     OfflineSDK::Note("MMO_StartGame");
-    if (pDelStartOver) pDelStartOver();
+    if (MMOModule* module = MMOModule::Existing()) module->StartGame(std::move(pDelStartOver));
+    else if (pDelStartOver) pDelStartOver();
 }
 
 void SDKUtilityTool::MMO_EndGame(std::function<void(bool)> pDelEndOver, bool pIsPerfect) {
     OfflineSDK::Note(pIsPerfect ? "MMO_EndGame perfect" : "MMO_EndGame");
-    if (pDelEndOver) pDelEndOver(false);
+    if (MMOModule* module = MMOModule::Existing()) module->EndGame(std::move(pDelEndOver), pIsPerfect);
+    else if (pDelEndOver) pDelEndOver(true);
 }
 
-void SDKUtilityTool::MMO_SetMMOUI(SceneObject*, SceneObject*) { OfflineSDK::Note("MMO_SetMMOUI"); }
-void SDKUtilityTool::MMO_ShowTip(const std::string& tipStr) { OfflineSDK::Note("MMO_ShowTip " + tipStr); }
+void SDKUtilityTool::MMO_SetMMOUI(SceneObject* mmoBtns, SceneObject* mmoLevelBar) {
+    OfflineSDK::Note("MMO_SetMMOUI");
+    MMOModule* module = MMOModule::Existing();
+    if (!module) return;
+    module->SetMMOUI(mmoBtns ? mmoBtns->GetComponent<MMOBtns>() : nullptr,
+                     mmoLevelBar ? mmoLevelBar->GetComponent<MMOLevelBar>() : nullptr);
+}
+
+void SDKUtilityTool::MMO_ShowTip(const std::string& tipStr) {
+    if (MMOModule* module = MMOModule::Existing()) module->ShowTip(tipStr);
+}
+
 void SDKUtilityTool::MMO_RewardGet(bool IsRewardGet) {
     OfflineSDK::Note(IsRewardGet ? "MMO_RewardGet true" : "MMO_RewardGet false");
+    if (MMOModule* module = MMOModule::Existing()) module->RewardGet(IsRewardGet);
 }
+
 void SDKUtilityTool::MMO_DeleteAccount(std::function<void(bool)> callback) {
-    OfflineSDK::Note("MMO_DeleteAccount");
-    if (callback) callback(false);
+    if (MMOModule* module = MMOModule::Existing()) module->DeleteAccount(std::move(callback));
 }
-bool SDKUtilityTool::MMO_IsAccessible() { return false; }
-int SDKUtilityTool::GetRewardDiamondOfLevel() { return kOfflineRewardDiamonds; }
+
+bool SDKUtilityTool::MMO_IsAccessible() {
+    MMOModule* module = MMOModule::Existing();
+    return module && module->IsAccessible();
+}
+
+int SDKUtilityTool::GetRewardDiamondOfLevel() {
+    MMOModule* module = MMOModule::Existing();
+    if (!module || !sMMOAgent) return MMOModuleRules::kNoTaskReward;
+    return module->GetRewardDiamondOfLevel(sMMOAgent->Diamond(), sMMOAgent->Level());
+}
 
 void SDKUtilityTool::OnMMOEnter() {
     EventUtil::SendMessage(GameEventID::EnterMMO, EventArg{true});

@@ -3,11 +3,11 @@
 // start-up, ads (with the music paused while one runs), remote-configuration
 // getters, analytics events and the forwards to the reward module.
 //
-// There is no native SDK and no reward module on this machine, so the front
-// behind it (OfflineSDK) answers at once as if nothing were available:
-// start-up completes on the next frame, an interstitial completes at once, a
-// rewarded ad fails to show, the module's level end calls back at once with
-// no native ad, and analytics events are debug lines.
+// There is no native SDK on this machine, so the front behind it
+// (OfflineSDK) answers at once as if nothing were available: the SDK's
+// start-up completes on the next frame, an interstitial completes at once,
+// a rewarded ad fails to show, and analytics events are debug lines. The
+// reward module is reached through MMOModule.
 
 #include <functional>
 #include <map>
@@ -20,6 +20,7 @@
 namespace lg {
 
 class Camera;
+class IMMOAgent;
 class RectTransform;
 class SceneObject;
 
@@ -39,6 +40,8 @@ public:
     static bool IsINIT() { return isOnlineConfigReady; }
     static inline bool isInMMO = false;
     static bool IsUserSource() { return isUserSource; }
+    /// The user-source switch as the native side (or the debug option) sets it.
+    static void SetUserSource(bool on) { isUserSource = on; }
     static inline bool IsIP = false;
 
     // ---- Remote configuration
@@ -78,17 +81,23 @@ public:
     static void GameDrawLineLogEvent(int curLevelValue);
     static void GameReplayLogEvent(int curLevelValue);
     static void RewardAdBtnLogEvent(const std::string& posInfo);
+    /// One event with one parameter (the reward module's events).
+    static void LogEvent(const std::string& eventName, const std::string& key, const std::string& value);
+    /// Shares a text through the platform.
+    static void Share(const std::string& text);
 
     // ---- Other services
     static void Review();
     static void MoreGame();
 
     // ---- Reward module
+    /// The game's agent, handed to the module at start-up; the game registers it.
+    static void SetMMOAgent(IMMOAgent* agent) { sMMOAgent = agent; }
     static void SetMMOActive();
     /// Tells the module that the game (or a level) starts; `pDelStartOver` runs when it is done.
     static void MMO_StartGame(std::function<void()> pDelStartOver = {});
     /// Tells the module that a level was passed; `pDelEndOver` gets whether a
-    /// native ad should show on the win screen. Without the module: at once, false.
+    /// native ad may show on the win screen: true, once the module is done.
     static void MMO_EndGame(std::function<void(bool)> pDelEndOver, bool pIsPerfect);
     static void MMO_SetMMOUI(SceneObject* mmoBtns, SceneObject* mmoLevelBar);
     static void MMO_ShowTip(const std::string& tipStr);
@@ -104,11 +113,13 @@ public:
     /// Stands in for the SDK front in tests: marks the remote configuration as
     /// arrived (or not) and gives the remote values it answers.
     static void SetOnlineConfigForTests(bool ready, std::map<ORVParamKey, std::string> remote = {});
+    /// Starts the reward module switched off (no loading screen, no login,
+    /// nothing accessible), for the tools and tests of the game alone; on by
+    /// default. Set it before start-up.
+    static void SetRewardModuleEnabled(bool enabled) { sMMOEnabled = enabled; }
     /// Stands in for a front whose rewarded ads are real (or not).
     static void SetRunsRewardedAdsForTests(bool runs) { sRunsRewardedAds = runs; }
 
-    /// What the reward query answers while there is no reward module.
-    static constexpr int kOfflineRewardDiamonds = 1000;
 
 private:
     /// The native SDK's answer: the remote value, or `fallback` when it has none.
@@ -119,6 +130,8 @@ private:
     static inline bool isUserSource = false;
     static inline std::map<ORVParamKey, std::string> sRemoteValues;
     static inline bool sRunsRewardedAds = false;
+    static inline IMMOAgent* sMMOAgent = nullptr;
+    static inline bool sMMOEnabled = true;
 };
 
 }  // namespace lg

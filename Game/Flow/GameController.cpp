@@ -24,6 +24,7 @@
 #include "Game/Flow/LauncherStart.h"
 #include "Game/Flow/MainState.h"
 #include "Game/Flow/StartState.h"
+#include "Game/MMO/MMOManager.h"
 #include "Game/Skins/SkinTable.h"
 #include "SDK/SDKUtilityTool.h"
 #include "SDK/SettingUtilty.h"
@@ -34,6 +35,8 @@ void GameController::OnCreate() {
     // The SDK keeps its switches where the game says: in the player record.
     static UserSettingStore settingStore;
     SettingUtilty::SetStore(&settingStore);
+    // The reward module reaches the game only through this agent.
+    SDKUtilityTool::SetMMOAgent(&MMOManager::Instance());
     if (configPath.empty()) configPath = ConfigSettings::kConfigDataPath;
     if (World* world = World::Current()) world->SetTargetFrameRate(kTargetFrameRate);
     SdkInit();

@@ -24,6 +24,7 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "support/LongestStroke.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace lg::bench {
 namespace {
@@ -59,6 +60,8 @@ BenchGame::BenchGame(std::unique_ptr<Platform> platform, bool enterGame)
     Resources::SetRoots({mScratch / "levels", LG_RESOURCES_DIR, std::string(LG_GENERATED_DIR) + "/Resources"});
     Layers::ResetDefaults();
     UserData::Load();
+    // The level figures are the game's own: no reward module behind them.
+    SDKUtilityTool::SetRewardModuleEnabled(false);
     mWorld = std::make_unique<World>();
     mLoop = std::make_unique<GameLoop>(*mWorld, *mPlatform);
     if (!mWorld->LoadSceneNow("Start") || !StepUntilScene(SceneState::Main)) {

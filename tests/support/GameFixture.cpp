@@ -38,6 +38,9 @@ void ResetGameStatics() {
     ADHelper::ResetForTests();
     SDKUtilityTool::SetOnlineConfigForTests(false);
     SDKUtilityTool::isInMMO = false;
+    // The game's own tests run without the reward module; its tests switch it on.
+    SDKUtilityTool::SetRewardModuleEnabled(false);
+    SDKUtilityTool::SetUserSource(false);
     UserInfo::ResetLevelOrderForTests();
     UserInfo::SetSkinTableCheck({});
     LauncherMain::DelInitCallback = nullptr;

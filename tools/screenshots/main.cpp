@@ -27,6 +27,7 @@
 #include "Game/Data/UserInfo.h"
 #include "Game/Flow/GameController.h"
 #include "tools/screenshots/ScreenTour.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ const std::vector<lg::Vec2> kTent = {{-1.7f, -2.7f}, {0, -1.3f}, {1.7f, -2.7f}};
 const std::vector<lg::Vec2> kAside = {{-3.2f, 0.5f}, {-2.2f, 0.5f}};
 
 bool StartGame(lg::World& world) {
+    // The game's own screens: the reward module stays out of the pictures.
+    lg::SDKUtilityTool::SetRewardModuleEnabled(false);
     if (!world.LoadSceneNow("Start")) return false;
     for (int i = 0; i < 900; ++i) {
         world.Frame(1.0f / 60.0f);

@@ -9,6 +9,7 @@
 #include "Framework/UI/UISound.h"
 #include "Game/Data/UserData.h"
 #include "Game/Flow/GameController.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace lg::test {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kStartFrameLimit = 600;
 
 void MenuFixture::SetUp() {
     RenderTest::SetUp();
+    SDKUtilityTool::SetRewardModuleEnabled(false);
     // The game's own screens and screen-name map, not the framework's test ones.
     Resources::SetRoots({LG_RESOURCES_DIR, std::string(LG_GENERATED_DIR) + "/Resources"});
     mData.Open("lg_menus_");

@@ -28,6 +28,7 @@ void GameRunTest::SetUp() {
     EventUtil::Clear();
     OfflineSDK::ResetForTests();
     ADHelper::ResetForTests();
+    SDKUtilityTool::SetRewardModuleEnabled(false);
     UserInfo::SetSkinTableCheck({});
     UserData::Load();
     mWorld = std::make_unique<World>();

@@ -19,12 +19,13 @@
 #include "Game/UI/Screens/UIWin_Native/UIWin_Native.h"
 #include "Game/UI/Screens/UIWin/UIWin.h"
 #include "SDK/OfflineSDK.h"
+#include "MMO/Module/MMOModuleRules.h"
 #include "SDK/SDKUtilityTool.h"
 
 namespace lg::test {
 namespace {
 
-constexpr int kReward = SDKUtilityTool::kOfflineRewardDiamonds;
+constexpr int kReward = MMOModuleRules::kNoTaskReward;
 constexpr int kPassFrames = 62;  // the 1 s wait after a claim, and a frame
 
 class WinScreenTest : public GameRunTest {
