@@ -26,6 +26,7 @@
 #include "Engine/Storage/StorageStatus.h"
 #include "Game/Flow/GameController.h"
 #include "MMO/Core/MMOConstConfig.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace {
 constexpr uint64_t kDefaultHeadlessFrames = 600;
@@ -50,7 +51,11 @@ int Run(const lg::AppOptions& given) {
     // Said once, here, rather than at every save that cannot be written.
     StorageStatus::CheckDataFolder(DataDirectory::Get());
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
-    if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
+    if (!options.rewardService.empty()) {
+        MMOConstConfig::Instance().ServerUrl = options.rewardService;
+        // Playing against a reward service is playing with the reward module.
+        SDKUtilityTool::SetUserSource(true);
+    }
     // This machine's native SDK: simulated ads in the window, local remote values.
     DesktopNativeSdk::Install();
 

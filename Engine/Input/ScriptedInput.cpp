@@ -2,7 +2,9 @@
 
 namespace lg {
 
-ScriptedInput::Sample ScriptedInput::Last() const { return mQueue.empty() ? mLastQueued : mQueue.back(); }
+// What the next sample starts from: the last one queued, less its typed text
+// (Type clears it here), so a text is typed once however the script goes on.
+ScriptedInput::Sample ScriptedInput::Last() const { return mLastQueued; }
 
 ScriptedInput& ScriptedInput::Push(Sample s) {
     mQueue.push_back(s);

@@ -8,6 +8,7 @@
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Loop/GameLoop.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Text.h"
 #include "Framework/UI/SceneNodeHelp.h"
 #include "Framework/UI/UIManager.h"
@@ -23,6 +24,7 @@
 #include "Game/UI/Screens/UIGame/UIGame.h"
 #include "MMO/Module/MMOModule.h"
 #include "MMO/UI/MMOUIManager.h"
+#include "MMO/UI/MMOUIPop.h"
 #include "MMO/UI/Screens/MMOUIFrame.h"
 
 namespace lg {
@@ -33,11 +35,13 @@ constexpr const char* kStartButton = "Button_Start";
 /// The ways on from a won level, in the order a player looks for them.
 constexpr const char* kContinueButtons[] = {"NextButton", "NoThanksButton"};
 constexpr const char* kWinScreens[] = {CommonConst::UIWin, CommonConst::UIWin_Native};
-/// How a player gets past the reward module's screens: take the plain
-/// bonus or claim, put the registration off, end the tutorial, leave, or tap
-/// the floating bubble.
-constexpr const char* kModuleButtons[] = {"Button_No", "Button_Claim", "Button_Later", "Button_Done",
-                                          "Button_Exit", "Button_Close", "Bubble"};
+/// How a player gets past the reward module's screens: register with the
+/// name typed in, take the plain bonus or claim, end the tutorial, leave, or
+/// tap the floating bubble.
+constexpr const char* kModuleButtons[] = {"Button_Submit", "Button_No",    "Button_Claim", "Button_Done",
+                                          "Button_Later",  "Button_Exit",  "Button_Close", "Bubble"};
+/// The name the autoplay registers with.
+constexpr const char* kPlayerName = "autoplay";
 
 /// The module's open screens that wait for the player (the toast does not).
 std::vector<SceneObject*> OpenModuleScreens() {
@@ -120,7 +124,17 @@ bool Autoplay::StartUp() {
 }
 
 bool Autoplay::TapModuleScreen() {
-    for (SceneObject* screen : OpenModuleScreens())
+    for (SceneObject* screen : OpenModuleScreens()) {
+        // A pop-up still on its way in (or out) is not tapped yet.
+        if (MMOUIPop* pop = screen->GetComponent<MMOUIPop>(); pop && !pop->IsSettled()) continue;
+        std::vector<InputField*> fields;
+        screen->GetComponentsInChildren<InputField>(fields);
+        for (InputField* field : fields) {
+            // Once per field: the text may show a frame after the typing.
+            if (!field->GetText().empty() || mTypedField == field) continue;
+            mTypedField = field;
+            if (mUI.TypeInto(LevelTrigger::GetPath(&field->GetTransform()), kPlayerName)) return true;
+        }
         for (const char* name : kModuleButtons) {
             SceneObject* button = SceneNodeHelp::FindTheChildNode(screen, name);
             if (!button || !button->ActiveInHierarchy()) continue;
@@ -131,6 +145,7 @@ bool Autoplay::TapModuleScreen() {
             Step(int(script.Remaining()));
             return true;
         }
+    }
     return false;
 }
 

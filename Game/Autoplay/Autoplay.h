@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/UIDriver.h"
 #include "Framework/Core/EventUtil.h"
 #include "Game/Flow/SceneState.h"
@@ -128,6 +130,7 @@ private:
     std::optional<LevelTipConfig> mHints;
     std::optional<uint64_t> mLineFrame;
     std::optional<AutoplayVerdict> mVerdict;
+    Handle<InputField> mTypedField;
     int mFramesToVerdict = -1;
     bool mStopped = false;
 };

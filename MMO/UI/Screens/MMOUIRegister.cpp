@@ -2,6 +2,7 @@
 
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/InputField.h"
 #include "MMO/Agent/MMOEventNames.h"
 #include "MMO/Agent/MMOInnerSDKManager.h"
 #include "MMO/Data/MMOUserData.h"
@@ -35,6 +36,11 @@ void MMOUIFill::DefineType(TypeBuilder<MMOUIFill>& t) { t.Base<MMOUIPop>(); }
 void MMOUIFirstFill::OnInit() {
     MMOUIPop::OnInit();
     BindBtn(mBtnLater.Get(), [this] { OnClickLater(); });
+    BindBtn(mBtnSubmit.Get(), [this] { OnClickSubmit(); });
+}
+
+void MMOUIFirstFill::OnClickSubmit() {
+    if (InputField* input = mInputName.Get()) Submit(input->GetText(), 1);
 }
 
 void MMOUIFirstFill::OnOpen() {
@@ -65,6 +71,8 @@ void MMOUIFirstFill::OnClickLater() {
 void MMOUIFirstFill::DefineType(TypeBuilder<MMOUIFirstFill>& t) {
     t.Base<MMOUIPop>();
     t.Field("mBtnLater", &MMOUIFirstFill::mBtnLater);
+    t.Field("mBtnSubmit", &MMOUIFirstFill::mBtnSubmit);
+    t.Field("mInputName", &MMOUIFirstFill::mInputName);
     t.Call("OnClickLater", &MMOUIFirstFill::OnClickLater);
 }
 

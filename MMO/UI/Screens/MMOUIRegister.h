@@ -13,6 +13,7 @@
 namespace lg {
 
 class Button;
+class InputField;
 
 class MMOUIFill : public MMOUIPop {
 public:
@@ -43,11 +44,15 @@ public:
     void Submit(const std::string& pName, int pSex);
     /// Put off: the tutorial is never offered again; the pop-up closes.
     void OnClickLater();
+    /// The name typed into the field, as a boy (the gender choice comes with the profile).
+    void OnClickSubmit();
 
     static void DefineType(TypeBuilder<MMOUIFirstFill>& t);
 
 private:
     Handle<Button> mBtnLater;
+    Handle<Button> mBtnSubmit;
+    Handle<InputField> mInputName;
     bool mIsDone = false;
 };
 
