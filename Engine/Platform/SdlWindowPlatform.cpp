@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Platform.h"
@@ -35,12 +36,22 @@ public:
         SDL_GetWindowSize(mWindow, &points.width, &points.height);
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) keepRunning = false;
+            if (e.type == SDL_WINDOWEVENT && LosesOutput(e.window.event)) mOutputLost = true;
             mInput->Handle(e, points, pixels);
         }
         return keepRunning;
     }
 
     void Present() override { SDL_RenderPresent(mRenderer); }
+    void PresentArea(const Rect& area) override {
+        // The software renderer draws into the window's own pixels: only the
+        // area drawn anew needs to reach the screen.
+        if (!DrawsIntoWindow()) return Present();
+        SDL_RenderFlush(mRenderer);
+        const SDL_Rect r{int(area.x), int(area.y), int(area.width), int(area.height)};
+        SDL_UpdateWindowSurfaceRects(mWindow, &r, 1);
+    }
+    bool TakeOutputLost() override { return std::exchange(mOutputLost, false); }
 
     WindowSize Size() const override {
         int w = 0, h = 0;
@@ -56,6 +67,18 @@ private:
     SDL_Renderer* mRenderer;
     std::shared_ptr<SdlInput> mInput;
     std::unique_ptr<SdlRenderDevice> mDevice;
+    bool mOutputLost = true;
+
+    bool DrawsIntoWindow() const {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+               SDL_GetWindowSurface(mWindow) != nullptr && !SDL_GetRenderTarget(mRenderer);
+    }
+
+    static bool LosesOutput(Uint8 event) {
+        return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SHOWN ||
+               event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    }
 };
 
 /// Whether GL could draw on a graphics device. Without one (no DRI device
