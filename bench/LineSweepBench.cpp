@@ -152,6 +152,13 @@ void BM_EveryLevelLines(benchmark::State& state) {
                             n.second += c->IsTouching();
                         }
                         for (auto& [k, v] : pairs) fmt::print(stderr, "   {} : {} ({} touching)\n", k, v.first, v.second);
+                        for (const b2Body* b = physics.Box2DWorld().GetBodyList(); b; b = b->GetNext()) {
+                            int kinds[4] = {0, 0, 0, 0};
+                            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++kinds[f->GetType()];
+                            const PhysicsBody* pb = PhysicsWorld::BodyOf(*b);
+                            fmt::print(stderr, "   body {}: circles {} edges {} polygons {}\n",
+                                       pb && pb->object ? pb->object->Name() : "?", kinds[0], kinds[1], kinds[2]);
+                        }
                     }
                     frames.Add(ms);
                     contacts = std::max(contacts, physics.Box2DWorld().GetContactCount());
