@@ -13,7 +13,8 @@
 //
 // Frames are timed in CPU time of the thread, so another process holding
 // the core does not count; the wall-clock figures stand beside them. The
-// slowest frames are printed with what the game showed then.
+// slowest frames are printed with the level then; LG_FRAMES_TRACE=MS prints
+// every frame slower than MS as it comes.
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +83,8 @@ void CampaignFrames(benchmark::State& state, bool window) {
             if (!counting && root && root->GameSceneState() == SceneState::Main && !root->IsChangingScene())
                 counting = true;
             else if (counting) {
+                if (const char* trace = std::getenv("LG_FRAMES_TRACE"); trace && ms > std::atof(trace))
+                    fmt::print(stderr, "frame {} level {}: {:.2f} ms\n", frame, Autoplay::CurrentLevel(), ms);
                 cpu.Add(ms);
                 wall.Add(wallMs);
                 slowest.push_back({ms, frame, Autoplay::CurrentLevel()});

@@ -249,7 +249,7 @@ void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
     const SdlTextureCache::Texture* t = nullptr;
     if (!c.sprite.empty()) {
         // The size the whole texture has on screen decides how sharp an SVG is rasterised.
-        t = mTextures->Get(c.sprite, quads ? TexturePixels(mQuads) : TexturePixels(c.vertices), false);
+        t = mTextures->Get(c.sprite, quads ? TexturePixels(mQuads) : TexturePixels(c.vertices, c.indices), false);
         if (!t) return;  // a missing sprite draws nothing
     }
     if (quads && (!t || std::all_of(mQuads.begin(), mQuads.end(), [](const AxisQuad& q) { return InUnitRange(q.uv); }))) {
