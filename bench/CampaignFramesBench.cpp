@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -93,7 +94,11 @@ void CampaignFrames(benchmark::State& state, bool window) {
             }
             return going;
         });
-        const CampaignReport report = Campaign(play).Run(Campaign::kBasicLevels);
+        // LG_CAMPAIGN_LEVELS=FIRST,COUNT plays only those (for a profile).
+        int first = 1, count = Campaign::kBasicLevels;
+        if (const char* only = std::getenv("LG_CAMPAIGN_LEVELS")) std::sscanf(only, "%d,%d", &first, &count);
+        if (first > 1) GameController::StartAtLevel(first);
+        const CampaignReport report = Campaign(play).Run(count);
         won = report.WonCount();
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
