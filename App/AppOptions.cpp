@@ -24,12 +24,21 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "Headless: play the hints of levels 1 to 80 through the flow (with --level, that level "
                  "alone); one line per level: number, title, verdict, frames to verdict. Saved state goes "
                  "to a fresh folder unless --data-dir is given");
+    app.add_option("--reward-service", out.rewardService,
+                   "Address of the reward web service, for example a local one started with "
+                   "lg_rewardservice: http://127.0.0.1:8090/")
+        ->check([](const std::string& url) -> std::string {
+            if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) return {};
+            return "the address must start with http:// or https://";
+        });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     if (out.autoplay) out.headless = true;
+    // The API names are joined straight onto the address.
+    if (!out.rewardService.empty() && out.rewardService.back() != '/') out.rewardService += '/';
     return std::nullopt;
 }
 

@@ -16,6 +16,7 @@ struct AppOptions {
     std::string screenshot; // PNG of the frame after the last of --frames
     int level = 0;          // start straight in this Basic level (1..80); 0: the main scene
     bool autoplay = false;  // play the levels' hints headless (--level: that one level)
+    std::string rewardService;  // the reward web service's address; empty: the module's setting
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once

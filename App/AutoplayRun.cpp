@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/GameLoop.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Game/Autoplay/Autoplay.h"
 #include "Game/Autoplay/Campaign.h"
 #include "Game/Flow/GameController.h"

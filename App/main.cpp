@@ -5,15 +5,17 @@
 
 #include "App/AppOptions.h"
 #include "App/AutoplayRun.h"
-#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
+#include "Engine/Loop/GameLoop.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "Engine/Platform/DataDirectory.h"
-#include "Engine/Platform/GameLoop.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Render/RenderSystem.h"
-#include "Engine/Template/Resources.h"
 #include "Game/Flow/GameController.h"
+#include "MMO/Core/MMOConstConfig.h"
 
 namespace {
 constexpr uint64_t kDefaultHeadlessFrames = 600;
@@ -32,6 +34,9 @@ int main(int argc, char** argv) {
     else if (options.autoplay && !scratch.Open())
         return 1;
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
+    if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
+    // This machine's native SDK: simulated ads in the window, local remote values.
+    DesktopNativeSdk::Install();
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {

@@ -64,6 +64,10 @@ public:
     static void ShowNative(bool isActive, RectTransform* rect, Camera* pCam, const std::string& pAdPos);
     static bool IsCanShowNative();
     static bool IsCanShowIV();
+    /// True when rewarded ads reach an SDK that shows them. Buttons that
+    /// offer an ad for their reward wear the ad icon and play the ad only
+    /// then; the offline front shows none.
+    static bool RunsRewardedAds() { return sRunsRewardedAds; }
     static void StopBGMusic();
     static void PlayBGMusic();
 
@@ -100,6 +104,8 @@ public:
     /// Stands in for the SDK front in tests: marks the remote configuration as
     /// arrived (or not) and gives the remote values it answers.
     static void SetOnlineConfigForTests(bool ready, std::map<ORVParamKey, std::string> remote = {});
+    /// Stands in for a front whose rewarded ads are real (or not).
+    static void SetRunsRewardedAdsForTests(bool runs) { sRunsRewardedAds = runs; }
 
     /// What the reward query answers while there is no reward module.
     static constexpr int kOfflineRewardDiamonds = 1000;
@@ -112,6 +118,7 @@ private:
     static inline bool isOnlineConfigReady = false;
     static inline bool isUserSource = false;
     static inline std::map<ORVParamKey, std::string> sRemoteValues;
+    static inline bool sRunsRewardedAds = false;
 };
 
 }  // namespace lg

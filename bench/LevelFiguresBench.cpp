@@ -29,9 +29,9 @@
 
 #include <memory>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Render/RenderSystem.h"
-#include "Engine/Template/Resources.h"
 #include "Game/Drawing/Line.h"
 #include "Game/Drawing/LinesDrawer.h"
 #include "support/BareBox2D.h"

@@ -3,14 +3,17 @@
 // BM_EveryLevelLines places each level in turn and draws, through the real
 // input path, the longest line the drawer keeps, lines across the screen, a
 // diagonal, a spiral, scribbles, careless strokes from a fixed seed
-// (support/LineShapes.h) and the level's hint. Every frame from the press
+// (support/LineShapes.h), the level statistics tool's careless strokes
+// (dots, short and long lines, lines across, arcs, scribbles, begun at
+// different moments: tools/levelstats/CarelessStrokes.h) and the level's hint. Every frame from the press
 // until the verdict (or kFramesAfterRelease after the release) is timed:
 // the world's whole frame, physics and game logic, no drawing. The release
 // frame, where the line turns dynamic and pairs with everything near it, is
 // one of them.
 //
-// Judged on the worst case: the 99th percentile and the maximum over all
-// frames of all levels (targets 0.5 ms and 2 ms). The per-level table (the
+// Judged on the worst case: the 99th percentile of the worst level and the
+// maximum over all frames of all levels (targets 0.5 ms and 2 ms), timed in
+// CPU time of the thread; Box2D's own step is reported beside them. The per-level table (the
 // worst shape, its p99 and maximum, the most Box2D contacts seen) is printed
 // after the run; LG_SWEEP_LEVELS="29,50" limits the run to those levels.
 
@@ -37,12 +40,15 @@
 #include "support/LevelCatalog.h"
 #include "support/LineShapes.h"
 #include "support/Samples.h"
+#include "tools/levelstats/CarelessStrokes.h"
 
 namespace lg::bench {
 namespace {
 
 constexpr int kFramesAfterRelease = 240;
 constexpr uint32_t kSeed = 26;
+/// The level statistics tool's careless strokes drawn on each level as well.
+constexpr int kCarelessStrokes = 12;
 
 std::set<int> ChosenLevels(int count) {
     std::set<int> chosen;
@@ -89,7 +95,7 @@ void BM_EveryLevelLines(benchmark::State& state) {
         return;
     }
     LevelTipConfig hints = LevelTipConfig::Load(LevelTipManager::kDefaultAsset);
-    Samples all;
+    Samples all, boxSteps;
     std::vector<LevelRow> rows;
     for (auto _ : state) {
         for (int number : ChosenLevels(int(files.size()))) {
@@ -110,6 +116,12 @@ void BM_EveryLevelLines(benchmark::State& state) {
             }
             for (LineShape& s : SweepShapes(View(*camera), drawer->MaxLength, kSeed + uint32_t(number)))
                 shapes.push_back(std::move(s));
+            levelstats::StrokeRandom random(levelstats::LevelSeed(kSeed, number));
+            for (int k = 0; k < kCarelessStrokes; ++k) {
+                levelstats::CarelessStroke stroke = levelstats::NextCarelessStroke(random);
+                shapes.push_back({fmt::format("stats_{}_{}", levelstats::ShapeName(stroke.shape), k),
+                                  std::move(stroke.waypoints), stroke.waitFrames});
+            }
             const float spacing = drawer->linePointsMinDistance;
             for (const LineShape& shape : shapes) {
                 if (!ready() || !game->PlaceLevel(number)) break;
@@ -117,7 +129,7 @@ void BM_EveryLevelLines(benchmark::State& state) {
                 if (shape.name == "longest") {
                     points = game->LongestClearStroke();
                 } else {
-                    game->Frame();
+                    game->Frames(1 + shape.waitFrames);
                     points = StrokePath::DrawerPoints(shape.waypoints, spacing);
                 }
                 if (points.empty()) continue;
@@ -125,6 +137,7 @@ void BM_EveryLevelLines(benchmark::State& state) {
                 PhysicsWorld& physics = game->GetWorld().System<PhysicsWorld>();
                 Samples frames;
                 int contacts = 0;
+                Samples& steps = boxSteps;
                 auto timed = [&] {
                     const double ms = CpuMs([&] { game->Frame(); });
                     if (std::getenv("LG_SWEEP_TRACE") && ms > std::atof(std::getenv("LG_SWEEP_TRACE"))) {
@@ -161,6 +174,7 @@ void BM_EveryLevelLines(benchmark::State& state) {
                         }
                     }
                     frames.Add(ms);
+                    steps.Add(physics.Box2DWorld().GetProfile().step);
                     contacts = std::max(contacts, physics.Box2DWorld().GetContactCount());
                 };
                 const int strokeFrames = game->QueueStroke(points);
@@ -194,6 +208,9 @@ void BM_EveryLevelLines(benchmark::State& state) {
     double worstP99 = 0;
     for (const LevelRow& r : rows) worstP99 = std::max(worstP99, r.frames.Quantile(0.99));
     state.counters["worst_level_p99_ms"] = worstP99;
+    // Box2D's own step within those frames (its timer: wall clock).
+    state.counters["box2d_step_p99_ms"] = boxSteps.Quantile(0.99);
+    state.counters["box2d_step_max_ms"] = boxSteps.Max();
 }
 BENCHMARK(BM_EveryLevelLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 

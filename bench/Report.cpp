@@ -63,6 +63,14 @@ const Figure kFigures[] = {
     {"peak resident size after every level, window", "BM_MemoryWindow", "peak_mb", 120, "MB"},
     {"growth over the campaign: the first level again after every level, headless", "BM_MemoryHeadless", "growth_mb", 1, "MB", true},
     {"growth over the campaign: the first level again after every level, window", "BM_MemoryWindow", "growth_mb", 1, "MB", true},
+    {"reward service on loopback: login round trip (median)", "BM_RewardRoundTrips", "login_median_ms", 5, "ms"},
+    {"the same (p99)", "BM_RewardRoundTrips", "login_p99_ms", 5, "ms"},
+    {"reward service on loopback: level report round trip (median)", "BM_RewardRoundTrips", "level_median_ms", 5, "ms"},
+    {"the same (p99)", "BM_RewardRoundTrips", "level_p99_ms", 5, "ms"},
+    {"reward service on loopback: whole-save upload round trip (median)", "BM_RewardRoundTrips", "upload_median_ms", 5, "ms"},
+    {"the same (p99)", "BM_RewardRoundTrips", "upload_p99_ms", 5, "ms"},
+    {"reward client's cost per frame, nothing in flight (p99 of batches)", "BM_RewardClientIdleFrame", "idle_p99_us", 1, "us"},
+    {"the same (worst batch)", "BM_RewardClientIdleFrame", "idle_max_us", 1, "us"},
 };
 
 struct Result {

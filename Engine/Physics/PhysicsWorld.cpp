@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Box2DGlue.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Joint2D.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Template/Resources.h"
 
 namespace lg {
 namespace {
@@ -266,6 +267,7 @@ void PhysicsWorld::Remove(Joint2D& j) {
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::FixedStep(float dt) {
+    const auto start = std::chrono::steady_clock::now();
     Sync();
     mWorld->Step(dt, mVelocityIterations, mPositionIterations);
     ++mSteps;
@@ -276,6 +278,7 @@ void PhysicsWorld::FixedStep(float dt) {
     WriteBack();
     mContacts.Collect(*mWorld, mMatrix);
     mContacts.Deliver();
+    mLastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 const PhysicsBody* PhysicsWorld::BodyOf(const b2Body& body) {

@@ -79,6 +79,9 @@ public:
     /// The engine's side of a Box2D body (its user data), or null.
     static const PhysicsBody* BodyOf(const b2Body& body);
     uint64_t StepCount() const { return mSteps; }
+    /// The wall-clock time the last fixed step took, sync to callbacks, in
+    /// seconds: what tools watch for stalls.
+    double LastStepSeconds() const { return mLastStepSeconds; }
     size_t TouchingPairCount() const { return mContacts.PairCount(); }
     /// The Box2D world itself, read-only: benchmarks copy it to compare our
     /// step with a bare one of the same bodies.
@@ -191,6 +194,7 @@ private:
     b2Body* mGround = nullptr;  // the fixed end of joints without a connected body
     uint64_t mNextId = 1;
     uint64_t mSteps = 0;
+    double mLastStepSeconds = 0.0;
     bool mPushed = false;  // some body carries a push for the coming step
     uint64_t mHierarchySeen = ~uint64_t(0);
     uint64_t mDeathsSeen = ~uint64_t(0);  // SceneObject::RunnableVersion at the last DropDead

@@ -8,15 +8,11 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Input/InputSource.h"
+#include "Engine/RenderBackend/WindowSize.h"
 
 namespace lg {
 
 class RenderDevice;
-
-struct WindowSize {
-    int width = 0;
-    int height = 0;
-};
 
 class Platform {
 public:
@@ -40,9 +36,6 @@ public:
     /// software surface of Size(), made on first use. Null when none can be made.
     virtual RenderDevice* Device() = 0;
 };
-
-/// The portrait design resolution the game is laid out for.
-constexpr WindowSize kDesignResolution{720, 1280};
 
 /// Opens the game window; null with a message in `error` when there is no
 /// display or SDL cannot start.

@@ -1,13 +1,17 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/MainThread.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
-#include "Engine/Render/SdlRenderDevice.h"
+#include "Engine/RenderBackend/SdlRenderDevice.h"
 
 namespace lg {
 namespace {
@@ -18,8 +22,11 @@ public:
         : mWindow(window),
           mRenderer(renderer),
           mInput(std::make_shared<SdlInput>()),
-          mDevice(std::make_unique<SdlRenderDevice>(renderer)) {}
+          mDevice(std::make_unique<SdlRenderDevice>(renderer)) {
+        Application::SetHeadless(false);
+    }
     ~SdlWindowPlatform() override {
+        Application::SetHeadless(true);
         mDevice.reset();  // its textures belong to the renderer
         if (mRenderer) SDL_DestroyRenderer(mRenderer);
         if (mWindow) SDL_DestroyWindow(mWindow);
@@ -37,6 +44,7 @@ public:
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) keepRunning = false;
             if (e.type == SDL_WINDOWEVENT && LosesOutput(e.window.event)) mOutputLost = true;
+            ReportFocus(e);
             mInput->Handle(e, points, pixels);
         }
         return keepRunning;
@@ -52,6 +60,17 @@ public:
         SDL_UpdateWindowSurfaceRects(mWindow, &r, 1);
     }
     bool TakeOutputLost() override { return std::exchange(mOutputLost, false); }
+
+    // Keyboard focus of the window on the desktop; the background and back
+    // on a phone. Told at the start of the next frame, inside the world.
+    static void ReportFocus(const SDL_Event& e) {
+        std::optional<bool> focused;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) focused = true;
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) focused = false;
+        if (focused) MainThread::Post([f = *focused] { ApplicationFocus::Change(f); });
+    }
 
     WindowSize Size() const override {
         int w = 0, h = 0;

@@ -4,7 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/DrawLayers.h"
-#include "Engine/Render/FrameDamage.h"
+#include "Engine/RenderBackend/FrameDamage.h"
 #include "Engine/Render/Viewport.h"
 #include "Engine/Render/WorldRenderLayer.h"
 

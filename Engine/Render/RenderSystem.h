@@ -18,8 +18,8 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/WorldSystem.h"
-#include "Engine/Render/DrawList.h"
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/RenderBackend/DrawList.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 
 namespace lg {
 

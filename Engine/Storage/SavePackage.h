@@ -71,6 +71,11 @@ public:
     /// Replaces the whole package with `bytes`; refuses bytes that are not a
     /// save package (the current file stays).
     bool WriteRaw(const std::string& bytes, std::string* error = nullptr);
+    /// Why `bytes` are not a save package, or nothing when they are one
+    /// (then `entries`, when given, holds its records by key).
+    std::optional<std::string> CheckRaw(const std::string& bytes, nlohmann::json* entries = nullptr) const {
+        return mStore.Check(bytes, entries);
+    }
 
     /// Keeps a copy of the file beside it, for a record that could not be
     /// read back; returns its path.

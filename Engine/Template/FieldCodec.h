@@ -26,11 +26,11 @@
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/Vec3.h"
 #include "Engine/Template/BoundEvent.h"
 #include "Engine/Template/LoadContext.h"
 #include "Engine/Template/TemplateRef.h"
-#include "Engine/Template/TypeRegistry.h"
 
 namespace lg {
 

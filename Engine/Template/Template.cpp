@@ -7,11 +7,11 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Template/FieldCodec.h"
-#include "Engine/Template/Resources.h"
 
 namespace lg {
 
@@ -272,6 +272,17 @@ SceneObject* Template::Instantiate(SceneObject* parent, std::string* error) cons
     }
     return world->ActiveScene().AddRoot(std::move(root));
 }
+
+namespace {
+
+std::shared_ptr<const SceneSource> FindSceneTemplate(const std::string& name) {
+    return Resources::Load<Template>("Scenes/" + name);
+}
+
+// Scenes are templates; the world learns so when the program starts.
+[[maybe_unused]] const bool kScenesAreTemplates = (World::SetSceneFinder(&FindSceneTemplate), true);
+
+}  // namespace
 
 bool Template::InstantiateScene(Scene& scene, std::string* error) const {
     std::unique_ptr<SceneObject> container;

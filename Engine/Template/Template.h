@@ -12,13 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/SceneSource.h"
+
 namespace lg {
 
 class LoadContext;
 class Scene;
 class SceneObject;
 
-class Template {
+class Template : public SceneSource {
 public:
     static constexpr const char* kKind = "a template";
     static std::vector<std::string> Extensions() { return {".json"}; }
@@ -36,7 +38,7 @@ public:
     /// scene), woken if active. Null on error, which is logged and stored.
     SceneObject* Instantiate(SceneObject* parent = nullptr, std::string* error = nullptr) const;
     /// Fills `scene` with the template's children as its roots.
-    bool InstantiateScene(Scene& scene, std::string* error = nullptr) const;
+    bool InstantiateScene(Scene& scene, std::string* error = nullptr) const override;
 
     struct Node;
 

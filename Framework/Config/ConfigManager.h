@@ -22,6 +22,8 @@
 namespace lg {
 
 namespace ConfigSettings {
+/// The resource folder of raw files shipped as they are (the table file among them).
+inline constexpr const char* kRawFilesFolder = "Config/";
 /// Resource path of the shipped table file (made by tools/config_packer).
 inline constexpr const char* kConfigDataPath = "Config/ConfigData.bytes";
 inline constexpr size_t kHeaderBytes = 4;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 
 namespace lg {
 

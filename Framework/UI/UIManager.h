@@ -16,12 +16,14 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
 #include "Framework/UI/BaseUIForm.h"
+#include "Framework/Util/CommonConst.h"
 
 namespace lg {
 
 class Canvas;
 class CanvasGroup;
 class SceneObject;
+class UITopInfo;  // the game's top bar; only named here
 
 class UIManager : public Component {
 public:
@@ -45,6 +47,13 @@ public:
     template <typename T>
     T* GetForm(const std::string& uiFormName) const {
         return dynamic_cast<T*>(FindLoaded(uiFormName));
+    }
+    /// The top bar: the form loaded under the name UITopInfo, or null when it
+    /// is not loaded or is of another class. A template only so that the
+    /// framework needs no game header: the cast is made where it is called.
+    template <typename T = UITopInfo>
+    T* GetUITopInfo() const {
+        return GetForm<T>(CommonConst::UITopInfo);
     }
     BaseUIForm* FindLoaded(const std::string& uiFormName) const;
     bool IsShown(const std::string& uiFormName) const;

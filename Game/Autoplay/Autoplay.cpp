@@ -6,7 +6,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/ScriptedInput.h"
-#include "Engine/Platform/GameLoop.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Text.h"
 #include "Framework/UI/SceneNodeHelp.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <random>
 #include <sstream>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/SavePackage.h"
 #include "Framework/Config/SheetGenCommonFunc.h"
 #include "Framework/Core/EventUtil.h"
+#include "Framework/Util/RandomSource.h"
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfoSettings.h"
 #include "SDK/SDKUtilityTool.h"
@@ -63,11 +63,6 @@ int LevelId(int64_t entry, int lv, int base) {
     if (id >= std::numeric_limits<int32_t>::min() && id <= std::numeric_limits<int32_t>::max()) return int(id);
     Log::Warn("Level order entry {} is out of range; level {} keeps its own number", entry, lv);
     return lv + base;
-}
-
-int RandomLevel(int count) {
-    static std::mt19937 rng{std::random_device{}()};
-    return std::uniform_int_distribution<int>(1, count)(rng);
 }
 
 }  // namespace
@@ -152,12 +147,17 @@ int UserInfo::GetLvIDByLevelType(int lv, LevelType type) {
         Log::Warn("Level number {} is below 1; level 1 is used", lv);
         lv = 1;
     }
-    if (lv > count) lv = RandomLevel(count);
+    if (lv > count) lv = LevelRandom().Range(1, count);
     const int base = int(type) * kLevelIdFactor;
     if (remoteLevelOrder.size() == size_t(count)) return LevelId(remoteLevelOrder[size_t(lv - 1)], lv, base);
     if (builtInLevelOrder.empty()) ParseLevelOrder(kBuiltInLevelOrderText, builtInLevelOrder);
     if (builtInLevelOrder.size() == size_t(count)) return LevelId(builtInLevelOrder[size_t(lv - 1)], lv, base);
     return lv + base;
+}
+
+RandomSource& UserInfo::LevelRandom() {
+    static RandomSource random;
+    return random;
 }
 
 void UserInfo::ResetLevelOrderForTests() {

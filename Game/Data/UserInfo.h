@@ -12,6 +12,8 @@
 
 namespace lg {
 
+class RandomSource;
+
 class UserInfo {
 public:
     static LevelType CurLevelType();
@@ -54,6 +56,8 @@ public:
     /// number, or the order list's entry for it). A number past the type's
     /// count picks a random level; one below 1 counts as 1.
     static int GetLvIDByLevelType(int lv, LevelType type);
+    /// Where that random level comes from; tests seed it.
+    static RandomSource& LevelRandom();
 
     /// Forgets the level orders read in this process (tests).
     static void ResetLevelOrderForTests();

@@ -84,7 +84,7 @@ void LinesDrawer::OnUpdate() {
                        (Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began);
     if (press) {
         // A press on a button is the button's, not a stroke.
-        if (UI::IsPointerOverUI()) return;
+        if (UIAtPress(Input::PointerPosition())) return;
         BeginDraw();
     }
     if (currentLine && isDrawing && canExtend) Draw();
@@ -145,6 +145,13 @@ void LinesDrawer::Draw() {
 
 bool LinesDrawer::IsBlocked(Vec2 world) const {
     return Physics2D::CircleCast(world, lineWidth / 3.0f, {}, 1.0f, cantDrawOverLayer);
+}
+
+Graphic* LinesDrawer::UIAtPress(Vec2 pixel) { return UI::HitTest(pixel); }
+
+Graphic* LinesDrawer::UIOver(Vec2 world) const {
+    const Camera* camera = drawCamera ? drawCamera.Get() : Camera::Main();
+    return camera ? UIAtPress(camera->WorldToScreenPoint(world)) : nullptr;
 }
 
 void LinesDrawer::EndDraw() {

@@ -22,6 +22,7 @@
 namespace lg {
 
 class Camera;
+class Graphic;
 class Line;
 
 class LinesDrawer : public MonoSingleton<LinesDrawer> {
@@ -50,6 +51,12 @@ public:
     bool HasKeptLine() const { return mLineKept; }
     /// The blocked-ground test at a world point: a stroke cannot grow there.
     bool IsBlocked(Vec2 world) const;
+    /// The UI graphic that takes a press at a window pixel, or null: a press
+    /// there is the UI's and begins no stroke.
+    static Graphic* UIAtPress(Vec2 pixel);
+    /// UIAtPress at the window pixel over a world point, through the
+    /// drawer's camera (the main camera before Init); null without a camera.
+    Graphic* UIOver(Vec2 world) const;
 
     bool isCanDraw = false;
     bool isDrawing = false;

@@ -16,6 +16,7 @@
 #include "Framework/Util/CommonConst.h"
 #include "Framework/Util/Utilities.h"
 #include "Game/Data/UserInfo.h"
+#include "Game/Data/UserSettingStore.h"
 #include "Game/Flow/GameState.h"
 #include "Game/Flow/LauncherGame.h"
 #include "Game/Flow/LauncherMain.h"
@@ -24,10 +25,14 @@
 #include "Game/Flow/StartState.h"
 #include "Game/Skins/SkinTable.h"
 #include "SDK/SDKUtilityTool.h"
+#include "SDK/SettingUtilty.h"
 
 namespace lg {
 
 void GameController::OnCreate() {
+    // The SDK keeps its switches where the game says: in the player record.
+    static UserSettingStore settingStore;
+    SettingUtilty::SetStore(&settingStore);
     if (configPath.empty()) configPath = ConfigSettings::kConfigDataPath;
     if (World* world = World::Current()) world->SetTargetFrameRate(kTargetFrameRate);
     SdkInit();

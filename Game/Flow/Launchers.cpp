@@ -46,12 +46,18 @@ void LauncherGame::SetData() {
     SetStartGame();
 }
 
+UIGame* LauncherGame::OpenLevelForms(UIManager& ui) {
+    UIGame* game = nullptr;
+    for (const char* form : kLevelForms) {
+        BaseUIForm* shown = ui.ShowUIForms(form);
+        if (std::string_view(form) == CommonConst::UIGame) game = dynamic_cast<UIGame*>(shown);
+    }
+    if (!game) Log::Error("LauncherGame: the in-level screen '{}' could not be opened", CommonConst::UIGame);
+    return game;
+}
+
 void LauncherGame::SetStartGame() {
-    UIManager* ui = UIManager::GetInstance();
-    ui->ShowUIForms(CommonConst::UITopInfo);
-    mUIGame = dynamic_cast<UIGame*>(ui->ShowUIForms(CommonConst::UIGame));
-    if (!mUIGame) Log::Error("LauncherGame: the in-level screen '{}' could not be opened", CommonConst::UIGame);
-    ui->ShowUIForms(CommonConst::UIFixed);
+    mUIGame = OpenLevelForms(*UIManager::GetInstance());
     if (UserInfo::CurLevelType() == LevelType::Basic) BasicLevel();
 }
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Storage/AtomicFile.h"
-#include "Engine/Template/Resources.h"
-#include "Framework/Util/LogTool.h"
 
 namespace lg {
 namespace {
@@ -56,7 +56,7 @@ LevelTipConfig LevelTipConfig::Load(std::string_view resourcePath) {
     std::string error;
     auto asset = Resources::Load<JsonAsset>(resourcePath, &error);
     if (!asset) {
-        LogTool::LogError("Hint asset '{}' not loaded, no hints: {}", resourcePath, error);
+        Log::Error("Hint asset '{}' not loaded, no hints: {}", resourcePath, error);
         return {};
     }
     return FromJson(asset->json, resourcePath);
@@ -65,24 +65,24 @@ LevelTipConfig LevelTipConfig::Load(std::string_view resourcePath) {
 LevelTipConfig LevelTipConfig::FromJson(const Json& json, std::string_view source) {
     LevelTipConfig config;
     if (!json.is_object()) {
-        LogTool::LogError("Hint asset '{}': not a JSON object, no hints", source);
+        Log::Error("Hint asset '{}': not a JSON object, no hints", source);
         return config;
     }
     if (auto debug = json.find("isDebug"); debug != json.end()) {
         if (debug->is_boolean()) config.isDebug = debug->get<bool>();
-        else LogTool::LogError("Hint asset '{}': 'isDebug' is not true or false; off", source);
+        else Log::Error("Hint asset '{}': 'isDebug' is not true or false; off", source);
     }
     auto records = json.find("lvTipCfgs");
     if (records == json.end()) return config;
     if (!records->is_array()) {
-        LogTool::LogError("Hint asset '{}': 'lvTipCfgs' is not a list, no hints", source);
+        Log::Error("Hint asset '{}': 'lvTipCfgs' is not a list, no hints", source);
         return config;
     }
     for (size_t i = 0; i < records->size(); ++i) {
         LvTipCfg record;
         std::string why;
         if (ReadRecord((*records)[i], record, why)) config.lvTipCfgs.push_back(std::move(record));
-        else LogTool::LogError("Hint asset '{}': record {} left out: {}", source, i, why);
+        else Log::Error("Hint asset '{}': record {} left out: {}", source, i, why);
     }
     return config;
 }

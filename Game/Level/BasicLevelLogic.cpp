@@ -1,8 +1,8 @@
 #include "Game/Level/BasicLevelLogic.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Config/BlankText.h"
 #include "Framework/Config/LevelCfg.h"

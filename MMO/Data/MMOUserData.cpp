@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "MMO/Data/MMOTableSkin.h"
+
 namespace lg {
 
 void MMOUserData::SetHasBeenInvited(bool pValue) {
@@ -54,6 +56,13 @@ void MMOUserData::AddSkinPieceCount(int pSkinID, int pAddCount) {
 void MMOUserData::AddSkinAdCount(int pSkinID) {
     ++mSkinAdCountDic[pSkinID];
     Save();
+}
+
+bool MMOUserData::IsSkinAdAvailable(int pSkinID) {
+    const MMODataSkin* row = MMOTableSkin::Instance().GetData(pSkinID);
+    const int ads = mSkinAdCountDic[pSkinID];
+    if (!row || ads >= kMaxSkinAds) return false;
+    return GetSkinPieceCount(pSkinID) < row->MaxCount;
 }
 
 bool MMOUserData::IsSkinRedeemed(int pSkinID) const {

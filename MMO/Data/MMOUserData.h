@@ -12,6 +12,7 @@
 //   data.CheckTask();
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@
 #include "MMO/Data/MMOTaskRecord.h"
 
 namespace lg {
+
+struct MMOFinishEntry;
 
 class MMOUserData : public MMOStorageBase<MMOUserData> {
 public:
@@ -115,9 +118,13 @@ private:
 
     /// Re-runs CheckTask when it ran in this process and the date has changed since.
     void EnsureToday();
-    int StartValue(const MMOTaskRecord& pRecord);
+    /// The same check for value reads and writes: enters today's values, adds no record.
+    void EnsureTodayValues();
+    /// The value a new key starts with; nothing when the task's row is missing.
+    std::optional<int> StartValue(const MMOTaskRecord& pRecord);
+    /// Enters the record's key with its start value when absent; true when it did (not saved).
     bool EnterTaskValue(const MMOTaskRecord& pRecord);
-    bool FinishedToday(MMOTaskType pType, const MMODate& pToday) const;
+    bool HasFinishedEntry(const std::function<bool(const MMOFinishEntry&)>& pTest) const;
     MMOTaskRecord* OpenRecord(std::string_view pRecordID);
 
     bool mHasFirstLoaded = false;

@@ -72,6 +72,19 @@ struct ORVNativeNames {
     static constexpr const char* kRemoveNotification = "removeNotification";
     static constexpr const char* kRemoveAllNotifications = "removeAllNotifications";
 
+        /// Every native method above, for checks that the native side serves them all.
+    static constexpr const char* kMethods[] = {
+        kInit, kSetEngineSdkVersion, kSetLogEnable, kSetShowSdkToast, kSetBannerAdCallback,
+        kSetInterstitialAdCallback, kSetVideoAdCallback, kSetRewardAdCallback, kSetCommonCallback,
+        kSetUserSourceCallback, kSetFunctionSwitchCallback, kShowRewardAd, kShowInterstitialAd, kShowVideoAd,
+        kShowBannerAd, kHideBannerAd, kShowNativeAd, kRemoveNativeAd, kIsBannerAdReady, kIsVideoAdReady,
+        kIsRewardAdReady, kIsInterstitialAdReady, kIsNativeAdReady, kLoadVideoAd, kLoadRewardAd,
+        kLoadInterstitialAd, kOnEvent, kLevelStart, kLevelEnd, kLogTrackingEvent, kGetConfigInt, kGetConfigBool,
+        kGetConfigString, kGetChannel, kToast, kShake, kCancelShake, kReview, kShareText, kOpenWebUrl,
+        kOpenUrlBrowser, kOpenPrivacyUrl, kOpenPolicyPop, kOpenUserTermUrl, kOpenMoreGame, kPushMsg,
+        kRegistNotification, kRemoveNotification, kRemoveAllNotifications,
+    };
+
     // ---- Callback interfaces the proxies implement
     static constexpr const char* kInitCallback = "com.lineguard.sdk.InitCallback";
     static constexpr const char* kRewardAdCallback = "com.lineguard.sdk.RewardAdCallback";

@@ -8,10 +8,10 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/UI/UISystem.h"
 #include "Framework/Core/EventUtil.h"
 #include "Framework/UI/UIManager.h"

@@ -17,7 +17,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/GameLoop.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Engine/Platform/Platform.h"
 #include "Framework/Core/EventUtil.h"
 #include "Game/Flow/SceneState.h"

@@ -11,7 +11,7 @@
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "support/WorldFixture.h"
 
 namespace lg::test {

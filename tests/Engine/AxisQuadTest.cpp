@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "Engine/Render/AxisQuad.h"
+#include "Engine/RenderBackend/AxisQuad.h"
 
 namespace lg::test {
 namespace {

@@ -143,8 +143,18 @@ TEST_F(StorageTest, PreferencesKeepTypedValues) {
     prefs.SetInt("hint_Level_003", 1);
     prefs.SetFloat("volume", 0.35f);
     prefs.SetText("name", "\xE5\x8B\x87");
+    prefs.SetInt64("played_ms", int64_t(1) << 40);
+    prefs.SetInt64("lowest", INT64_MIN);
+    prefs.SetFlag("reviewed", true);
     Reopen();
     Preferences& again = Preferences::Default();
+    EXPECT_EQ(again.GetInt64("played_ms"), int64_t(1) << 40) << "past the 32-bit range";
+    EXPECT_EQ(again.GetInt64("lowest"), INT64_MIN);
+    EXPECT_TRUE(again.GetFlag("reviewed"));
+    EXPECT_EQ(again.GetInt("played_ms", -1), -1) << "a 64-bit value is no 32-bit one";
+    EXPECT_EQ(again.GetInt64("hint_Level_003", -1), -1) << "nor the other way round";
+    EXPECT_TRUE(again.GetFlag("missing", true));
+    EXPECT_FALSE(again.GetFlag("volume")) << "another type answers the fallback";
     EXPECT_EQ(again.GetInt("hint_Level_003"), 1);
     EXPECT_EQ(again.GetFloat("volume"), 0.35f);
     EXPECT_EQ(again.GetText("name"), "\xE5\x8B\x87");
@@ -169,14 +179,21 @@ TEST_F(StorageTest, PreferencesRefuseWhatWouldNotComeBack) {
 }
 
 TEST_F(StorageTest, ADamagedPreferencesFileIsKeptAside) {
-    WriteAll(Dir() / Preferences::kFileName,
-             R"({"format": "lineguard-preferences", "version": 1, "values": {"a": {"int": "seven"}}})");
-    LogCapture log;
-    EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("entry 'a'", LogLevel::Error));
-    EXPECT_EQ(Files().size(), 1u);
-    EXPECT_EQ(Files()[0].rfind("preferences.json.damaged-", 0), 0u);
+    for (const char* entry : {R"({"int": "seven"})", R"({"flag": 1})", R"({"int64": 1.5})",
+                              R"({"int64": 18446744073709551615})"}) {
+        SCOPED_TRACE(entry);
+        Preferences::ResetDefault();
+        std::filesystem::remove_all(Dir());
+        std::filesystem::create_directories(Dir());
+        WriteAll(Dir() / Preferences::kFileName,
+                 std::string(R"({"format": "lineguard-preferences", "version": 1, "values": {"a": )") + entry + "}}");
+        LogCapture log;
+        EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("entry 'a'", LogLevel::Error));
+        ASSERT_EQ(Files().size(), 1u);
+        EXPECT_EQ(Files()[0].rfind("preferences.json.damaged-", 0), 0u);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Render/SvgSize.h"
+#include "Engine/RenderBackend/SvgSize.h"
 
 namespace lg::test {
 namespace {

@@ -6,11 +6,14 @@
 #include <random>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/World.h"
 #include "Framework/Config/ConfigManager.h"
 #include "Framework/Config/GameDataCfg.h"
 #include "Framework/Config/LanguageCfg.h"
 #include "Framework/Config/LevelCfg.h"
+#include "Framework/Config/TestExcel.h"
 #include "PacketTestSupport.h"
 
 namespace lg::test {
@@ -156,6 +159,27 @@ TEST_F(ConfigTablesTest, AMissingFileIsAFailureResultNotACrash) {
     EXPECT_FALSE(r);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("Config/NoSuchTables.bytes", LogLevel::Error));
+}
+
+// The development loader: the tables load the first time its object is
+// active, and only then.
+TEST_F(ConfigTablesTest, TestExcelLoadsTheShippedFileWhenItsObjectFirstBecomesActive) {
+    World world;
+    SceneObject* holder = SceneObject::Create("Tables");
+    holder->SetActive(false);
+    holder->AddComponent<TestExcel>();
+    world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(RowCount(), 0u) << "an inactive object loads nothing";
+
+    holder->SetActive(true);
+    EXPECT_NE(LevelCfgMgr::Instance().GetDataByID(100001), nullptr);
+    EXPECT_NE(LanguageCfgMgr::Instance().GetDataByID("Btn_Start"), nullptr);
+
+    ClearTables();
+    holder->SetActive(false);
+    holder->SetActive(true);
+    world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(RowCount(), 0u) << "loaded once, not at every activation";
 }
 
 // The file the build makes from Resources/Config/*.tsv.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/Core/Layers.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/ScriptedInput.h"
@@ -20,7 +21,6 @@
 #include "Engine/Physics/EdgeCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Render/LineRenderer.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/UI/UIDriver.h"
 #include "Game/Drawing/DrawingPad.h"
@@ -206,34 +206,44 @@ TEST_F(LinesDrawerTest, ASpacingNotAboveZeroIsReplacedByTheDefault) {
 }
 
 TEST_F(LinesDrawerTest, LengthLimitsAreInclusive) {
-    // With spacing 0.1, n points make a line of (n - 1) / 10.
+    // With spacing 0.5 from (-2, 1), every point and every length is exact in
+    // binary: n points make a line of exactly (n - 1) / 2, so a limit equal
+    // to it tells an inclusive test from a strict one. Within the drawer's
+    // tolerance a length counts as on the limit; past it, it does not.
+    constexpr float kTol = LinesDrawer::kLengthTolerance;
     struct Case {
+        const char* what;
         float minLength, maxLength;
         int points;
         bool kept;
     };
     const std::vector<Case> cases = {
-        {0.5f, 15, 6, true},    // exactly the minimum
-        {0.5f, 15, 5, false},   // just below
-        {0.5f, 1.0f, 11, true},  // exactly the maximum
-        {0.5f, 1.0f, 12, false},  // just above
-        {0.0f, 15, 1, false},   // one point is never a line
-        {0.0f, 15, 2, true},
+        {"exactly the minimum", 2.0f, 15, 5, true},
+        {"a step below the minimum", 2.0f, 15, 4, false},
+        {"within the tolerance below the minimum", 2.0f + kTol / 2, 15, 5, true},
+        {"past the tolerance below the minimum", 2.0f + kTol * 4, 15, 5, false},
+        {"exactly the maximum", 0.5f, 3.0f, 7, true},
+        {"a step above the maximum", 0.5f, 3.0f, 8, false},
+        {"within the tolerance above the maximum", 0.5f, 3.0f - kTol / 2, 7, true},
+        {"past the tolerance above the maximum", 0.5f, 3.0f - kTol * 4, 7, false},
+        {"one point is never a line", 0.0f, 15, 1, false},
+        {"two points", 0.0f, 15, 2, true},
     };
     for (const Case& c : cases) {
         drawer->Clear();
         drawer->Init();
+        drawer->linePointsMinDistance = 0.5f;
         drawer->MinLength = c.minLength;
         drawer->MaxLength = c.maxLength;
         EventTally tally({GameEventID::EndDraw});
-        Replay(Straight({-2, 1}, c.points, 0.1f));
+        Replay(Straight({-2, 1}, c.points, 0.5f));
         Step();
-        const std::string what = std::to_string(c.points) + " points";
-        EXPECT_EQ(tally.Count(GameEventID::EndDraw), c.kept ? 1 : 0) << what;
-        EXPECT_EQ(LivingLines(), c.kept ? 1 : 0) << what;
-        EXPECT_EQ(drawer->isCanDraw, !c.kept) << what << ": a discarded stroke leaves drawing allowed";
+        EXPECT_EQ(tally.Count(GameEventID::EndDraw), c.kept ? 1 : 0) << c.what;
+        EXPECT_EQ(LivingLines(), c.kept ? 1 : 0) << c.what;
+        EXPECT_EQ(drawer->isCanDraw, !c.kept) << c.what << ": a discarded stroke leaves drawing allowed";
         if (Line* line = drawer->FirstLine()) {
-            EXPECT_EQ(line->pointsCount, c.points) << what;
+            EXPECT_EQ(line->pointsCount, c.points) << c.what;
+            EXPECT_EQ(line->Length(), 0.5f * float(c.points - 1)) << c.what << ": the length is exact";
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/BuildInfo.h"
 #include "Framework/Core/EventUtil.h"
+#include "Framework/Util/RandomSource.h"
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
 #include "SDK/SDKUtilityTool.h"
@@ -125,17 +126,28 @@ TEST_F(UserInfoTest, LevelIdsFollowTheTypeAndTheNumber) {
     EXPECT_EQ(UserInfo::GetLvIDByLevelType(60, LevelType::Rewards), 200060);
     EXPECT_EQ(UserInfo::GetLvIDByLevelType(0, LevelType::Basic), 100001) << "below 1 counts as 1";
     EXPECT_EQ(UserInfo::GetLvIDByLevelType(-5, LevelType::Basic), 100001);
+    // A number past the count picks a random level of the type, drawn from
+    // the level source: seeded, the draws are known.
+    UserInfo::LevelRandom().Seed(81);
+    RandomSource expected(81);
     std::set<int> seen;
     for (int i = 0; i < 300; ++i) {
         int id = UserInfo::GetLvIDByLevelType(81, LevelType::Basic);
-        EXPECT_GE(id, 100001);
-        EXPECT_LE(id, 100080);
+        EXPECT_EQ(id, 100000 + expected.Range(1, 80));
         seen.insert(id);
-        int reward = UserInfo::GetLvIDByLevelType(61, LevelType::Rewards);
-        EXPECT_GE(reward, 200001);
-        EXPECT_LE(reward, 200060);
+        EXPECT_EQ(UserInfo::GetLvIDByLevelType(61, LevelType::Rewards), 200000 + expected.Range(1, 60));
     }
     EXPECT_GT(seen.size(), 20u) << "a number past the count picks a random level";
+}
+
+TEST_F(UserInfoTest, ARandomLevelPastTheCountGoesThroughTheOrderList) {
+    std::vector<int> reversed;
+    for (int n = 80; n >= 1; --n) reversed.push_back(n);
+    SDKUtilityTool::SetOnlineConfigForTests(true, {{ORVParamKey::OnlineBasicLevels, OrderText(reversed)}});
+    UserInfo::LevelRandom().Seed(5);
+    RandomSource expected(5);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(UserInfo::GetLvIDByLevelType(200, LevelType::Basic), 100000 + 81 - expected.Range(1, 80));
 }
 
 TEST_F(UserInfoTest, ARemoteOrderOfExactlyEightyNumbersApplies) {

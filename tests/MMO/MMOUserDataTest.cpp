@@ -159,6 +159,10 @@ TEST_F(MMOUserDataTest, FlagsOnlyTurnOnAndSkinCountsGrow) {
     data.FinishFirstSubmit();
     data.SetHasBeenInvited(true);
     data.SetLastBubbleLevel(6);
+    data.SetUsername("");
+    EXPECT_FALSE(data.HasRegistered());
+    data.SetUsername(" ");
+    EXPECT_TRUE(data.HasRegistered()) << "any text that is not empty";
     EXPECT_EQ(data.GetSkinPieceCount(4), 0);
     EXPECT_EQ(data.SkinPieceCountDic().count(4), 1u) << "entered with 0";
     data.AddSkinPieceCount(4, 10);

@@ -4,10 +4,14 @@
 
 #include <memory>
 
+#include "Engine/Core/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 #include "SDK/Bridge/ORVNativeInterface.h"
 #include "SDK/Bridge/ORVNativeNames.h"
 #include "SDK/Bridge/ORVSDKCallback.h"
 #include "support/RecordingNativeSdk.h"
+#include "support/UIRect.h"
 #include "support/WorldFixture.h"
 
 namespace lg::test {
@@ -32,6 +36,14 @@ protected:
         if (!mMade) sdk->ClearCalls();
         mMade = true;
         return *bridge;
+    }
+
+    /// A 400 x 300 rectangle in the middle of the 720 x 1280 design window.
+    RectTransform* MiddleRect() {
+        SceneObject* canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        return MakeRect(canvas, "NativeArea", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 300});
     }
 
     std::shared_ptr<RecordingNativeSdk> sdk;

@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Game/Autoplay/StrokePath.h"
 #include "support/GameFixture.h"
 #include "support/TempDataDir.h"
@@ -36,7 +36,7 @@ protected:
     SearchResult Search(LevelTrials& trials, int maxTrials) {
         const float spacing = trials.Spacing();
         return SearchHint(
-            CandidateStrokes(trials.Hero()), trials.Rules(),
+            CandidateStrokes(*trials.Hero()), trials.Rules(),
             [spacing](const std::vector<Vec2>& w) { return StrokePath::DrawerPoints(w, spacing); },
             [&trials](const std::vector<Vec2>& p, std::vector<Vec2>& kept) { return trials.Play(p, kept); },
             maxTrials);
@@ -48,7 +48,8 @@ TEST_F(HintFinderTest, FindsAStrokeThatWinsTheFallingRockLevelAndWinsAgainOnRepl
     LevelTrials trials(1);
     ASSERT_TRUE(trials.Ready()) << trials.Error();
     EXPECT_EQ(trials.LevelName(), "Level_001");
-    EXPECT_GT(trials.Hero().top, trials.Hero().bottom);
+    ASSERT_TRUE(trials.Hero());
+    EXPECT_GT(trials.Hero()->top, trials.Hero()->bottom);
 
     SearchResult found = Search(trials, 40);
     ASSERT_TRUE(found.winner.has_value()) << found.tried << " played";

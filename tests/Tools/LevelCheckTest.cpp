@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Framework/Config/LanguageCfg.h"
 #include "Framework/Config/LevelCfg.h"
 #include "Game/Data/UserInfoSettings.h"
@@ -51,6 +51,8 @@ const LevelCase kCases[] = {
     {20, "HintBlocked", "Title_Ok", "hint point 2 (1.50, -4.40) lies on blocked ground"},
     {21, "HintButton", "Title_Ok", "hint point 0 (-2.80, 4.40) lies over the button Btn_Back"},
     {22, "Sound", "Title_Twin", "its title 'Title_Twin' is also level 1's (English 'Fine 1')"},
+    // The coin bar is no button of the in-level screen, but the drawer takes no press there either.
+    {23, "HintCoinBar", "Title_Ok", "hint point 0 (1.50, 5.70) lies under the UI (TopBar): the drawer starts no stroke"},
 };
 
 class LevelCheckTest : public ::testing::Test {
@@ -120,8 +122,8 @@ TEST_F(LevelCheckTest, EveryBasicLevelIsCheckedAndMissingOnesAreReported) {
     std::vector<Problem> all = checker.CheckAll();
     int missingRows = 0;
     for (const Problem& p : all) missingRows += p.what == "the Level table has no row";
-    // Levels 23..80 and 2 have no row in the fixture table.
-    EXPECT_EQ(missingRows, UserInfoSettings::kBasicLevelCount - 22 + 1);
+    // Levels 24..80 and 2 have no row in the fixture table.
+    EXPECT_EQ(missingRows, UserInfoSettings::kBasicLevelCount - 23 + 1);
     for (const Problem& p : all) EXPECT_NE(p.levelNumber, UserInfoSettings::kBasicLevelCount + 1) << p.Line();
 }
 
@@ -141,11 +143,13 @@ struct LineCase {
 };
 
 TEST(HintLineTest, LengthLimitsAreInclusiveAndOnlyTheFirstBadPointIsNamed) {
+    // The UI takes presses over the buttons (y > 6) and over a bar at x > 3.
     HintRules rules;
     rules.minLength = 0.5f;
     rules.maxLength = 15.0f;
     rules.isBlocked = [](Vec2 p) { return p.y < -4.0f; };
     rules.buttonAt = [](Vec2 p) { return p.y > 6.0f ? std::string("Btn_Back") : std::string(); };
+    rules.uiAtPress = [](Vec2 p) { return p.x > 3.0f || p.y > 6.0f ? std::string("TopBar") : std::string(); };
     const LineCase cases[] = {
         {"exactly the minimum", {{0, 0}, {0.5f, 0}}, {}},
         {"exactly the maximum", {{0, 0}, {5, 0}, {5, 5}, {0, 5}}, {}},
@@ -155,6 +159,9 @@ TEST(HintLineTest, LengthLimitsAreInclusiveAndOnlyTheFirstBadPointIsNamed) {
         {"just long", {{0, 0}, {15.01f, 0}}, {"15.010 long, longer"}},
         {"two blocked points", {{0, -3}, {0, -4.5f}, {0, -5}}, {"point 1 (0.00, -4.50) lies on blocked ground"}},
         {"blocked and over a button", {{0, -4.5f}, {0, 6.5f}}, {"blocked ground", "button Btn_Back"}},
+        {"started under the bar", {{3.5f, 0}, {2.5f, 0}}, {"point 0 (3.50, 0.00) lies under the UI (TopBar)"}},
+        {"held over the bar after the press", {{2.5f, 0}, {3.5f, 0}}, {}},
+        {"started over a button", {{0, 6.5f}, {1, 6.5f}}, {"point 0 (0.00, 6.50) lies over the button Btn_Back"}},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/MainThread.h"
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Render/Viewport.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "Engine/UI/Text.h"
 #include "Framework/Core/EventUtil.h"
 #include "Framework/Localization/LanguageTool.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Game/Hint/LevelTipConfig.h"
 
 namespace lg::hintfinder {

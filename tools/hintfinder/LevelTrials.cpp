@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Engine/Core/World.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Render/Viewport.h"
 #include "Framework/UI/UIManager.h"
 #include "Framework/Util/CommonConst.h"
-#include "Game/Autoplay/Autoplay.h"
 #include "Game/Drawing/Line.h"
 #include "Game/Drawing/LinesDrawer.h"
 #include "Game/Flow/GameController.h"
@@ -48,8 +48,15 @@ LevelTrials::LevelTrials(int level) : mLevel(level) {
     mWorld = std::make_unique<World>();
     mWorld->System<Screen>().SetWindowSize({levelcheck::LevelStage::kWindowWidth, levelcheck::LevelStage::kWindowHeight});
     mPlay = std::make_unique<Autoplay>(*mWorld);
+    mPlay->SetFrameStep([this] {
+        mWorld->Frame(GameLoop::kHeadlessDelta);
+        if (mAfterFrame) mAfterFrame();
+        return !mWorld->QuitRequested();
+    });
+    EventUtil::AddListener(GameEventID::GameWin, this, &LevelTrials::OnGameWin);
+    EventUtil::AddListener(GameEventID::GameFail, this, &LevelTrials::OnGameFail);
     GameController::StartAtLevel(level);
-    if (!mPlay->StartUp() || !mPlay->WaitForLevel()) {
+    if (!mPlay->StartUp() || !mPlay->WaitForLevel() || Autoplay::CurrentLevel() != level) {
         mError = "the game did not reach level " + std::to_string(level);
         return;
     }
@@ -60,12 +67,8 @@ LevelTrials::LevelTrials(int level) : mLevel(level) {
         return;
     }
     mLevelName = placed->Name();
-    SceneObject* hero = FindHero(*placed);
-    if (!hero) {
-        mError = std::string("level ") + std::to_string(level) + " has no object tagged " + kHeroTag;
-        return;
-    }
-    mHero = BoxOf(*hero);
+    // A level that is won by bringing something to a goal may have no hero.
+    if (SceneObject* hero = FindHero(*placed)) mHero = BoxOf(*hero);
     UIManager* ui = UIManager::Existing();
     UIGame* form = ui ? ui->GetForm<UIGame>(CommonConst::UIGame) : nullptr;
     if (!form) {
@@ -76,32 +79,69 @@ LevelTrials::LevelTrials(int level) : mLevel(level) {
 }
 
 LevelTrials::~LevelTrials() {
+    EventUtil::RemoveListener(GameEventID::GameWin, this, &LevelTrials::OnGameWin);
+    EventUtil::RemoveListener(GameEventID::GameFail, this, &LevelTrials::OnGameFail);
     mPlay.reset();
     mWorld.reset();
 }
 
-levelcheck::HintRules LevelTrials::Rules() const {
-    return levelcheck::MakeHintRules(*LinesDrawer::Instance(), mButtons);
+levelcheck::HintRules LevelTrials::Rules() {
+    levelcheck::HintRules rules = levelcheck::MakeHintRules(*LinesDrawer::Instance(), mButtons);
+    // Judged on the level and the screens as the player meets them, not as
+    // the last try left them (props moved, a verdict's picture shown).
+    rules.isBlocked = [this, test = rules.isBlocked](Vec2 p) { return FreshAttempt() && test(p); };
+    rules.uiAtPress = [this, test = rules.uiAtPress](Vec2 p) { return FreshAttempt() ? test(p) : std::string(); };
+    return rules;
 }
 
 float LevelTrials::Spacing() const { return LinesDrawer::Instance()->linePointsMinDistance; }
 
 bool LevelTrials::FreshAttempt() {
+    if (!Ready()) return false;
     if (!mDirty) return true;
     // The runner's replay: the screen reset (a running verdict stopped, the
     // lines cleared) and the level placed anew.
-    BasicLevelLogic::Instance()->ReplayGame();
-    mDirty = false;
-    return mPlay->WaitForLevel();
+    BasicLevelLogic* runner = BasicLevelLogic::Instance();
+    const SceneObject* placed = nullptr;
+    if (runner) {
+        runner->ReplayGame();
+        mDirty = false;
+        if (mPlay->WaitForLevel()) placed = runner->levelObject.Get();
+    }
+    // A win must not have moved the runner on, nor a tap on a button left the level.
+    if (placed && placed->Name() == mLevelName) return true;
+    mError = "the game left level " + std::to_string(mLevel);
+    return false;
 }
 
 bool LevelTrials::Play(const std::vector<Vec2>& points, std::vector<Vec2>& kept) {
-    kept.clear();
-    if (!FreshAttempt()) return false;
-    mDirty = true;
-    LevelResult result = mPlay->PlayStroke(points);
-    if (const Line* line = LinesDrawer::Instance()->FirstLine()) kept = line->points;
-    return result.Won();
+    return Attempt(points, 0, &kept).Won();
 }
+
+LevelResult LevelTrials::Attempt(const std::vector<Vec2>& points, int waitFrames, std::vector<Vec2>* kept) {
+    if (kept) kept->clear();
+    if (!FreshAttempt()) return {mLevel, {}, AutoplayVerdict::NoLevel};
+    mDirty = true;
+    if (waitFrames > 0) mPlay->Step(waitFrames);
+    // A press over the UI would tap it (leave the level, skip it, replay
+    // it); the drawer makes no line of it, so none is made here either.
+    if (!points.empty() && LinesDrawer::Instance()->UIOver(points.front()))
+        return {mLevel, mPlay->Title(), AutoplayVerdict::NoLine};
+    LevelResult result = mPlay->PlayStroke(points);
+    if (kept)
+        if (const Line* line = LinesDrawer::Instance()->FirstLine()) *kept = line->points;
+    return result;
+}
+
+std::optional<AutoplayVerdict> LevelTrials::Idle(int frames) {
+    if (!FreshAttempt()) return std::nullopt;
+    mDirty = true;
+    mHeard.reset();
+    mPlay->StepUntil([this] { return mHeard.has_value(); }, frames);
+    return mHeard;
+}
+
+void LevelTrials::OnGameWin(const EventArg&) { mHeard = AutoplayVerdict::Won; }
+void LevelTrials::OnGameFail(const EventArg&) { mHeard = AutoplayVerdict::Lost; }
 
 }  // namespace lg::hintfinder

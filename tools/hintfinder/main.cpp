@@ -11,36 +11,33 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "Engine/Platform/ScratchDataDir.h"
-#include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Platform/ScratchDataDir.h"
+#include "Engine/Core/Resources.h"
 #include "Game/Autoplay/StrokePath.h"
 #include "Game/Hint/LevelTipConfig.h"
 #include "tools/hintfinder/HintAssetWrite.h"
 #include "tools/hintfinder/HintSearch.h"
 #include "tools/hintfinder/LevelTrials.h"
+#include "tools/hintfinder/PlayOptions.h"
 #include "tools/levelcheck/LevelChecker.h"
 
 int main(int argc, char** argv) {
     using namespace lg;
     CLI::App app{"Searches a winning stroke for a level and prints it as a hint record."};
     int level = 0, maxTrials = 300;
-    bool write = false, verbose = false;
-    std::string resources, hints = levelcheck::LevelChecker::kHintAsset;
+    bool write = false;
+    std::string hints = levelcheck::LevelChecker::kHintAsset;
     app.add_option("--level", level, "The Basic level number")->required()->check(CLI::PositiveNumber);
     app.add_option("--max-trials", maxTrials, "Strokes played at most before giving up")->check(CLI::PositiveNumber);
     app.add_flag("--write", write, "Store the record in the hint asset (sorted by LvName)");
     app.add_option("--hints", hints, "Resource path of the hint asset to write");
-    app.add_option("--resources", resources, "A resource folder searched before the usual roots")
-        ->check(CLI::ExistingDirectory);
-    app.add_flag("--verbose", verbose, "Also show the game's own log lines");
+    hintfinder::PlayOptions play;
+    play.AddTo(app);
     CLI11_PARSE(app, argc, argv);
-
-    if (!resources.empty()) Resources::PrependRoot(resources);
-    Layers::ResetDefaults();
+    play.Apply();
     std::optional<LogCapture> quiet;
-    if (!verbose) quiet.emplace();
+    if (!play.verbose) quiet.emplace();
     ScratchDataDir data;
     if (!data.Open()) return 1;
 
@@ -49,9 +46,14 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "lg_hintfinder: {}\n", trials.Error());
         return 1;
     }
+    if (!trials.Hero()) {
+        fmt::print(stderr, "lg_hintfinder: level {} has no object tagged {}: the strokes are shaped around it\n",
+                   level, hintfinder::LevelTrials::kHeroTag);
+        return 1;
+    }
     const float spacing = trials.Spacing();
     hintfinder::SearchResult found = hintfinder::SearchHint(
-        hintfinder::CandidateStrokes(trials.Hero()), trials.Rules(),
+        hintfinder::CandidateStrokes(*trials.Hero()), trials.Rules(),
         [spacing](const std::vector<Vec2>& waypoints) { return StrokePath::DrawerPoints(waypoints, spacing); },
         [&trials](const std::vector<Vec2>& points, std::vector<Vec2>& kept) { return trials.Play(points, kept); },
         maxTrials);

@@ -39,7 +39,16 @@ std::vector<std::string> HintLineProblems(const std::vector<Vec2>& points, const
                 buttonSeen = true;
                 problems.push_back(
                     fmt::format("hint point {} ({:.2f}, {:.2f}) lies over the button {}", i, p.x, p.y, button));
+                continue;
             }
+        }
+        // Only the press is the UI's: the drawer follows a held pointer over it.
+        if (i == 0 && rules.uiAtPress) {
+            std::string ui = rules.uiAtPress(p);
+            if (!ui.empty())
+                problems.push_back(fmt::format(
+                    "hint point 0 ({:.2f}, {:.2f}) lies under the UI ({}): the drawer starts no stroke there", p.x,
+                    p.y, ui));
         }
     }
     return problems;

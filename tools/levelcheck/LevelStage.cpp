@@ -1,15 +1,17 @@
 #include "tools/levelcheck/LevelStage.h"
 
-#include "Engine/Core/Layers.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Viewport.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
+#include "Framework/UI/UIManager.h"
 #include "Game/Drawing/LinesDrawer.h"
+#include "Game/Flow/LauncherGame.h"
+#include "Game/UI/Screens/UIGame/UIGame.h"
 
 namespace lg::levelcheck {
 
@@ -35,6 +37,10 @@ HintRules MakeHintRules(const LinesDrawer& drawer, const ScreenButtons& buttons)
     rules.maxLength = drawer.MaxLength;
     rules.isBlocked = [&drawer](Vec2 p) { return drawer.IsBlocked(p); };
     rules.buttonAt = [&buttons](Vec2 p) { return buttons.At(p); };
+    rules.uiAtPress = [&drawer](Vec2 p) {
+        const Graphic* ui = drawer.UIOver(p);
+        return ui ? ui->Owner().Name() : std::string();
+    };
     return rules;
 }
 
@@ -49,18 +55,17 @@ LevelStage::LevelStage() {
         mError = std::string("the scene ") + kGameScene + " has no line drawer or no main camera";
         return;
     }
-    std::string error;
-    auto canvasTemplate = Resources::Load<Template>(kCanvas, &error);
-    auto formTemplate = Resources::Load<Template>(kGameForm, &error);
-    SceneObject* canvas = canvasTemplate ? canvasTemplate->Instantiate(nullptr, &error) : nullptr;
-    SceneObject* layer = canvas ? canvas->FindChild(kScreenLayer) : nullptr;
-    SceneObject* form = layer && formTemplate ? formTemplate->Instantiate(layer, &error) : nullptr;
+    // The screens as the game opens them for a level, so every part of them
+    // that takes a press (the top bar and its coin button too) is where the
+    // player meets it.
+    UIManager* ui = UIManager::GetInstance();
+    UIGame* form = ui->Init() ? LauncherGame::OpenLevelForms(*ui) : nullptr;
     if (!form) {
-        mError = "the in-level screen does not build: " + error;
+        mError = "the screens a level is played under do not open";
         return;
     }
     mWorld->System<UISystem>().UpdateLayout();
-    mButtons = ScreenButtons(*form);
+    mButtons = ScreenButtons(form->Owner());
     mLevelHolder = SceneObject::Create("LevelRoot");
 }
 

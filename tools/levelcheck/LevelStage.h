@@ -1,8 +1,9 @@
 #pragma once
 // A headless world to judge a level's lines in: the game scene (its camera
-// and line drawer), the in-level screen laid out at the design size, and
-// one level placed at the origin as the runner places it. Nothing is
-// stepped: the level stands as it does while the player draws.
+// and line drawer), the screens a level is played under opened by the
+// game's own code and laid out at the design size, and one level placed at
+// the origin as the runner places it. Nothing is stepped: the level stands
+// as it does while the player draws.
 
 #include <memory>
 #include <string>
@@ -21,9 +22,11 @@ class World;
 
 namespace lg::levelcheck {
 
-/// The buttons of a screen, where they stand in window pixels, and the
-/// world points over them through the main camera. Every button counts,
-/// shown or hidden: each shows on some attempt.
+/// The buttons of the in-level screen, where they stand in window pixels,
+/// and the world points over them through the main camera. Every button
+/// counts, shown or hidden: each shows on some attempt (a line under one is
+/// hidden from the player who follows it). The rest of the UI counts where
+/// the drawer itself takes no press (HintRules::uiAtPress).
 class ScreenButtons {
 public:
     ScreenButtons() = default;
@@ -41,8 +44,8 @@ private:
     std::vector<Entry> mButtons;
 };
 
-/// The drawer's limits and blocked-ground test, and the buttons. Both must
-/// outlive the rules.
+/// The drawer's limits, its blocked-ground test and its press test (the UI
+/// as shown now), and the buttons. Both must outlive the rules.
 HintRules MakeHintRules(const LinesDrawer& drawer, const ScreenButtons& buttons);
 
 class LevelStage {
@@ -51,9 +54,6 @@ public:
     static constexpr int kWindowWidth = 720;
     static constexpr int kWindowHeight = 1280;
     static constexpr const char* kGameScene = "Game";
-    static constexpr const char* kCanvas = "Canvas";
-    static constexpr const char* kScreenLayer = "Normal";
-    static constexpr const char* kGameForm = "UIForms/UIGame";
 
     LevelStage();
     ~LevelStage();
@@ -69,11 +69,8 @@ public:
     SceneObject* Level() const { return mLevel.Get(); }
 
     LinesDrawer& Drawer() const;
-    /// The drawer's limits and the tests against the placed level and the screen's buttons.
+    /// The drawer's limits and the tests against the placed level and the screens.
     HintRules Rules() const;
-    /// The name of the in-level screen's button over a world point, or empty.
-    /// Every button counts, shown or hidden: each shows on some attempt.
-    std::string ButtonAt(Vec2 world) const;
 
 private:
     std::unique_ptr<World> mWorld;

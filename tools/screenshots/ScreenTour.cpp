@@ -6,11 +6,11 @@
 #include <any>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderSystem.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/UI/UIDriver.h"
 #include "Framework/Core/EventUtil.h"
@@ -22,6 +22,7 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Hint/LevelTipManager.h"
 #include "Game/Level/BasicLevelLogic.h"
+#include "Game/UI/Screens/Currency/LoadAssetTool.h"
 #include "Game/UI/Screens/UINewSkin/UINewSkinGet.h"
 #include "Game/UI/Screens/UIWin/WinScreenBase.h"
 
@@ -204,24 +205,23 @@ void ScreenTour::LevelScreens(int level, const std::vector<Vec2>& winning, const
     Shot("win_screen_needle");
     Close(CommonConst::UIWin);
 
-    UIManager::GetInstance()->ShowUIForms("UINativeWin", std::any(false));
+    UIManager::GetInstance()->ShowUIForms(CommonConst::UIWin_Native, std::any(false));
     Wait(1.0f);
     Shot("native_win");
-    Close("UINativeWin");
+    Close(CommonConst::UIWin_Native);
 
     UIManager::GetInstance()->ShowUIForms("UINewSkinShow", std::any(kOfferedSkin));
     Wait(1.0f);
     Shot("new_skin");
     Close("UINewSkinShow");
 
-    if (auto popup = Resources::Load<Template>(UINewSkinGet::kTemplatePath)) {
-        if (SceneObject* made = popup->Instantiate(UIManager::GetInstance()->TraPopUp())) {
-            if (auto* get = made->GetComponent<UINewSkinGet>()) get->ShowUI(kPopUpSkin);
-            Wait(1.0f);
-            Shot("new_skin_popup");
-            Destroy(made);
-            Step(2);
-        }
+    if (UINewSkinGet* popup = LoadAssetTool::ShowUINewSkinGet(kPopUpSkin, UIManager::GetInstance()->TraPopUp(), {})) {
+        Wait(1.0f);
+        Shot("new_skin_popup");
+        Destroy(&popup->Owner());
+        Step(2);
+    } else {
+        mFailures.push_back("the new-skin pop-up did not load");
     }
 }
 

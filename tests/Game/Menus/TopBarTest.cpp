@@ -7,17 +7,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/Template/Template.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Data/UserInfo.h"
+#include "Framework/Util/RandomSource.h"
 #include "Game/UI/Screens/Currency/CurrencyShow.h"
+#include "Game/UI/Screens/Currency/LoadAssetTool.h"
 #include "Game/UI/Screens/Currency/MultipleRoller.h"
 #include "Game/UI/Screens/UIFixed/UIFixed.h"
 #include "Game/UI/Screens/UITopInfo/UITopInfo.h"
 #include "MenuFixture.h"
+#include "SDK/OfflineSDK.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace lg::test {
 namespace {
@@ -28,7 +38,7 @@ protected:
         MenuFixture::SetUp();
         UserInfo::SetKey(300);
         ASSERT_TRUE(StartGame());
-        bar = ui->GetForm<UITopInfo>("UITopInfo");
+        bar = ui->GetUITopInfo();
         ASSERT_TRUE(bar && bar->CoinText() && bar->ChangeText());
     }
     /// The flying-icon bursts alive under the pop-up layer.
@@ -118,6 +128,121 @@ TEST_F(TopBarTest, TheFixedOverlayHidesTheLevelBarInTheMainScene) {
     ASSERT_TRUE(fixed && fixed->MMOBtns());
     for (size_t i = 0; i < fixed->MMOBtns()->ChildCount(); ++i)
         EXPECT_FALSE(fixed->MMOBtns()->Child(i)->ActiveSelf()) << "the reward module opens no entry button";
+}
+
+// A flight's template instantiated under the pop-up layer, as the bar makes one.
+CurrencyShow* NewFlight(UIManager& ui) {
+    auto fly = Resources::Load<Template>(LoadAssetTool::kMoneyShowPath);
+    SceneObject* made = fly ? fly->Instantiate(ui.TraPopUp()) : nullptr;
+    return made ? made->GetComponent<CurrencyShow>() : nullptr;
+}
+
+TEST_F(TopBarTest, AFlightWithNoIconToShowCallsBackAndGoesAtOnce) {
+    struct Case {
+        const char* what;
+        bool fromTemplate;
+    };
+    for (Case c : {Case{"every icon hidden", true}, Case{"no icon at all", false}}) {
+        CurrencyShow* show = nullptr;
+        if (c.fromTemplate) {
+            show = NewFlight(*ui);
+            ASSERT_NE(show, nullptr);
+            for (size_t i = 0; i < show->Owner().ChildCount(); ++i) show->Owner().Child(i)->SetActive(false);
+        } else {
+            show = SceneObject::Create("EmptyFlight", ui->TraPopUp())->AddComponent<CurrencyShow>();
+        }
+        Handle<SceneObject> flight(&show->Owner());
+        int calls = 0;
+        show->ShowAnim({0, 0}, {100, 100}, 1.2f, [&calls] { ++calls; }, 5, 200);
+        EXPECT_EQ(calls, 1) << c.what << ": the callback runs at once";
+        Step(1);
+        EXPECT_FALSE(flight) << c.what << ": and the flight is gone";
+        Wait(2.5f);
+        EXPECT_EQ(calls, 1) << c.what << ": once";
+    }
+}
+
+TEST_F(TopBarTest, ASeededFlightTakesTheSameExactPathEveryTime) {
+    constexpr uint32_t kSeed = 20240611;
+    auto fly = [this](std::vector<std::vector<Vec2>>& path, std::vector<float>& turns) {
+        CurrencyShow::Random().Seed(kSeed);
+        CurrencyShow* show = NewFlight(*ui);
+        ASSERT_NE(show, nullptr);
+        show->ShowAnim({0, 0}, {300, 500}, 1.2f, {}, 3, 200);
+        std::vector<Image*> icons;
+        show->Owner().GetComponentsInChildren<Image>(icons);
+        ASSERT_EQ(icons.size(), 3u);
+        for (Image* icon : icons) turns.push_back(icon->GetTransform().LocalRotation());
+        Handle<SceneObject> flight(&show->Owner());
+        for (int frame = 0; frame < 90 && flight; ++frame) {
+            std::vector<Vec2> at;
+            for (Image* icon : icons) at.push_back(icon->GetTransform().Position());
+            path.push_back(at);
+            Step(1);
+        }
+        Wait(2.0f);
+        EXPECT_FALSE(flight);
+    };
+    std::vector<std::vector<Vec2>> first, second;
+    std::vector<float> firstTurns, secondTurns;
+    fly(first, firstTurns);
+    fly(second, secondTurns);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(firstTurns, secondTurns);
+
+    // The first icon's turn and its burst offset are the seed's first draws.
+    RandomSource expected(kSeed);
+    EXPECT_EQ(firstTurns[0], expected.Range(0.0f, 360.0f));
+    const float angle = expected.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    const float distance = expected.Range(CurrencyShow::kMinSpread, 200.0f);
+    const Vec2 burst = first[0][0] + Vec2{std::cos(angle) * distance, std::sin(angle) * distance};
+    const int burstFrame = int(std::lround(CurrencyShow::kBurstSeconds * 60));
+    EXPECT_NEAR(first[size_t(burstFrame)][0].x, burst.x, 0.01f);
+    EXPECT_NEAR(first[size_t(burstFrame)][0].y, burst.y, 0.01f);
+}
+
+TEST_F(TopBarTest, TheGetCoinPopUpOffersAnAdOnlyWhileTheSdkRunsThem) {
+    const std::string button = "PopUp/UIBuyKey/Frame/Button_Get";
+    auto iconShown = [this, &button] {
+        SceneObject* icon = GetWorld().FindObject("Canvas/" + button + "/Icon");
+        return icon && icon->ActiveInHierarchy();
+    };
+    auto labelX = [this, &button] {
+        SceneObject* label = GetWorld().FindObject("Canvas/" + button + "/Label");
+        return label ? label->GetComponent<RectTransform>()->AnchoredPosition().x : -1.0f;
+    };
+
+    // Offline: no ad, so no ad icon, and the coin comes at once.
+    Open("UIBuyKey");
+    EXPECT_FALSE(iconShown());
+    EXPECT_EQ(labelX(), 0.0f) << "the label alone is centred";
+    const int before = UserInfo::Key();
+    ASSERT_TRUE(Tap(button));
+    EXPECT_EQ(UserInfo::Key(), before + 1);
+    ui->CloseUIForms("UIBuyKey");
+
+    // A front that runs ads: the icon shows and the coin waits for the ad to pay.
+    struct AdsRun {
+        AdsRun() { SDKUtilityTool::SetRunsRewardedAdsForTests(true); }
+        ~AdsRun() { SDKUtilityTool::SetRunsRewardedAdsForTests(false); }
+    };
+    std::optional<AdsRun> adsRun(std::in_place);
+    Open("UIBuyKey");
+    EXPECT_TRUE(iconShown());
+    EXPECT_GT(labelX(), 0.0f) << "beside the icon";
+    ASSERT_TRUE(Tap(button));
+    EXPECT_EQ(UserInfo::Key(), before + 1) << "an ad that does not show pays nothing";
+    EXPECT_TRUE(ui->IsShown("UITip")) << "and says so";
+    Wait(1.2f);  // the tip has gone
+    OfflineSDK::PayNextRewardedAdForTests();
+    ASSERT_TRUE(Tap(button));
+    EXPECT_EQ(UserInfo::Key(), before + 2);
+    ui->CloseUIForms("UIBuyKey");
+    adsRun.reset();
+
+    Open("UIBuyKey");
+    EXPECT_FALSE(iconShown()) << "each opening asks again";
+    EXPECT_EQ(labelX(), 0.0f);
 }
 
 TEST(MultipleRollerTest, TheNeedleSweepsTurnsAtTheEndsAndReadsTheZoneUnderIt) {

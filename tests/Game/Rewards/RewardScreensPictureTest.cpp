@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/RenderSystem.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "Framework/Localization/SystemLanguage.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/Level/BasicLevelLogic.h"
@@ -57,8 +57,16 @@ TEST_P(RewardScreensPictureTest, SkinCollection) {
     Step(20);
     PixelImage image = Save("skin_collection");
     ASSERT_FALSE(image.Empty());
-    Color sky = image.At(20, 400);
-    EXPECT_TRUE(sky.b > sky.r) << "the day background: " << Describe(sky);
+    // Points of the screen's own drawing, none of which the main screen
+    // behind it has: the preview panel's cream left of the model, the
+    // second cell's pale blue square above its model's shoulder, and the
+    // one page dot in the worn skin's yellow.
+    Color panel = image.At(150, 480);
+    EXPECT_TRUE(panel.r > 0.95f && panel.g > 0.92f && panel.b < panel.r - 0.05f) << "cream: " << Describe(panel);
+    Color cell = image.At(450, 870);
+    EXPECT_TRUE(cell.b > 0.95f && cell.b > cell.r + 0.05f && cell.b > cell.g) << "pale blue: " << Describe(cell);
+    Color dot = image.At(360, 1110);
+    EXPECT_TRUE(dot.r > 0.9f && dot.g > 0.65f && dot.g < 0.9f && dot.b < 0.4f) << "yellow: " << Describe(dot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RewardScreensPictureTest, ::testing::Values("en_US.UTF-8", "zh_CN.UTF-8"),

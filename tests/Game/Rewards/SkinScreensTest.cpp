@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollSnap.h"
@@ -19,6 +19,7 @@
 #include "Game/Rewards/GameRun.h"
 #include "Game/Skins/SkinShow3D.h"
 #include "Game/Skins/SkinTexts.h"
+#include "Game/UI/Screens/Currency/LoadAssetTool.h"
 #include "Game/UI/Screens/UINewSkin/UINewSkinGet.h"
 #include "Game/UI/Screens/UINewSkin/UINewSkinShow.h"
 #include "Game/UI/Screens/UISkin/SkinListItem.h"
@@ -184,15 +185,14 @@ TEST_F(SkinScreensTest, NewSkinScreenNeverWearsASkinTheTableDoesNotKnow) {
 }
 
 TEST_F(SkinScreensTest, TheLighterPopUpClosesOnceAndRunsItsCloseAction) {
-    auto popup = Resources::Load<Template>(UINewSkinGet::kTemplatePath);
-    ASSERT_NE(popup, nullptr);
     for (bool withAction : {true, false}) {
-        SceneObject* made = popup->Instantiate(UI().TraPopUp());
-        ASSERT_NE(made, nullptr);
-        auto* get = made->GetComponent<UINewSkinGet>();
-        get->ShowUI(1);
         int closed = 0;
-        if (withAction) get->DelClose = [&closed] { ++closed; };
+        std::function<void()> action;
+        if (withAction) action = [&closed] { ++closed; };
+        UINewSkinGet* get = LoadAssetTool::ShowUINewSkinGet(1, UI().TraPopUp(), action);
+        ASSERT_NE(get, nullptr);
+        SceneObject* made = &get->Owner();
+        EXPECT_EQ(made->Parent(), UI().TraPopUp()) << "placed where it was asked";
         Handle<SceneObject> handle(made);
         Step(2);
         ASSERT_TRUE(mDriver->Click(made->Path().substr(1) + "/CloseButton"));

@@ -1,17 +1,15 @@
 // The skin table: the shipped asset, the short index over its first records,
-// the level-reward lookups, load errors, and the win screens' multiplier
-// arithmetic.
+// the level-reward lookups and load errors.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Template/Resources.h"
-#include "Game/Skins/SkinInfoDataConfig.h"
 #include "Game/Character/ModelCtrl.h"
-#include "Game/UI/Screens/UIWin/UIWin.h"
+#include "Game/Skins/SkinInfoDataConfig.h"
 #include "support/WorldFixture.h"
 
 namespace lg::test {
@@ -109,32 +107,6 @@ TEST_F(SkinTableTest, AShortBadOrMissingTableIsALoadError) {
     std::string error;
     SkinInfoDataConfig::Load("Skins/ShortTable", table, error);
     EXPECT_NE(error.find("at least 2"), std::string::npos) << error;
-}
-
-// The multiplier under the needle and the amounts it gives.
-class WinMath : public UIWin {
-public:
-    void Set(int reward, float multiple) {
-        mRewardNum = reward;
-        mCurMultiple = multiple;
-    }
-};
-
-TEST_F(SkinTableTest, WinMultiplierAreasAndTruncatedAmounts) {
-    WinMath win;  // the shipped areas: x3 [0, 48), x2 [48, 128), x1.5 [128, 224)
-    struct { float x, multiple; } needles[] = {
-        {0, 3}, {47.9f, 3}, {-47.9f, 3}, {48, 2}, {-48, 2}, {127.9f, 2}, {128, 1.5f}, {-223.9f, 1.5f}, {224, 1}, {-300, 1}, {300, 1},
-    };
-    for (auto n : needles) EXPECT_EQ(win.MultipleAt(n.x), n.multiple) << "needle at " << n.x;
-
-    struct { int reward; float multiple; int shown, extra; } amounts[] = {
-        {201, 1.5f, 301, 100}, {150, 2, 300, 150}, {333, 1.5f, 499, 166}, {1000, 3, 3000, 2000}, {7, 1, 7, 0},
-    };
-    for (auto a : amounts) {
-        win.Set(a.reward, a.multiple);
-        EXPECT_EQ(win.MultipliedReward(), a.shown) << a.reward << " x " << a.multiple;
-        EXPECT_EQ(win.ExtraReward(), a.extra) << a.reward << " x " << a.multiple;
-    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // wins it, the win screen opens, and the claims are taken by tapping. The
 // balance changes exactly once per showing by the right amount, whatever the
 // order of "no thanks" and an ad result, and the next level loads in the
-// same scene, also behind an interstitial that stays open for a while.
+// same scene, also behind an interstitial that stays open for a while. The
+// multiplier under the needle and the amounts it gives are checked alone.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/Rewards/CoinTally.h"
 #include "Game/Rewards/GameRun.h"
-#include "Game/UI/Screens/UINativeWin/UIWin_Native.h"
+#include "Game/UI/Screens/UIWin_Native/UIWin_Native.h"
 #include "Game/UI/Screens/UIWin/UIWin.h"
 #include "SDK/OfflineSDK.h"
 #include "SDK/SDKUtilityTool.h"
@@ -66,7 +67,7 @@ protected:
         EXPECT_EQ(Root().GameSceneState(), SceneState::Game);
         EXPECT_FALSE(Root().IsChangingScene()) << "the next level loads inside the same scene";
         EXPECT_FALSE(IsShown("UIWin"));
-        EXPECT_FALSE(IsShown("UINativeWin"));
+        EXPECT_FALSE(IsShown(CommonConst::UIWin_Native));
     }
 };
 
@@ -83,6 +84,7 @@ TEST_F(WinScreenTest, FirstWinsShowNextAtOnceAndTheClaimPaysOnceThenTheNextLevel
     EXPECT_TRUE(Active("UIWin", "NoSkinProgressGroup"));
     EXPECT_EQ(TextOf("UIWin", "RewardText"), "+" + std::to_string(kReward));
     EXPECT_EQ(TextOf("UIWin", "OneKeyText"), "+1");
+    EXPECT_FALSE(Active("UIWin", "OneKeyText")) << "nothing here grants a single unit: the +1 stays hidden";
 
     ASSERT_TRUE(Click("Normal/UIWin/NextButton"));
     EXPECT_EQ(UserInfo::Key(), kReward);
@@ -186,7 +188,7 @@ TEST_F(WinScreenTest, ANativeAdIsAskedForOnlyWithTheFlagAndAlwaysRemovedAtClose)
 
 TEST_F(WinScreenTest, NativeScreenAsksForItsAdATenthOfASecondAfterEveryOpening) {
     UserInfo::SetMMOLevel(2);
-    ASSERT_NE(UI().ShowUIForms("UINativeWin", std::any(false)), nullptr);
+    ASSERT_NE(UI().ShowUIForms(CommonConst::UIWin_Native, std::any(false)), nullptr);
     Step(4);
     EXPECT_EQ(OfflineSDK::Count("Native show Native_Stage_Success"), 0u);
     Step(4);
@@ -194,9 +196,9 @@ TEST_F(WinScreenTest, NativeScreenAsksForItsAdATenthOfASecondAfterEveryOpening) 
 }
 
 TEST_F(WinScreenTest, NativeScreenClosedWithinATenthOfASecondAsksForNoAd) {
-    ASSERT_NE(UI().ShowUIForms("UINativeWin"), nullptr);
+    ASSERT_NE(UI().ShowUIForms(CommonConst::UIWin_Native), nullptr);
     Step(1);
-    UI().CloseUIForms("UINativeWin");
+    UI().CloseUIForms(CommonConst::UIWin_Native);
     Step(20);
     EXPECT_EQ(OfflineSDK::Count("Native show Native_Stage_Success"), 0u);
     EXPECT_GE(OfflineSDK::Count("Native remove"), 1u);
@@ -205,15 +207,20 @@ TEST_F(WinScreenTest, NativeScreenClosedWithinATenthOfASecondAsksForNoAd) {
 TEST_F(WinScreenTest, NativeScreenPlusOneAndANextThatClosesAtOnce) {
     CoinTally coins;
     UserInfo::SetMMOLevel(2);
-    UI().ShowUIForms("UINativeWin");
+    UI().ShowUIForms(CommonConst::UIWin_Native);
     Step(2);
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Click("Normal/UINativeWin/AddOneButton"));
+    // The +1 is the plus button's own label, so it is shown exactly where the unit is granted.
+    SceneObject* plusOne = Child(CommonConst::UIWin_Native, "OneKeyText");
+    ASSERT_TRUE(plusOne && plusOne->ActiveInHierarchy());
+    EXPECT_EQ(TextOf(CommonConst::UIWin_Native, "OneKeyText"), "+1");
+    EXPECT_EQ(plusOne->Parent(), Child(CommonConst::UIWin_Native, "AddOneButton"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Click("Normal/UIWin_Native/AddOneButton"));
     EXPECT_EQ(UserInfo::Key(), 3);
     BasicLevelLogic::Instance()->Skip2Lv(2);  // the win has advanced the level already
-    UI().ShowUIForms("UINativeWin");
+    UI().ShowUIForms(CommonConst::UIWin_Native);
     Step(2);
-    ASSERT_TRUE(Click("Normal/UINativeWin/NextButton"));
-    EXPECT_FALSE(IsShown("UINativeWin"));
+    ASSERT_TRUE(Click("Normal/UIWin_Native/NextButton"));
+    EXPECT_FALSE(IsShown(CommonConst::UIWin_Native));
     EXPECT_EQ(coins.changes, (std::vector<int32_t>{1, 1, 1, kReward}));
     EXPECT_EQ(OfflineSDK::Count("MMO_RewardGet false") + OfflineSDK::Count("MMO_RewardGet true"), 0u);
     Step(2);
@@ -224,17 +231,43 @@ TEST_F(WinScreenTest, NativeScreenAdClaimWithMultiplierTwo) {
     CoinTally coins;
     UserInfo::SetMMOLevel(4);
     BasicLevelLogic::Instance()->Skip2Lv(2);
-    auto* win = static_cast<UIWin_Native*>(UI().ShowUIForms("UINativeWin"));
+    auto* win = static_cast<UIWin_Native*>(UI().ShowUIForms(CommonConst::UIWin_Native));
     Step(2);
     OfflineSDK::PayNextRewardedAdForTests(true);
-    PutNeedle("UINativeWin", 80);  // inside x2
-    ASSERT_TRUE(Click("Normal/UINativeWin/AdMultiplyButton"));
-    EXPECT_FALSE(IsShown("UINativeWin"));
+    PutNeedle(CommonConst::UIWin_Native, 80);  // inside x2
+    ASSERT_TRUE(Click("Normal/UIWin_Native/AdMultiplyButton"));
+    EXPECT_FALSE(IsShown(CommonConst::UIWin_Native));
     EXPECT_EQ(coins.changes, (std::vector<int32_t>{kReward, kReward}));
     win->OnNextClick();
     EXPECT_EQ(UserInfo::Key(), 2 * kReward) << "one claim per showing";
     Step(2);
     ExpectNextLevelLoaded();
+}
+
+// The multiplier under the needle and the amounts it gives.
+class WinMath : public UIWin {
+public:
+    void Set(int reward, float multiple) {
+        mRewardNum = reward;
+        mCurMultiple = multiple;
+    }
+};
+
+TEST(WinMultiplierTest, AreasAndTruncatedAmounts) {
+    WinMath win;  // the shipped areas: x3 [0, 48), x2 [48, 128), x1.5 [128, 224)
+    struct { float x, multiple; } needles[] = {
+        {0, 3}, {47.9f, 3}, {-47.9f, 3}, {48, 2}, {-48, 2}, {127.9f, 2}, {128, 1.5f}, {-223.9f, 1.5f}, {224, 1}, {-300, 1}, {300, 1},
+    };
+    for (auto n : needles) EXPECT_EQ(win.MultipleAt(n.x), n.multiple) << "needle at " << n.x;
+
+    struct { int reward; float multiple; int shown, extra; } amounts[] = {
+        {201, 1.5f, 301, 100}, {150, 2, 300, 150}, {333, 1.5f, 499, 166}, {1000, 3, 3000, 2000}, {7, 1, 7, 0},
+    };
+    for (auto a : amounts) {
+        win.Set(a.reward, a.multiple);
+        EXPECT_EQ(win.MultipliedReward(), a.shown) << a.reward << " x " << a.multiple;
+        EXPECT_EQ(win.ExtraReward(), a.extra) << a.reward << " x " << a.multiple;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "Game/UI/Screens/Currency/CurrencyShow.h"
 
 #include <numbers>
-#include <random>
 #include <vector>
 
 #include "Engine/Core/SceneObject.h"
@@ -9,20 +8,19 @@
 #include "Engine/Template/Register.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Image.h"
+#include "Framework/Util/RandomSource.h"
 #include "SDK/SettingUtilty.h"
 
 namespace lg {
-namespace {
-std::mt19937& Rng() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
+
+RandomSource& CurrencyShow::Random() {
+    static RandomSource random;
+    return random;
 }
-float RandomRange(float from, float to) { return std::uniform_real_distribution<float>(from, to)(Rng()); }
-}  // namespace
 
 Vec3 CurrencyShow::GetRandomPointInRange(float radius) {
-    const float angle = RandomRange(0.0f, 2.0f * std::numbers::pi_v<float>);
-    const float distance = radius > kMinSpread ? RandomRange(kMinSpread, radius) : kMinSpread;
+    const float angle = Random().Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    const float distance = radius > kMinSpread ? Random().Range(kMinSpread, radius) : kMinSpread;
     return {std::cos(angle) * distance, std::sin(angle) * distance, 0.0f};
 }
 
@@ -36,15 +34,19 @@ void CurrencyShow::ShowAnim(Vec2 start, Vec2 target, float endScale, std::functi
     std::vector<Image*> icons;
     root.GetComponentsInChildren<Image>(icons);
     const int n = int(icons.size());
-    if (n == 0) return;
     mLanded = 0;
     mCallback = std::move(callback);
+    if (n == 0) {
+        // Nothing to fly: the flight is over at once.
+        OnFlightOver();
+        return;
+    }
 
     Handle<CurrencyShow> self(this);
     for (int i = 0; i < n; ++i) {
         Transform& icon = icons[size_t(i)]->GetTransform();
         const Vec2 p = icon.Position();
-        icon.SetLocalRotation(RandomRange(0.0f, 360.0f));
+        icon.SetLocalRotation(Random().Range(0.0f, 360.0f));
         const Vec2 r = GetRandomPointInRange(spreadRange).XY();
         const float d = float(i) / float(n) + 0.1f;
         Handle<SceneObject> iconObject(&icon.Owner());
@@ -64,7 +66,10 @@ void CurrencyShow::ShowAnim(Vec2 start, Vec2 target, float endScale, std::functi
 
 void CurrencyShow::OnIconLanded(int total) {
     SettingUtilty::Shake(ShakeStrengthType::light);
-    if (++mLanded < total) return;
+    if (++mLanded == total) OnFlightOver();
+}
+
+void CurrencyShow::OnFlightOver() {
     if (auto callback = std::move(mCallback)) callback();
     Destroy(&Owner());
 }

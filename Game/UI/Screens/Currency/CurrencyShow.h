@@ -3,7 +3,8 @@
 // whose children are the icons. At most as many icons as the template holds
 // burst out around the start, drift, fly to the target and land there one
 // after another, each with a light vibration; the object destroys itself
-// with the last one.
+// with the last one. A template that shows no icon flies nothing: the
+// callback runs and the object goes at once.
 
 #include <functional>
 
@@ -12,6 +13,7 @@
 
 namespace lg {
 
+class RandomSource;
 template <typename T>
 class TypeBuilder;
 
@@ -28,11 +30,15 @@ public:
                   float spreadRange);
     /// A point in the screen plane at a random distance from 0.1 to `radius`, in a random direction.
     static Vec3 GetRandomPointInRange(float radius);
+    /// The flights' random source (the icons' turns and spread); tests seed it.
+    static RandomSource& Random();
 
     static void DefineType(TypeBuilder<CurrencyShow>& t);
 
 private:
     void OnIconLanded(int total);
+    /// Runs the callback once and destroys the flight.
+    void OnFlightOver();
 
     int mLanded = 0;
     std::function<void()> mCallback;
