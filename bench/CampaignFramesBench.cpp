@@ -81,8 +81,10 @@ void CampaignFrames(benchmark::State& state, bool window) {
             ++frame;
             // Start-up ends with the main screen's first frame; it has its own figures.
             GameController* root = GameController::Instance();
-            if (!counting && root && root->GameSceneState() == SceneState::Main && !root->IsChangingScene())
+            if (!counting && root && root->GameSceneState() == SceneState::Main && !root->IsChangingScene()) {
                 counting = true;
+                WaitForSoundsDecodedAhead();
+            }
             else if (counting) {
                 if (const char* trace = std::getenv("LG_FRAMES_TRACE"); trace && ms > std::atof(trace))
                     fmt::print(stderr, "frame {} level {}: {:.2f} ms\n", frame, Autoplay::CurrentLevel(), ms);

@@ -142,8 +142,8 @@ void BM_EveryLevelLines(benchmark::State& state) {
                     const double ms = CpuMs([&] { game->Frame(); });
                     if (std::getenv("LG_SWEEP_TRACE") && ms > std::atof(std::getenv("LG_SWEEP_TRACE"))) {
                         const b2Profile& pr = physics.Box2DWorld().GetProfile();
-                        fmt::print(stderr, "{} {} frame {}: {:.3f} ms, {} contacts; step {:.3f} collide {:.3f} solve {:.3f} toi {:.3f}\n", row.name, shape.name,
-                                   frames.Count(), ms, physics.Box2DWorld().GetContactCount(), pr.step, pr.collide, pr.solve, pr.solveTOI);
+                        fmt::print(stderr, "{} {} frame {}{}: {:.3f} ms, {} contacts; step {:.3f} collide {:.3f} solve {:.3f} toi {:.3f}\n", row.name, shape.name,
+                                   frames.Count(), game->VerdictSent() ? " (verdict)" : "", ms, physics.Box2DWorld().GetContactCount(), pr.step, pr.collide, pr.solve, pr.solveTOI);
                         std::map<std::string, std::pair<int, int>> pairs;
                         for (const b2Contact* c = physics.Box2DWorld().GetContactList(); c; c = c->GetNext()) {
                             auto name = [](const b2Fixture* f) {
@@ -199,7 +199,10 @@ void BM_EveryLevelLines(benchmark::State& state) {
                              r.worstShape, r.mostContacts);
     }
     fmt::print("{}", table);
-    if (worst) state.SetLabel(worst->name);
+    const LevelRow* worstP99Row = nullptr;
+    for (const LevelRow& r : rows)
+        if (!worstP99Row || r.frames.Quantile(0.99) > worstP99Row->frames.Quantile(0.99)) worstP99Row = &r;
+    if (worst && worstP99Row) state.SetLabel(fmt::format("p99 {}, max {}", worstP99Row->name, worst->name));
     state.counters["levels"] = double(rows.size());
     state.counters["frames"] = double(all.Count());
     state.counters["frame_median_ms"] = all.Median();

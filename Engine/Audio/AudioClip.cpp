@@ -45,6 +45,11 @@ public:
 
     ~ClipDecoder() { Stop(); }
 
+    bool Idle() {
+        std::lock_guard lock(mMutex);
+        return mQueue.empty() && !mBusy;
+    }
+
 private:
     void Run() {
         // Only the core's idle time: start-up and frames come first.
@@ -58,8 +63,11 @@ private:
                 if (mStopping) return;
                 clip = mQueue.front().lock();
                 mQueue.pop_front();
+                mBusy = true;
             }
             if (clip) clip->Decode();
+            std::lock_guard lock(mMutex);
+            mBusy = false;
         }
     }
 
@@ -68,6 +76,7 @@ private:
     std::deque<std::weak_ptr<const AudioClip>> mQueue;
     std::thread mThread;
     bool mStopping = false;
+    bool mBusy = false;  // a clip is being decoded
 };
 
 namespace {
@@ -122,6 +131,10 @@ Mix_Music* AudioClip::Music() const {
         if (!mMusic) Log::Error("{}: not a playable sound ({}); it stays silent", mPath, Mix_GetError());
     }
     return mMusic;
+}
+
+bool AudioClip::DecodedAhead() {
+    return ClipDecoder::Get().Idle();
 }
 
 void AudioClip::StopDecoding() {

@@ -44,6 +44,10 @@ public:
 
     /// Waits for the background decoding to stop (before the device closes).
     static void StopDecoding();
+    /// Whether every clip queued for decoding ahead has been decoded. A
+    /// program that runs frames back to back (a benchmark) leaves the
+    /// decoder no idle time: it may wait for this, as a paced game does.
+    static bool DecodedAhead();
 
 private:
     friend class ClipDecoder;
