@@ -8,6 +8,10 @@
 namespace lg {
 
 struct AppOptions {
+    /// Headless frames beyond this are a mistake, not a plan (about 190 days of game time).
+    static constexpr uint64_t kMaxFrames = 1'000'000'000;
+    static constexpr int kLastLevel = 80;
+
     bool headless = false;
     uint64_t frames = 0;    // frames to run (0: headless the default, a window until closed)
     bool uncapped = false;  // a window: frames back to back, not paced to the frame rate
@@ -20,7 +24,7 @@ struct AppOptions {
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once
-/// (--help, a bad option), nothing to go on.
+/// (--help, --version, a bad option), nothing to go on.
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
 
 }  // namespace lg
