@@ -45,11 +45,7 @@ protected:
         service = std::make_unique<reward::RewardService>(TestServiceSettings());
         ASSERT_GT(service->Start(), 0);
         MMOConstConfig::Unload();
-        MMOConstConfig& config = MMOConstConfig::Instance();
-        config.ServerUrl = service->Url();
-        config.AesKey = kTestWebKeys.AesKey;
-        config.AesIV = kTestWebKeys.AesIV;
-        config.DesKey = kTestWebKeys.DesKey;
+        UseService(*service);
         SDKUtilityTool::SetRewardModuleEnabled(true);
         // A module user who registered and saw the tutorial: the bonuses are offered.
         SDKUtilityTool::SetUserSource(true);

@@ -33,6 +33,26 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
+/// Moves the open record of the chain headed by `pHead` to its step `pStep`;
+/// the moved record's key, or empty (with a failure) when it is not of `pType`.
+std::string MoveChain(int pHead, int pStep, MMOTaskType pType) {
+    MMOUserData& data = MMOUserData::Instance();
+    std::optional<MMOTaskRecord> head;
+    for (const MMOTaskRecord& r : data.TaskRecordList())
+        if (r.TaskID == pHead) head = r;
+    if (!head) {
+        ADD_FAILURE() << "no open record of chain " << pHead;
+        return {};
+    }
+    data.ModifyTaskRecord(*head, pStep);
+    const MMOTaskRecord* moved = data.FindTaskRecord(head->RecordID);
+    if (!moved || moved->TaskType != pType) {
+        ADD_FAILURE() << "chain " << pHead << " did not move to a step of the type asked for";
+        return {};
+    }
+    return moved->RecordKey();
+}
+
 // ---- Start-up
 
 TEST_F(MMOFlowTest, StartUpRunsTheGameOnceBehindTheLoadingScreen) {
@@ -322,17 +342,8 @@ TEST_F(MMOLevelEndTest, AChainOfPopUpsKeepsTheModuleOnFromTheFirstToTheLast) {
 TEST_F(MMOLevelEndTest, TheWonLevelMovesTheDailyLevelTaskOnce) {
     MMOUserData& data = MMOUserData::Instance();
     data.CheckTask();
-    // Walk the chain to its daily-level row.
-    const MMOTaskRecord* head = nullptr;
-    for (const MMOTaskRecord& r : data.TaskRecordList())
-        if (r.TaskID == 202) head = &r;
-    ASSERT_NE(head, nullptr);
-    const MMOTaskRecord record = *head;
-    data.ModifyTaskRecord(record, 222);
-    const MMOTaskRecord* daily = data.FindTaskRecord(record.RecordID);
-    ASSERT_NE(daily, nullptr);
-    ASSERT_EQ(daily->TaskType, MMOTaskType::DailyLevel);
-    const std::string key = daily->RecordKey();
+    const std::string key = MoveChain(202, 222, MMOTaskType::DailyLevel);
+    ASSERT_FALSE(key.empty());
     UseBar(4);
     EndLevel();
     EndLevel();
@@ -538,17 +549,8 @@ TEST_F(MMOFlowTest, ARewardedAdThatPaidMovesTheAdTasks) {
     MakeRegisteredUser();
     StartModule();
     MMOUserData& data = MMOUserData::Instance();
-    ASSERT_FALSE(data.TaskRecordList().empty());
-    // Move the 101 chain to its ad step.
-    const MMOTaskRecord* head = nullptr;
-    for (const MMOTaskRecord& r : data.TaskRecordList())
-        if (r.TaskID == 101) head = &r;
-    ASSERT_NE(head, nullptr);
-    const MMOTaskRecord record = *head;
-    data.ModifyTaskRecord(record, 102);
-    const MMOTaskRecord* ads = data.FindTaskRecord(record.RecordID);
-    ASSERT_EQ(ads->TaskType, MMOTaskType::WatchRV);
-    const std::string key = ads->RecordKey();
+    const std::string key = MoveChain(101, 102, MMOTaskType::WatchRV);
+    ASSERT_FALSE(key.empty());
     Module().WatchRVSuccessfully();
     Module().WatchRVSuccessfully();
     EXPECT_EQ(data.GetTaskValue(key), 2);

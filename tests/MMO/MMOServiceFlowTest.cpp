@@ -33,11 +33,7 @@ protected:
         UUIDTool::Reset();
         service = std::make_unique<reward::RewardService>(TestServiceSettings());
         ASSERT_GT(service->Start(), 0);
-        MMOConstConfig& config = MMOConstConfig::Instance();
-        config.ServerUrl = service->Url();
-        config.AesKey = kTestWebKeys.AesKey;
-        config.AesIV = kTestWebKeys.AesIV;
-        config.DesKey = kTestWebKeys.DesKey;
+        UseService(*service);
     }
     void TearDown() override {
         MMOFlowTest::TearDown();

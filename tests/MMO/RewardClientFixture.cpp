@@ -18,11 +18,7 @@ void RewardClientTest::SetUp() {
     MMOConstConfig::Unload();
     mService = std::make_unique<reward::RewardService>(TestServiceSettings());
     ASSERT_GT(mService->Start(), 0);
-    MMOConstConfig& config = MMOConstConfig::Instance();
-    config.ServerUrl = mService->Url();
-    config.AesKey = kTestWebKeys.AesKey;
-    config.AesIV = kTestWebKeys.AesIV;
-    config.DesKey = kTestWebKeys.DesKey;
+    UseService(*mService);
     MainThread::Clear();
     mWorld = std::make_unique<World>();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Engine/Net/HttpClient.h"
+#include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Net/MMOEncrypt.h"
 #include "tools/rewardservice/RewardService.h"
 
@@ -28,6 +29,15 @@ inline reward::RewardServiceSettings TestServiceSettings() {
     settings.AesIV = kTestWebKeys.AesIV;
     settings.ForeignDesKey = "foreignk";
     return settings;
+}
+
+/// Points the reward module at `service`, with the tests' keys.
+inline void UseService(const reward::RewardService& service) {
+    MMOConstConfig& config = MMOConstConfig::Instance();
+    config.ServerUrl = service.Url();
+    config.AesKey = kTestWebKeys.AesKey;
+    config.AesIV = kTestWebKeys.AesIV;
+    config.DesKey = kTestWebKeys.DesKey;
 }
 
 /// One answer of the service, read by hand.
