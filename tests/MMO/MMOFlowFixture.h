@@ -14,7 +14,7 @@
 #include "Engine/Core/World.h"
 #include "MMO/Module/MMOModule.h"
 #include "MMO/UI/MMOUIManager.h"
-#include "MMOFakeAgent.h"
+#include "support/MMOFakeAgent.h"
 #include "support/TempDataDir.h"
 
 namespace lg::test {

@@ -123,5 +123,37 @@ TEST_F(MMOServiceFlowTest, WithTheServiceDownStartUpAndPlayGoOnAndTheNextLoginCa
     EXPECT_EQ(initOvers, 1);
 }
 
+TEST_F(MMOServiceFlowTest, ACloudCopyThatCannotBeReadNeverHoldsTheStartUp) {
+    reward::RewardFaults foreign;
+    foreign.foreignCloudCopy = true;
+    service->SetFaults(foreign);
+    MakeRegisteredUser();
+    const std::string name = MMOUserData::Instance().Username();
+    StartModule();
+    ASSERT_TRUE(StepUntil([&] { return LoggedIn() && Idle(); }));
+    EXPECT_FALSE(MMODataSyncManager::Instance()->IsSynced()) << "refused, and no upload over it";
+    FinishLoading();
+    EXPECT_EQ(initOvers, 1);
+    EXPECT_EQ(MMOUserData::Instance().Username(), name) << "the local record stands";
+    WinLevel();
+}
+
+TEST_F(MMOServiceFlowTest, DeletingTheAccountAnswersOnceAndStopsTheUploads) {
+    MakeRegisteredUser();
+    StartModule();
+    ASSERT_TRUE(StepUntil([&] { return LoggedIn() && Idle(); }));
+    ASSERT_TRUE(Account());
+    std::vector<bool> answers;
+    Module().DeleteAccount([&](bool pDone) { answers.push_back(pDone); });
+    EXPECT_FALSE(MMODataSyncManager::Instance()->Owner().ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty() && Idle(); }));
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(Account());
+    ApplicationFocus::Change(false);
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }));
+    EXPECT_FALSE(Account()) << "no upload brings the account back";
+    ApplicationFocus::Change(true);
+}
+
 }  // namespace
 }  // namespace lg::test
