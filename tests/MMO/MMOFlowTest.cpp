@@ -13,6 +13,7 @@
 #include "Engine/Net/InternetReachability.h"
 #include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/UI/RectTransform.h"
+#include "MMO/Agent/MMOAgentManager.h"
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Data/MMOTableLevelDiamond.h"
 #include "MMO/Data/MMOTableSkin.h"
@@ -284,6 +285,74 @@ TEST_F(MMOLevelEndTest, TheInstallBonusPaysItsRemoteAmountForAPaidAdAndClosesOnA
     StepSeconds(0.4f);
     EXPECT_EQ(endOvers, 2);
     EXPECT_EQ(agent.diamond, 300);
+}
+
+TEST_F(MMOLevelEndTest, TheLevelEndDecisionTree) {
+    struct Case {
+        int level;
+        bool perfect;
+        const char* bonusLevels;
+        bool mmoUser, registered;
+        Journal shown;  // the pop-ups in order, each taken the plain way
+    };
+    const std::vector<Case> cases = {
+        {10, false, "", false, true, {}},                                     // not accessible
+        {30, true, "30", true, false, {}},                                    // not registered
+        {7, false, "", true, true, {}},                                       // nothing due
+        {10, false, "", true, true, {"LevelProgress"}},                       // a spot
+        {10, true, "", true, true, {"LevelProgress"}},                        // a spot before the perfect pass
+        {8, true, "", true, true, {"PerfectPass"}},                           // a perfect pass
+        {8, true, "8", true, true, {"MMOUIBonusInstall"}},                    // a bonus level: install instead
+        {8, false, "4,8", true, true, {"MMOUIBonusInstall"}},
+        {9, false, "", true, true, {"MMOUISkinPiece"}},                       // every 3rd level to 30
+        {30, false, "", true, true, {"LevelProgress", "MMOUISkinPiece"}},     // a spot and pieces
+        {30, true, "30", true, true, {"LevelProgress", "MMOUIBonusInstall"}}, // install before pieces
+        {35, true, "", true, true, {"LevelProgress", "MMOUISkinPiece"}},      // every 5th to 60
+        {65, false, "", true, true, {"LevelProgress"}},                       // a spot, no pieces past 60
+        {70, false, "", true, true, {"LevelProgress", "MMOUISkinPiece"}},     // every 10th past 60
+    };
+    for (const Case& c : cases) {
+        agent.mmoUser = c.mmoUser;
+        agent.config["BonusLevel"] = c.bonusLevels;
+        MMOUserData::Instance().SetUsername(c.registered ? "builder_kid" : "");
+        UseBar(c.level);
+        const int before = endOvers;
+        Journal shown;
+        EndLevel(c.perfect);
+        for (int guard = 0; guard < 10 && endOvers == before; ++guard) {
+            if (MMOUIBonusGeneral* pop = Screen<MMOUIBonusGeneral>(); pop->IsOpened() && !pop->IsPoppingOut()) {
+                shown.push_back(pop->Type() == MMOBonusType::LevelProgress ? "LevelProgress" : "PerfectPass");
+                pop->OnClickNo();
+            } else if (MMOUIBonusInstall* install = Screen<MMOUIBonusInstall>();
+                       install->IsOpened() && !install->IsPoppingOut()) {
+                shown.push_back("MMOUIBonusInstall");
+                install->OnClickNo();
+            } else if (MMOUISkinPiece* card = Screen<MMOUISkinPiece>(); card->IsOpened()) {
+                shown.push_back("MMOUISkinPiece");
+                card->OnClickClaim();
+            }
+            StepSeconds(0.4f);
+        }
+        EXPECT_EQ(shown, c.shown) << "level " << c.level << (c.perfect ? " perfect" : "") << " bonus '"
+                                  << c.bonusLevels << "'";
+        EXPECT_EQ(endOvers, before + 1) << "level " << c.level;
+        EXPECT_FALSE(Module().MMOIsOn()) << "level " << c.level;
+    }
+    EXPECT_EQ(enters, exits);
+}
+
+TEST_F(MMOLevelEndTest, WithTheAgentGoneTheInstallBonusStillClosesAndTheLevelEnds) {
+    agent.config["BonusLevel"] = "12";
+    UseBar(12);
+    EndLevel();
+    ASSERT_TRUE(IsOpen<MMOUIBonusInstall>());
+    LogCapture log;
+    MMOAgentManager::Instance().Init(nullptr);
+    Screen<MMOUIBonusInstall>()->OnClickYes();  // the ad answers "not paid" at once
+    StepSeconds(0.4f);
+    EXPECT_FALSE(IsOpen<MMOUIBonusInstall>());
+    EXPECT_EQ(endOvers, 1);
+    EXPECT_GE(log.Count(LogLevel::Error), 1);
 }
 
 TEST_F(MMOLevelEndTest, SkinPiecesComeOnTheirLevelsAndADoubleAddsThemOnceMore) {
