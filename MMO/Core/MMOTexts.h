@@ -30,6 +30,20 @@ struct MMOTexts {
     // ---- Shown
     /// What stands for the hidden part of a masked id.
     static constexpr const char* kMaskText = "***";
+    /// Put in front of every amount the module shows as a gain ("+55").
+    static constexpr const char* kAmountPrefix = "+";
+    /// Done and required of a progress ("12/30"): skin pieces, invitations.
+    static constexpr const char* kCountFormat = "{0}/{1}";
+    /// The loading bar's percentage; {0} is the fill in percent, to a tenth.
+    static constexpr const char* kPercentFormat = "{0}%";
+    /// Short forms of large balances: {0} is the number of thousands,
+    /// millions or billions, to a tenth when it has one, else whole.
+    static constexpr const char* kThousandsDecimalFormat = "{0}K";
+    static constexpr const char* kThousandsWholeFormat = "{0}K";
+    static constexpr const char* kMillionsDecimalFormat = "{0}M";
+    static constexpr const char* kMillionsWholeFormat = "{0}M";
+    static constexpr const char* kBillionsDecimalFormat = "{0}B";
+    static constexpr const char* kBillionsWholeFormat = "{0}B";
 
     // ---- Icons (sprite paths without extension)
     static constexpr const char* kTaskIconFolder = "MMO/Sprites/TaskIcons/";
