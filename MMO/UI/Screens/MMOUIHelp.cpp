@@ -4,6 +4,7 @@
 #include "Engine/Platform/TallScreen.h"
 #include "Engine/Platform/UrlOpener.h"
 #include "Engine/Template/Register.h"
+#include "Engine/UI/Button.h"
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Core/MMOTextFormat.h"
 #include "MMO/Core/MMOTexts.h"

@@ -1,6 +1,7 @@
 #include "MMO/UI/Screens/MMOUITop.h"
 
 #include "Engine/Template/Register.h"
+#include "Engine/UI/Button.h"
 #include "MMO/Agent/MMOAgentManager.h"
 #include "MMO/Module/MMOModule.h"
 #include "MMO/UI/MMOUIManager.h"

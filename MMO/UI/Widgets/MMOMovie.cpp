@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Button.h"
 
 namespace lg {
 

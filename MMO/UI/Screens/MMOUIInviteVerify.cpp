@@ -1,4 +1,4 @@
-#include "MMO/UI/Bonus/MMOUIInviteVerify.h"
+#include "MMO/UI/Screens/MMOUIInviteVerify.h"
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Template/Register.h"
