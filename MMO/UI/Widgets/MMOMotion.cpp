@@ -6,25 +6,31 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Template/Register.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace lg {
 
 void MMOMotion::OnEnable() {
     Transform& t = GetTransform();
+    // A UI picture's place is its anchored position: its transform follows only at the next layout.
+    RectTransform* rect = GetComponent<RectTransform>();
     if (!mHomeTaken) {
-        mHome = t.LocalPosition();
+        mHome = rect ? rect->AnchoredPosition() : t.LocalPosition();
         mHomeScale = t.LocalScale();
         mHomeTurn = t.LocalRotation();
         mHomeTaken = true;
     }
     Tweens::Kill(t);
-    t.SetLocalPosition(mHome);
+    if (rect) rect->SetAnchoredPosition(mHome);
+    else t.SetLocalPosition(mHome);
     t.SetLocalScale(mHomeScale);
     t.SetLocalRotation(mHomeTurn);
     const int loops = mYoyo ? -1 : 1;
     const float seconds = std::max(mSeconds, 0.01f);
-    if (mMove != Vec2{})
-        Tweens::MoveLocal(t, mHome + mMove, seconds).SetEase(Ease::InOutSine).SetDelay(mDelay).SetLoops(loops, LoopType::Yoyo).SetOwner(this);
+    if (mMove != Vec2{}) {
+        TweenHandle move = rect ? Tweens::AnchorPos(*rect, mHome + mMove, seconds) : Tweens::MoveLocal(t, mHome + mMove, seconds);
+        move.SetEase(Ease::InOutSine).SetDelay(mDelay).SetLoops(loops, LoopType::Yoyo).SetOwner(this);
+    }
     if (mScale != 1)
         Tweens::Scale(t, mHomeScale * mScale, seconds).SetEase(Ease::InOutSine).SetDelay(mDelay).SetLoops(loops, LoopType::Yoyo).SetOwner(this);
     if (mTurn != 0)
