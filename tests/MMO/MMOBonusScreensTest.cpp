@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -81,6 +82,8 @@ TEST_F(MMOBonusScreensTest, APaidAdGrantsTwiceTheAmountOnceAndTheFlowGoesOnOnce)
     EXPECT_EQ(agent.Count("GetBonus " + std::to_string(amount)), 0);
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(Tweens::IsTweening(Screens().Owner().FindChild("MMOUIBonusGeneral/Panel/Button_Ad")))
+        << "the pulse stops with the pop-up";
 }
 
 TEST_F(MMOBonusScreensTest, AFailedAdLeavesThePopUpOpenAndTheTakeButtonStillGrantsOnce) {

@@ -108,6 +108,10 @@ void MMOUIBonusGeneral::SetButtons(bool pOn) {
     if (Button* no = mBtnNo.Get()) no->SetInteractable(pOn);
 }
 
+void MMOUIBonusGeneral::OnDisable() {
+    mPulse.Kill(false);
+}
+
 void MMOUIBonusGeneral::DefineType(TypeBuilder<MMOUIBonusGeneral>& t) {
     t.Base<MMOUIPop>();
     t.Field("mTxtTitle", &MMOUIBonusGeneral::mTxtTitle);

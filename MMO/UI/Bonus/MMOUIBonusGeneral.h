@@ -51,6 +51,10 @@ public:
 
     static void DefineType(TypeBuilder<MMOUIBonusGeneral>& t);
 
+protected:
+    /// Closed: its own animations stop with it.
+    void OnDisable() override;
+
 private:
     void Grant(int pAmount);
     void SetButtons(bool pOn);

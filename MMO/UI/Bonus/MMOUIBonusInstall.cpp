@@ -77,6 +77,10 @@ void MMOUIBonusInstall::SetButtons(bool pOn) {
     if (Button* no = mBtnNo.Get()) no->SetInteractable(pOn);
 }
 
+void MMOUIBonusInstall::OnDisable() {
+    mPulse.Kill(false);
+}
+
 void MMOUIBonusInstall::DefineType(TypeBuilder<MMOUIBonusInstall>& t) {
     t.Base<MMOUIPop>();
     t.Field("mTxtTitle", &MMOUIBonusInstall::mTxtTitle);

@@ -29,6 +29,10 @@ public:
 
     static void DefineType(TypeBuilder<MMOUIBonusInstall>& t);
 
+protected:
+    /// Closed: its own animations stop with it.
+    void OnDisable() override;
+
 private:
     void SetButtons(bool pOn);
 

@@ -38,6 +38,10 @@ void MMOUIBubble::OnClickBubble() {
     Close();
 }
 
+void MMOUIBubble::OnDisable() {
+    mFloat.Kill(false);
+}
+
 void MMOUIBubble::DefineType(TypeBuilder<MMOUIBubble>& t) {
     t.Base<MMOUIBase>();
     t.Field("mRctBubble", &MMOUIBubble::mRctBubble);

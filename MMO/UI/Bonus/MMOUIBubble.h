@@ -33,6 +33,10 @@ public:
 
     static void DefineType(TypeBuilder<MMOUIBubble>& t);
 
+protected:
+    /// Closed: its own animations stop with it.
+    void OnDisable() override;
+
 private:
     Handle<RectTransform> mRctBubble;
     Handle<Button> mBtnBubble;

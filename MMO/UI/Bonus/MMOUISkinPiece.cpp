@@ -152,6 +152,10 @@ void MMOUISkinPiece::SetButtons(bool pOn) {
     if (Button* claim = mBtnClaim.Get()) claim->SetInteractable(pOn);
 }
 
+void MMOUISkinPiece::OnDisable() {
+    mSeq.Kill(false);
+}
+
 void MMOUISkinPiece::DefineType(TypeBuilder<MMOUISkinPiece>& t) {
     t.Base<MMOUIBase>();
     t.Field("mImgIcon", &MMOUISkinPiece::mImgIcon);

@@ -44,6 +44,10 @@ public:
 
     static void DefineType(TypeBuilder<MMOUISkinPiece>& t);
 
+protected:
+    /// Closed: its own animations stop with it.
+    void OnDisable() override;
+
 private:
     void ShowProgress();
     void SetButtons(bool pOn);

@@ -36,6 +36,10 @@ void MMOUITip::OnOpen() {
         });
 }
 
+void MMOUITip::OnDisable() {
+    mShow.Kill(false);
+}
+
 void MMOUITip::DefineType(TypeBuilder<MMOUITip>& t) {
     t.Base<MMOUIBase>();
     t.Field("mCvsBg", &MMOUITip::mCvsBg);

@@ -29,6 +29,10 @@ public:
 
     static void DefineType(TypeBuilder<MMOUITip>& t);
 
+protected:
+    /// Closed: its own animations stop with it.
+    void OnDisable() override;
+
 private:
     Handle<CanvasGroup> mCvsBg;
     Handle<RectTransform> mRctBg;
