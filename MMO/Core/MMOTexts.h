@@ -39,10 +39,6 @@ struct MMOTexts {
     /// The support mail link: {0} the support address, {1} the product name,
     /// each percent-encoded before it goes in.
     static constexpr const char* kContactLinkFormat = "mailto:{0}?subject={1}";
-    /// What is taken out of a typed or product name (the tutorial's input
-    /// step, the support mail's subject); the device-model test's
-    /// replacement text (TallScreen::kMarkerReplacement) goes in its place.
-    static constexpr const char* kNameRemovedText = " ";
     /// Short forms of large balances: {0} is the number of thousands,
     /// millions or billions, to a tenth when it has one, else whole.
     static constexpr const char* kThousandsDecimalFormat = "{0}K";

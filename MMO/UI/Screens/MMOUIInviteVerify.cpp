@@ -6,6 +6,7 @@
 #include "Engine/UI/InputField.h"
 #include "MMO/Agent/MMOEventNames.h"
 #include "MMO/Agent/MMOInnerSDKManager.h"
+#include "MMO/Core/MMOInputText.h"
 #include "MMO/Data/MMOLanguage.h"
 #include "MMO/Data/MMOUserData.h"
 #include "MMO/Module/MMOModule.h"
@@ -21,14 +22,6 @@ MMOUIManager* Screens() {
     return module ? module->UIMgr() : nullptr;
 }
 }  // namespace
-
-std::string MMOUIInviteVerify::CleanCode(const std::string& pTyped) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    size_t from = 0, to = pTyped.size();
-    while (from < to && blank(pTyped[from])) ++from;
-    while (to > from && blank(pTyped[to - 1])) --to;
-    return pTyped.substr(from, to - from);
-}
 
 void MMOUIInviteVerify::OnInit() {
     MMOUIPop::OnInit();
@@ -50,7 +43,7 @@ void MMOUIInviteVerify::ShowInfo(bool pIsVerify, bool pSuccess) {
 
 void MMOUIInviteVerify::OnClickSubmit() {
     if (mIsSubmitting || IsPoppingOut()) return;
-    const std::string code = CleanCode(mIptCode ? mIptCode->GetText() : std::string());
+    const std::string code = MMOInputText::CleanCode(mIptCode ? mIptCode->GetText() : std::string());
     if (code.empty()) {
         if (MMOModule* module = MMOModule::Instance()) module->ShowTip(MMOLanguage::Get(kTextEmptyTip));
         return;

@@ -6,8 +6,9 @@
 // (HasBeenInvited, DelInvited); OK after it closes the dialog, OK after a
 // refusal goes back to the entry view with the code kept.
 //
-// The code is sent trimmed of blanks; an empty one shows a tip and sends
-// nothing, and a second submit while one is being checked is ignored.
+// The code is sent cleaned (MMOInputText::CleanCode: trimmed, no controls,
+// at most 16 characters); an empty one shows a tip and sends nothing, and a
+// second submit while one is being checked is ignored.
 
 #include <functional>
 #include <string>
@@ -39,8 +40,6 @@ public:
 
     bool IsSuccess() const { return mIsSuccess; }
     bool IsSubmitting() const { return mIsSubmitting; }
-    /// The code as it is sent: the typed text without blanks around it.
-    static std::string CleanCode(const std::string& pTyped);
 
     static void DefineType(TypeBuilder<MMOUIInviteVerify>& t);
 
