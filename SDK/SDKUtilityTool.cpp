@@ -158,12 +158,9 @@ void SDKUtilityTool::MMO_EndGame(std::function<void(bool)> pDelEndOver, bool pIs
     else if (pDelEndOver) pDelEndOver(true);
 }
 
-void SDKUtilityTool::MMO_SetMMOUI(SceneObject* mmoBtns, SceneObject* mmoLevelBar) {
+void SDKUtilityTool::MMO_SetMMOUI(MMOBtns* mmoBtns, MMOLevelBar* mmoLevelBar) {
     OfflineSDK::Note("MMO_SetMMOUI");
-    MMOModule* module = MMOModule::Existing();
-    if (!module) return;
-    module->SetMMOUI(mmoBtns ? mmoBtns->GetComponent<MMOBtns>() : nullptr,
-                     mmoLevelBar ? mmoLevelBar->GetComponent<MMOLevelBar>() : nullptr);
+    if (MMOModule* module = MMOModule::Existing()) module->SetMMOUI(mmoBtns, mmoLevelBar);
 }
 
 void SDKUtilityTool::MMO_ShowTip(const std::string& tipStr) {

@@ -2,8 +2,8 @@
 
 namespace lg {
 
-// What the next sample starts from: the last one queued, less its typed text
-// (Type clears it here), so a text is typed once however the script goes on.
+// The last sample queued, as later samples start from it (a typed text is
+// not carried on, though its sample may still be waiting in the queue).
 ScriptedInput::Sample ScriptedInput::Last() const { return mLastQueued; }
 
 ScriptedInput& ScriptedInput::Push(Sample s) {

@@ -25,7 +25,8 @@
 #include "MMO/Module/MMOModule.h"
 #include "MMO/UI/MMOUIManager.h"
 #include "MMO/UI/MMOUIPop.h"
-#include "MMO/UI/Screens/MMOUIFrame.h"
+#include "MMO/UI/Screens/MMOUITip.h"
+#include "MMO/UI/Screens/MMOUITop.h"
 
 namespace lg {
 namespace {

@@ -14,12 +14,19 @@
 #include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/UI/RectTransform.h"
 #include "MMO/Agent/MMOAgentManager.h"
+#include "Engine/Template/Template.h"
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Data/MMOTableLevelDiamond.h"
 #include "MMO/Data/MMOTableSkin.h"
 #include "MMO/Data/MMOUserData.h"
-#include "MMO/UI/Screens/MMOUIBonus.h"
-#include "MMO/UI/Screens/MMOUIFrame.h"
+#include "MMO/UI/Bonus/MMOUIBonusGeneral.h"
+#include "MMO/UI/Bonus/MMOUIBonusInstall.h"
+#include "MMO/UI/Bonus/MMOUIBubble.h"
+#include "MMO/UI/Bonus/MMOUISkinPiece.h"
+#include "MMO/UI/Screens/MMOUIMain.h"
+#include "MMO/UI/Screens/MMOUINoConnection.h"
+#include "MMO/UI/Screens/MMOUITip.h"
+#include "MMO/UI/Screens/MMOUITop.h"
 #include "MMO/UI/Screens/MMOUIGuide.h"
 #include "MMO/UI/Screens/MMOUIInviteVerify.h"
 #include "MMO/UI/Screens/MMOUILoading.h"
@@ -154,10 +161,23 @@ protected:
         MakeRegisteredUser();
         StartModule();
         FinishLoading();
+        // The overlay's real level bar (its fill takes 0.3 s).
         SceneObject* overlay = SceneObject::Create("Overlay");
-        SceneObject* barObject = SceneObject::Create("MMOLevelBar", overlay);
-        barObject->AddComponent<RectTransform>();
-        bar = barObject->AddComponent<MMOLevelBar>();
+        overlay->AddComponent<RectTransform>();
+        std::shared_ptr<const Template> tpl = Resources::Load<Template>("MMO/Prefabs/Parts/LevelBar");
+        SceneObject* barObject = tpl ? tpl->Instantiate(overlay) : nullptr;
+        bar = barObject ? barObject->GetComponent<MMOLevelBar>() : nullptr;
+        ASSERT_NE(bar, nullptr);
+    }
+    /// The level end, stepped past the bar's fill.
+    void End(bool pPerfect = false) {
+        EndLevel(pPerfect);
+        StepSeconds(0.35f);
+    }
+    /// Takes the skin card's plain claim and waits out its flight.
+    void Claim() {
+        Screen<MMOUISkinPiece>()->OnClickClaim();
+        StepSeconds(1.7f);
     }
     /// The level bar in place, set up at `level`.
     void UseBar(int level) {
@@ -173,7 +193,7 @@ protected:
 TEST_F(MMOLevelEndTest, NotAccessibleTheLevelEndAnswersTrueAtOnceAndShowsNothing) {
     agent.mmoUser = false;
     UseBar(10);
-    EndLevel(true);
+    End(true);
     EXPECT_EQ(endOvers, 1);
     EXPECT_TRUE(TakeJournal().empty());
     EXPECT_EQ(enters, 0);
@@ -182,7 +202,7 @@ TEST_F(MMOLevelEndTest, NotAccessibleTheLevelEndAnswersTrueAtOnceAndShowsNothing
 TEST_F(MMOLevelEndTest, ASpotOnTheLevelBarOffersTheLevelBonusAndItsCloseEndsTheLevelOnce) {
     UseBar(10);
     EXPECT_TRUE(bar->Owner().ActiveSelf());
-    EndLevel();
+    End();
     EXPECT_TRUE(IsOpen<MMOUIBonusGeneral>());
     EXPECT_EQ(Screen<MMOUIBonusGeneral>()->Type(), MMOBonusType::LevelProgress);
     EXPECT_EQ(enters, 1);
@@ -206,7 +226,7 @@ TEST_F(MMOLevelEndTest, ASpotOnTheLevelBarOffersTheLevelBonusAndItsCloseEndsTheL
 
 TEST_F(MMOLevelEndTest, ALateAdResultAfterTheTakeNeitherGrantsNorEndsTheLevelAgain) {
     UseBar(5);
-    EndLevel();
+    End();
     MMOUIBonusGeneral* pop = Screen<MMOUIBonusGeneral>();
     pop->OnClickAd();
     pop->OnClickAd();
@@ -226,7 +246,7 @@ TEST_F(MMOLevelEndTest, ALateAdResultAfterTheTakeNeitherGrantsNorEndsTheLevelAga
 
 TEST_F(MMOLevelEndTest, APaidAdGrantsTwiceTheBonusOnceAndAnUnpaidOneKeepsThePopUp) {
     UseBar(20);
-    EndLevel();
+    End();
     MMOUIBonusGeneral* pop = Screen<MMOUIBonusGeneral>();
     pop->OnClickAd();
     agent.AnswerAd(false);
@@ -244,7 +264,7 @@ TEST_F(MMOLevelEndTest, APerfectPassOffersTheComboBonusButABonusLevelGetsTheInst
     agent.config["BonusLevel"] = "7, 12";
     agent.config["BonusDiamond"] = "500";
     UseBar(8);
-    EndLevel(true);
+    End(true);
     EXPECT_EQ(Screen<MMOUIBonusGeneral>()->Type(), MMOBonusType::PerfectPass);
     TapNo();
     StepSeconds(0.4f);
@@ -252,7 +272,7 @@ TEST_F(MMOLevelEndTest, APerfectPassOffersTheComboBonusButABonusLevelGetsTheInst
     TakeJournal();
 
     UseBar(7);
-    EndLevel(true);
+    End(true);
     EXPECT_FALSE(IsOpen<MMOUIBonusGeneral>());
     ASSERT_TRUE(IsOpen<MMOUIBonusInstall>());
     EXPECT_EQ(Screen<MMOUIBonusInstall>()->BonusNum(), 500);
@@ -268,7 +288,7 @@ TEST_F(MMOLevelEndTest, TheInstallBonusPaysItsRemoteAmountForAPaidAdAndClosesOnA
     agent.config["BonusLevel"] = "12,13";
     agent.config["BonusDiamond"] = "-40";  // a hostile value grants nothing
     UseBar(12);
-    EndLevel();
+    End();
     EXPECT_EQ(Screen<MMOUIBonusInstall>()->BonusNum(), 0);
     Screen<MMOUIBonusInstall>()->OnClickYes();
     agent.AnswerAd(false);
@@ -278,7 +298,7 @@ TEST_F(MMOLevelEndTest, TheInstallBonusPaysItsRemoteAmountForAPaidAdAndClosesOnA
 
     agent.config["BonusDiamond"] = "300";
     agent.level = 13;
-    EndLevel();
+    End();
     Screen<MMOUIBonusInstall>()->OnClickYes();
     agent.AnswerAd(true);
     agent.AnswerAd(true);
@@ -318,7 +338,7 @@ TEST_F(MMOLevelEndTest, TheLevelEndDecisionTree) {
         UseBar(c.level);
         const int before = endOvers;
         Journal shown;
-        EndLevel(c.perfect);
+        End(c.perfect);
         for (int guard = 0; guard < 10 && endOvers == before; ++guard) {
             if (MMOUIBonusGeneral* pop = Screen<MMOUIBonusGeneral>(); pop->IsOpened() && !pop->IsPoppingOut()) {
                 shown.push_back(pop->Type() == MMOBonusType::LevelProgress ? "LevelProgress" : "PerfectPass");
@@ -329,7 +349,7 @@ TEST_F(MMOLevelEndTest, TheLevelEndDecisionTree) {
                 install->OnClickNo();
             } else if (MMOUISkinPiece* card = Screen<MMOUISkinPiece>(); card->IsOpened()) {
                 shown.push_back("MMOUISkinPiece");
-                card->OnClickClaim();
+                Claim();
             }
             StepSeconds(0.4f);
         }
@@ -344,7 +364,7 @@ TEST_F(MMOLevelEndTest, TheLevelEndDecisionTree) {
 TEST_F(MMOLevelEndTest, WithTheAgentGoneTheInstallBonusStillClosesAndTheLevelEnds) {
     agent.config["BonusLevel"] = "12";
     UseBar(12);
-    EndLevel();
+    End();
     ASSERT_TRUE(IsOpen<MMOUIBonusInstall>());
     LogCapture log;
     MMOAgentManager::Instance().Init(nullptr);
@@ -357,7 +377,7 @@ TEST_F(MMOLevelEndTest, WithTheAgentGoneTheInstallBonusStillClosesAndTheLevelEnd
 
 TEST_F(MMOLevelEndTest, SkinPiecesComeOnTheirLevelsAndADoubleAddsThemOnceMore) {
     UseBar(3);
-    EndLevel();
+    End();
     ASSERT_TRUE(IsOpen<MMOUISkinPiece>());
     MMOUISkinPiece* card = Screen<MMOUISkinPiece>();
     const int skin = card->SkinID();
@@ -365,15 +385,16 @@ TEST_F(MMOLevelEndTest, SkinPiecesComeOnTheirLevelsAndADoubleAddsThemOnceMore) {
     EXPECT_EQ(MMOUserData::Instance().GetSkinPieceCount(skin), 10);
     card->OnClickDouble();
     agent.AnswerAd(true);
-    card->OnClickClaim();
+    card->OnClickClaim();  // the card is already on its way: nothing more
     agent.AnswerAd(true);
-    StepSeconds(0.1f);
+    EXPECT_EQ(endOvers, 0) << "the card flies to the skin first";
+    StepSeconds(1.7f);
     EXPECT_EQ(MMOUserData::Instance().GetSkinPieceCount(skin), 20);
     EXPECT_EQ(endOvers, 1);
     EXPECT_EQ(exits, 1);
 
     UseBar(4);
-    EndLevel();
+    End();
     EXPECT_FALSE(IsOpen<MMOUISkinPiece>()) << "level 4 gives no pieces";
     EXPECT_EQ(endOvers, 2);
 }
@@ -382,7 +403,7 @@ TEST_F(MMOLevelEndTest, EveryFullSkinEndsTheLevelWithoutACard) {
     for (const MMODataSkin* row : MMOTableSkin::Instance().GetAll())
         MMOUserData::Instance().AddSkinPieceCount(row->SkinID, row->MaxCount);
     UseBar(9);
-    EndLevel();
+    End();
     EXPECT_FALSE(IsOpen<MMOUISkinPiece>());
     EXPECT_EQ(endOvers, 1);
 }
@@ -390,7 +411,7 @@ TEST_F(MMOLevelEndTest, EveryFullSkinEndsTheLevelWithoutACard) {
 TEST_F(MMOLevelEndTest, AChainOfPopUpsKeepsTheModuleOnFromTheFirstToTheLast) {
     // Level 30: a spot of the bar (the level bonus), then skin pieces.
     UseBar(30);
-    EndLevel(true);
+    End(true);
     ASSERT_TRUE(IsOpen<MMOUIBonusGeneral>());
     TapNo();
     StepSeconds(0.4f);
@@ -399,7 +420,7 @@ TEST_F(MMOLevelEndTest, AChainOfPopUpsKeepsTheModuleOnFromTheFirstToTheLast) {
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(Module().MMOIsOn());
     EXPECT_EQ(endOvers, 0);
-    Screen<MMOUISkinPiece>()->OnClickClaim();
+    Claim();
     EXPECT_EQ(endOvers, 1);
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(Module().MMOIsOn());
@@ -414,8 +435,8 @@ TEST_F(MMOLevelEndTest, TheWonLevelMovesTheDailyLevelTaskOnce) {
     const std::string key = MoveChain(202, 222, MMOTaskType::DailyLevel);
     ASSERT_FALSE(key.empty());
     UseBar(4);
-    EndLevel();
-    EndLevel();
+    End();
+    End();
     EXPECT_EQ(data.GetTaskValue(key), 2);
 }
 
@@ -423,7 +444,7 @@ TEST_F(MMOLevelEndTest, ALevelBarThatIsGoneLeavesTheLevelEndToTheOtherBonuses) {
     UseBar(10);
     lg::Destroy(&bar->Owner());
     agent.level = 10;
-    EndLevel();
+    End();
     EXPECT_FALSE(IsOpen<MMOUIBonusGeneral>()) << "no bar, no level bonus";
     EXPECT_EQ(endOvers, 1);
     Module().InitMMOUI();  // nothing to wire, nothing breaks
@@ -433,7 +454,7 @@ TEST_F(MMOLevelEndTest, AnUnregisteredModuleUserGetsNoBonusAndNoBar) {
     MMOUserData::Instance().SetUsername("");
     UseBar(10);
     EXPECT_FALSE(bar->Owner().ActiveSelf());
-    EndLevel(true);
+    End(true);
     EXPECT_EQ(endOvers, 1);
     EXPECT_TRUE(TakeJournal().empty());
 }
