@@ -7,6 +7,8 @@
 // It starts the game as a player does, in a fresh data folder, as a player
 // at level 14 with some coins, and walks through the menus, one level's
 // verdicts and win screens, and ten levels in mid-play (see ScreenTour.h).
+// Then it starts the game again with the reward module in its path, as a
+// registered module player, for the module's screens (mmo_*.png).
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -26,14 +28,17 @@
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/Flow/GameController.h"
-#include "tools/screenshots/ScreenTour.h"
+#include "MMO/Data/MMOUserData.h"
 #include "SDK/SDKUtilityTool.h"
+#include "tools/screenshots/ScreenTour.h"
 
 namespace {
 
 constexpr int kPlayerLevel = 14;
 constexpr int kPlayerCoins = 1250;
 constexpr int kVerdictLevel = 1;
+// The module player's level: its win reaches the level bar's spot at 5.
+constexpr int kModuleLevel = 5;
 const std::vector<int> kPreferredLevels = {1, 9, 15, 21, 27, 33, 39, 45, 51, 61};
 
 // A tent over the hero of the first level, and a short line far from it.
@@ -53,6 +58,46 @@ bool StartGame(lg::World& world) {
             return true;
     }
     return false;
+}
+
+/// The module's screens, in a second run of the game with the module in its
+/// path: a registered module player on a first start, offline at first.
+int RewardModulePictures(const std::string& out) {
+    using namespace lg;
+    SDKUtilityTool::SetRewardModuleEnabled(true);
+    SDKUtilityTool::SetUserSource(true);
+    MMOUserData::Load();
+    MMOUserData& data = MMOUserData::Instance();
+    data.SetUsername("builder_kid");
+    data.FinishFirstSubmit();
+    data.FinishGuide();
+    data.FinishMovie();
+    UserInfo::SetMMOLevel(kModuleLevel);
+    UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo{kModuleLevel, kModuleLevel, LevelType::Basic});
+    int exitCode = 0;
+    World world;
+    world.System<Screen>().SetWindowSize(kDesignResolution);
+    std::unique_ptr<RenderDevice> device = CreateSoftwareRenderDevice(kDesignResolution);
+    if (!device) return 1;
+    world.System<RenderSystem>().SetDevice(device.get());
+    {
+        ScreenTour tour(world, out);
+        if (!tour.RewardStartUp()) {
+            fmt::print(stderr, "lg_screenshots: the main screen never came up behind the reward module\n");
+            exitCode = 1;
+        } else {
+            tour.RewardScreens(kVerdictLevel);
+            fmt::print("lg_screenshots: {} reward module pictures in {}\n", tour.Written().size(), out);
+            for (const std::string& failure : tour.Failures()) {
+                fmt::print(stderr, "lg_screenshots: not taken: {}\n", failure);
+                exitCode = 1;
+            }
+        }
+    }
+    world.System<RenderSystem>().SetDevice(nullptr);
+    SDKUtilityTool::SetRewardModuleEnabled(false);
+    SDKUtilityTool::SetUserSource(false);
+    return exitCode;
 }
 
 }  // namespace
@@ -109,5 +154,6 @@ int main(int argc, char** argv) {
         }
         world.System<RenderSystem>().SetDevice(nullptr);
     }
+    if (exitCode == 0) exitCode = RewardModulePictures(out);
     return exitCode;
 }
