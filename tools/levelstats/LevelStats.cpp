@@ -77,7 +77,7 @@ LevelStatsRow MeasureLevel(int level, const StatsOptions& options) {
         if (!r.Won()) continue;
         ++row.won;
         ++tally.won;
-        if (int(row.wins.size()) < options.keptWins) row.wins.push_back(stroke);
+        if (tally.won <= options.keptWins) row.wins.push_back(stroke);
     }
     if (!trials.Ready()) row.error = trials.Error();
     return row;
