@@ -163,6 +163,7 @@ TEST(StatsReportTest, ARowSurvivesItsJsonAndTheTableNamesItsFamily) {
     row.slowestStepMs = 0.5;
     row.hintFrames = 300;
     row.wins.push_back({StrokeShape::Arc, {{0, 0}, {1, 1}}, 42});
+    row.winTries.push_back(17);
     const LevelStatsRow back = RowFromJson(ToJson(row));
     EXPECT_EQ(back.name, row.name);
     EXPECT_EQ(back.won, 7);
@@ -172,6 +173,7 @@ TEST(StatsReportTest, ARowSurvivesItsJsonAndTheTableNamesItsFamily) {
     EXPECT_EQ(back.wins[0].shape, StrokeShape::Arc);
     EXPECT_EQ(back.wins[0].waitFrames, 42);
     EXPECT_EQ(back.wins[0].waypoints, row.wins[0].waypoints);
+    EXPECT_EQ(back.winTries, row.winTries);
 
     const std::string table = TableText({row});
     EXPECT_NE(table.find("| 12 | wind | 7/100 | 7.0 % | 0/15 | 7/8 | 300 | 0.50 ms |"), std::string::npos) << table;

@@ -77,7 +77,10 @@ LevelStatsRow MeasureLevel(int level, const StatsOptions& options) {
         if (!r.Won()) continue;
         ++row.won;
         ++tally.won;
-        if (tally.won <= options.keptWins) row.wins.push_back(stroke);
+        if (tally.won <= options.keptWins) {
+            row.wins.push_back(stroke);
+            row.winTries.push_back(row.tried);
+        }
     }
     if (!trials.Ready()) row.error = trials.Error();
     return row;

@@ -52,6 +52,7 @@ struct LevelStatsRow {
     int won = 0;
     std::array<ShapeTally, kShapeCount> byShape{};
     std::vector<CarelessStroke> wins;  // the first winning strokes of each shape, for the designer
+    std::vector<int> winTries;         // and which try each was (1 the first careless stroke)
 
     /// The slowest physics step of every try, in milliseconds of work (the
     /// time the machine gave to other programs left out).
