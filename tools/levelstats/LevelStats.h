@@ -25,7 +25,7 @@ struct StatsOptions {
     int idleFrames = 600;
     /// Careless strokes tried at most, as a multiple of `strokes` (most
     /// refused ones start under the UI or never leave the ground).
-    int maxTriesFactor = 20;
+    int maxTriesFactor = 40;
     /// Winning careless strokes of each shape kept in the row for the designer, at most.
     int keptWins = 40;
 };
