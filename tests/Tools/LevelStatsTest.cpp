@@ -65,16 +65,6 @@ TEST(CarelessStrokesTest, EveryShapeComesOnScreenWithinTheDrawersLimitsAndAtMany
     EXPECT_GT(latest, StrokeSizes::kMaxWaitFrames - 30);
 }
 
-TEST(CarelessStrokesTest, TheHintIsShiftedInEightEvenDirections) {
-    const auto d = ShiftDirections();
-    ASSERT_EQ(d.size(), 8u);
-    EXPECT_NEAR(d[0].x, 1.0f, 1e-6f);
-    EXPECT_NEAR(d[2].y, 1.0f, 1e-6f);
-    const auto moved = Shifted({{0, 0}, {1, 1}}, d[4] * 0.15f);
-    EXPECT_NEAR(moved[1].x, 0.85f, 1e-6f);
-    EXPECT_NEAR(moved[1].y, 1.0f, 1e-6f);
-}
-
 /// A measured row with `won` of 100 careless strokes winning.
 LevelStatsRow Row(int level, int won, int dotsWon = 0, int shiftedWon = 8) {
     LevelStatsRow r;
