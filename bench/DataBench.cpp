@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Storage/SavePackage.h"
-#include "Engine/Template/Resources.h"
 #include "Framework/Config/ConfigManager.h"
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"

@@ -16,11 +16,11 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Template/Resources.h"
 #include "Framework/Core/EventUtil.h"
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"

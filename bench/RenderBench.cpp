@@ -10,12 +10,12 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineRenderer.h"
-#include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/ShapeRenderer.h"
 #include "Engine/Render/StrokeMesh.h"
-#include "Engine/Render/TextStyle.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "Engine/Text/TextLayout.h"
+#include "Engine/Text/TextStyle.h"
 
 namespace lg {
 namespace {

@@ -18,8 +18,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Engine/Platform/DataDirectory.h"
-#include "Engine/Platform/GameLoop.h"
 #include "Engine/Platform/Platform.h"
 #include "Framework/UI/UIManager.h"
 #include "Framework/Util/CommonConst.h"

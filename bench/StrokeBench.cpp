@@ -14,11 +14,11 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Game/Drawing/Line.h"
 #include "Game/Drawing/LinesDrawer.h"

@@ -9,6 +9,10 @@ find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Threads REQUIRED)
+# The local reward service and the tests' loopback servers only; the game
+# itself speaks HTTP through libcurl.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(SQLite3 REQUIRED)
 
 add_library(lg_thirdparty INTERFACE)
 target_link_libraries(lg_thirdparty INTERFACE

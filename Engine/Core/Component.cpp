@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
-#include "Engine/Template/TypeRegistry.h"
 
 namespace lg {
 

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 
 namespace lg {
 namespace {

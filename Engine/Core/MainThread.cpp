@@ -1,5 +1,8 @@
 #include "Engine/Core/MainThread.h"
 
+#include "Engine/Core/Log.h"
+
+#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -21,7 +24,17 @@ void MainThread::Drain() {
         std::lock_guard lock(gMutex);
         batch.swap(gQueue);
     }
-    for (auto& action : batch) action();
+    // One failing action must not drop the rest of the batch: each is
+    // someone's callback that will not be posted again.
+    for (auto& action : batch) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            Log::Error("MainThread: a posted action failed: {}", e.what());
+        } catch (...) {
+            Log::Error("MainThread: a posted action failed");
+        }
+    }
 }
 
 size_t MainThread::Pending() {

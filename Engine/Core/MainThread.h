@@ -1,6 +1,7 @@
 #pragma once
 // Actions posted from any thread, run on the main thread at the start of the
-// next frame, in posting order.
+// next frame, in posting order. An action that throws is one error line;
+// the rest of its batch still runs.
 
 #include <functional>
 

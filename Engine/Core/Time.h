@@ -5,6 +5,9 @@
 
 namespace lg {
 
+/// A headless frame: exactly 1/60 s of game time, so a run repeats frame for frame.
+constexpr float kHeadlessFrameDelta = 1.0f / 60.0f;
+
 struct TimeState {
     float delta = 0;          // scaled seconds of this frame (the fixed step inside fixed updates)
     float unscaledDelta = 0;  // real seconds of this frame

@@ -6,13 +6,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
-#include "Engine/Template/Resources.h"
-#include "Engine/Template/Template.h"
 
 namespace lg {
 namespace {
 
 World* gCurrent = nullptr;
+// Constant-initialised, so it is in place before any static initialiser sets it.
+SceneFinder gSceneFinder = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 5;
 // Waits compare times with a little slack, so that 30 frames of 1/60 s make
 // exactly half a second despite rounding.
@@ -68,9 +68,11 @@ void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system)
 
 void World::LoadScene(std::string name) { mPendingScene = std::move(name); }
 
+void World::SetSceneFinder(SceneFinder finder) { gSceneFinder = finder; }
+
 bool World::LoadSceneNow(const std::string& name) {
     assert(!mInFrame && "LoadSceneNow is for start-up and tests; use LoadScene in a frame");
-    auto scene = Resources::Load<Template>("Scenes/" + name);
+    std::shared_ptr<const SceneSource> scene = gSceneFinder ? gSceneFinder(name) : nullptr;
     if (!scene) {
         Log::Error("Scene '{}' could not be loaded", name);
         return false;

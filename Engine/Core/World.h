@@ -22,6 +22,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/SceneSource.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/WorldSystem.h"
 
@@ -39,12 +40,15 @@ public:
     // ---- Scenes
     Scene& ActiveScene() { return *mActive; }
     Scene& PersistentScene() { return *mPersistent; }
-    /// Loads the scene template "Scenes/<name>" at the end of this frame.
+    /// Loads the scene `name` at the end of this frame (the template
+    /// "Scenes/<name>", through the finder the template format installs).
     void LoadScene(std::string name);
     /// Loads at once; for start-up and tests, never from inside a frame.
     /// A missing or bad scene logs an error and keeps the current one.
     bool LoadSceneNow(const std::string& name);
     const std::string& PendingSceneLoad() const { return mPendingScene; }
+    /// How scenes are found by name; set once at start-up by the template format.
+    static void SetSceneFinder(SceneFinder finder);
     /// Moves the object's root into the persistent scene.
     void KeepAcrossScenes(SceneObject* object);
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 
 namespace lg {
 namespace {

@@ -3,6 +3,9 @@
 #ifndef LG_BUILD_ID
 #define LG_BUILD_ID "dev"
 #endif
+#ifndef LG_PACKAGE_ID
+#define LG_PACKAGE_ID "com.lineguard.game"
+#endif
 
 namespace lg {
 namespace {
@@ -18,5 +21,10 @@ const std::string& BuildInfo::Id() {
 }
 
 void BuildInfo::OverrideId(std::string id) { Override() = std::move(id); }
+
+const std::string& BuildInfo::PackageIdentifier() {
+    static const std::string id = LG_PACKAGE_ID;
+    return id;
+}
 
 }  // namespace lg

@@ -13,6 +13,10 @@ public:
     static const std::string& Id();
     /// Replaces the id for this process (tests, tools); empty restores the built-in one.
     static void OverrideId(std::string id);
+
+    /// The application's package identifier ("com.example.game"), the same
+    /// for every build of the game (CMake's LG_PACKAGE_ID).
+    static const std::string& PackageIdentifier();
 };
 
 }  // namespace lg

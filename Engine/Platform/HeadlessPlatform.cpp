@@ -1,6 +1,6 @@
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Platform/Platform.h"
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 
 namespace lg {
 namespace {

@@ -6,16 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Input/InputSource.h"
+#include "Engine/RenderBackend/WindowSize.h"
 
 namespace lg {
 
 class RenderDevice;
-
-struct WindowSize {
-    int width = 0;
-    int height = 0;
-};
 
 class Platform {
 public:
@@ -25,6 +22,12 @@ public:
     virtual bool PumpEvents() = 0;
     /// Shows the frame that was drawn.
     virtual void Present() = 0;
+    /// Shows the frame of which only `area` (pixels) was drawn anew.
+    virtual void PresentArea(const Rect& /*area*/) { Present(); }
+    /// Whether what is shown was lost since the last call (the window was
+    /// exposed, resized or shown again): the next frame must be drawn even
+    /// when nothing in it changed.
+    virtual bool TakeOutputLost() { return false; }
     /// Output size in pixels.
     virtual WindowSize Size() const = 0;
     /// The input this platform feeds to the world.
@@ -33,9 +36,6 @@ public:
     /// software surface of Size(), made on first use. Null when none can be made.
     virtual RenderDevice* Device() = 0;
 };
-
-/// The portrait design resolution the game is laid out for.
-constexpr WindowSize kDesignResolution{720, 1280};
 
 /// Opens the game window; null with a message in `error` when there is no
 /// display or SDL cannot start.

@@ -1,24 +1,36 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/MainThread.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/ApplicationFocus.h"
+#include "Engine/Platform/DeviceInfo.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
-#include "Engine/Render/SdlRenderDevice.h"
+#include "Engine/Render/QualitySettings.h"
+#include "Engine/RenderBackend/SdlRenderDevice.h"
 
 namespace lg {
 namespace {
 
 class SdlWindowPlatform : public Platform {
 public:
-    SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer)
+    SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
         : mWindow(window),
           mRenderer(renderer),
           mInput(std::make_shared<SdlInput>()),
-          mDevice(std::make_unique<SdlRenderDevice>(renderer)) {}
+          mDevice(std::make_unique<SdlRenderDevice>(renderer)),
+          mQualityVersion(QualitySettings::Version()),  // the renderer starts as it was made
+          mVSync(vsync) {
+        Application::SetHeadless(false);
+    }
     ~SdlWindowPlatform() override {
+        Application::SetHeadless(true);
         mDevice.reset();  // its textures belong to the renderer
         if (mRenderer) SDL_DestroyRenderer(mRenderer);
         if (mWindow) SDL_DestroyWindow(mWindow);
@@ -35,12 +47,38 @@ public:
         SDL_GetWindowSize(mWindow, &points.width, &points.height);
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) keepRunning = false;
+            if (e.type == SDL_WINDOWEVENT && LosesOutput(e.window.event)) mOutputLost = true;
+            ReportFocus(e);
             mInput->Handle(e, points, pixels);
         }
         return keepRunning;
     }
 
-    void Present() override { SDL_RenderPresent(mRenderer); }
+    void Present() override {
+        ApplyQuality();
+        SDL_RenderPresent(mRenderer);
+    }
+    void PresentArea(const Rect& area) override {
+        // The software renderer draws into the window's own pixels: only the
+        // area drawn anew needs to reach the screen.
+        if (!DrawsIntoWindow()) return Present();
+        ApplyQuality();
+        SDL_RenderFlush(mRenderer);
+        const SDL_Rect r{int(area.x), int(area.y), int(area.width), int(area.height)};
+        SDL_UpdateWindowSurfaceRects(mWindow, &r, 1);
+    }
+    bool TakeOutputLost() override { return std::exchange(mOutputLost, false); }
+
+    // Keyboard focus of the window on the desktop; the background and back
+    // on a phone. Told at the start of the next frame, inside the world.
+    static void ReportFocus(const SDL_Event& e) {
+        std::optional<bool> focused;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) focused = true;
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) focused = false;
+        if (focused) MainThread::Post([f = *focused] { ApplicationFocus::Change(f); });
+    }
 
     WindowSize Size() const override {
         int w = 0, h = 0;
@@ -52,10 +90,34 @@ public:
     RenderDevice* Device() override { return mDevice.get(); }
 
 private:
+    /// Vertical sync follows the quality settings; SDL waits for every
+    /// display refresh or for none, so any count above 0 waits.
+    void ApplyQuality() {
+        const uint64_t version = QualitySettings::Version();
+        if (version == mQualityVersion) return;
+        mQualityVersion = version;
+        const bool vsync = QualitySettings::Current().vSyncCount > 0;
+        if (vsync != mVSync && SDL_RenderSetVSync(mRenderer, vsync ? 1 : 0) == 0) mVSync = vsync;
+    }
+
     SDL_Window* mWindow;
     SDL_Renderer* mRenderer;
     std::shared_ptr<SdlInput> mInput;
     std::unique_ptr<SdlRenderDevice> mDevice;
+    uint64_t mQualityVersion = 0;
+    bool mVSync = true;  // as the renderer was asked for
+    bool mOutputLost = true;
+
+    bool DrawsIntoWindow() const {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+               SDL_GetWindowSurface(mWindow) != nullptr && !SDL_GetRenderTarget(mRenderer);
+    }
+
+    static bool LosesOutput(Uint8 event) {
+        return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SHOWN ||
+               event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    }
 };
 
 /// Whether GL could draw on a graphics device. Without one (no DRI device
@@ -109,7 +171,9 @@ std::unique_ptr<Platform> CreateWindowPlatform(const std::string& title, std::st
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::make_unique<SdlWindowPlatform>(window, renderer);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) Device::SetRendererName(info.name);
+    return std::make_unique<SdlWindowPlatform>(window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
 }
 
 }  // namespace lg

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/WorldSystem.h"
-#include "Engine/Render/DrawList.h"
+#include "Engine/RenderBackend/DrawList.h"
 
 namespace lg {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Render/DrawList.h"
+#include "Engine/RenderBackend/DrawList.h"
 
 namespace lg {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "Engine/Render/TextStyle.h"
 #include "Engine/Render/WorldRenderer.h"
+#include "Engine/Text/TextStyle.h"
 
 namespace lg {
 

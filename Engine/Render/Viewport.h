@@ -11,7 +11,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/WorldSystem.h"
-#include "Engine/Platform/Platform.h"
+#include "Engine/RenderBackend/WindowSize.h"
 
 namespace lg {
 

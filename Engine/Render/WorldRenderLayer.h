@@ -5,7 +5,7 @@
 // is drawn without a main camera.
 
 #include "Engine/Core/WorldSystem.h"
-#include "Engine/Render/DrawList.h"
+#include "Engine/RenderBackend/DrawList.h"
 
 namespace lg {
 

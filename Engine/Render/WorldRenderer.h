@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Affine.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Render/DrawList.h"
+#include "Engine/RenderBackend/DrawList.h"
 
 namespace lg {
 

@@ -1,6 +1,7 @@
 #include "Engine/Storage/Preferences.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolderFile.h"
@@ -10,8 +11,11 @@ namespace lg {
 namespace {
 using Json = nlohmann::json;
 
-// Each value is stored with its type: {"int": 3}, {"float": 0.5}, {"text": "a"}.
+// Each value is stored with its type: {"int": 3}, {"int64": 5000000000},
+// {"float": 0.5}, {"flag": true}, {"text": "a"}.
 constexpr const char* kInt = "int";
+constexpr const char* kInt64 = "int64";
+constexpr const char* kFlag = "flag";
 constexpr const char* kFloat = "float";
 constexpr const char* kText = "text";
 
@@ -21,7 +25,13 @@ std::optional<std::string> CheckEntry(const std::string&, const Json& v) {
     const std::string& type = entry.key();
     const Json& value = entry.value();
     if (type == kInt) return JsonInt(value) ? std::nullopt : std::optional<std::string>("not a whole number in range");
-    if (type == kFloat) return value.is_number() ? std::nullopt : std::optional<std::string>("not a number");
+    if (type == kInt64)
+        return value.is_number_integer() && !(value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(INT64_MAX))
+                   ? std::nullopt
+                   : std::optional<std::string>("not a 64-bit whole number");
+    if (type == kFlag) return value.is_boolean() ? std::nullopt : std::optional<std::string>("not a flag");
+    if (type == kFloat)
+        return JsonFloat(value) ? std::nullopt : std::optional<std::string>("not a number in the float range");
     if (type == kText) return value.is_string() ? std::nullopt : std::optional<std::string>("not a text");
     return "unknown type '" + type + "'";
 }
@@ -62,6 +72,16 @@ int Preferences::GetInt(std::string_view key, int fallback) {
     return v ? v->get<int>() : fallback;
 }
 
+int64_t Preferences::GetInt64(std::string_view key, int64_t fallback) {
+    const Json* v = Find(key, kInt64);
+    return v ? v->get<int64_t>() : fallback;
+}
+
+bool Preferences::GetFlag(std::string_view key, bool fallback) {
+    const Json* v = Find(key, kFlag);
+    return v ? v->get<bool>() : fallback;
+}
+
 float Preferences::GetFloat(std::string_view key, float fallback) {
     const Json* v = Find(key, kFloat);
     return v ? v->get<float>() : fallback;
@@ -73,6 +93,10 @@ std::string Preferences::GetText(std::string_view key, std::string_view fallback
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Set(key, kInt, value); }
+
+void Preferences::SetInt64(std::string_view key, int64_t value) { Set(key, kInt64, value); }
+
+void Preferences::SetFlag(std::string_view key, bool value) { Set(key, kFlag, value); }
 
 void Preferences::SetFloat(std::string_view key, float value) {
     // JSON has no NaN or infinity; those would not come back.

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Template/FieldCodec.h"
-#include "Engine/Template/Resources.h"
 
 namespace lg {
 

@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Template/TypeRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
 
 namespace lg {
 

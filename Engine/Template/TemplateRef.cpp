@@ -1,6 +1,6 @@
 #include "Engine/Template/TemplateRef.h"
 
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Template/Template.h"
 
 namespace lg {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Render/TextStyle.h"
 #include "Engine/Text/FontLibrary.h"
+#include "Engine/Text/TextStyle.h"
 
 namespace lg {
 

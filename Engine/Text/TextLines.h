@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Render/TextStyle.h"
+#include "Engine/Text/TextStyle.h"
 
 namespace lg {
 

@@ -1,8 +1,8 @@
 // Installs the font-backed measurer into TextMetrics when the program
 // starts, so every layer measures text exactly as it is drawn.
 
-#include "Engine/Render/TextStyle.h"
 #include "Engine/Text/TextLayout.h"
+#include "Engine/Text/TextStyle.h"
 
 namespace lg {
 namespace {

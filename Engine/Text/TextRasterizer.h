@@ -4,8 +4,8 @@
 
 #include <SDL2/SDL.h>
 
-#include "Engine/Render/TextStyle.h"
 #include "Engine/Text/TextLayout.h"
+#include "Engine/Text/TextStyle.h"
 
 namespace lg {
 

@@ -6,7 +6,7 @@
 // through the canvases in the reverse of their drawing order.
 
 #include "Engine/Core/Component.h"
-#include "Engine/Render/DrawList.h"
+#include "Engine/RenderBackend/DrawList.h"
 
 namespace lg {
 

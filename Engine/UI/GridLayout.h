@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
-#include "Engine/Render/TextStyle.h"
+#include "Engine/Text/TextStyle.h"
 #include "Engine/UI/PointerTarget.h"
 
 namespace lg {

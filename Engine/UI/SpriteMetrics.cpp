@@ -4,7 +4,7 @@
 #include <map>
 #include <regex>
 
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 
 namespace lg {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "Engine/Render/TextStyle.h"
+#include "Engine/Text/TextStyle.h"
 #include "Engine/UI/Graphic.h"
 
 namespace lg {

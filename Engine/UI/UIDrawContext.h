@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Engine/Core/Affine.h"
-#include "Engine/Render/DrawList.h"
 #include "Engine/Render/Viewport.h"
+#include "Engine/RenderBackend/DrawList.h"
 
 namespace lg {
 

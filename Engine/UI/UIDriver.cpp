@@ -1,11 +1,11 @@
 #include "Engine/UI/UIDriver.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Input/ScriptedInput.h"
-#include "Engine/Platform/GameLoop.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
 
@@ -41,7 +41,7 @@ std::optional<Vec2> UIDriver::CenterOf(std::string_view path) const {
 }
 
 void UIDriver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) mWorld.Frame(GameLoop::kHeadlessDelta);
+    for (int i = 0; i < frames; ++i) mWorld.Frame(kHeadlessFrameDelta);
 }
 
 void UIDriver::RunQueued() {

@@ -8,7 +8,7 @@
 
 #include "Engine/Core/Affine.h"
 #include "Engine/Core/Handle.h"
-#include "Engine/Render/DrawList.h"
+#include "Engine/RenderBackend/DrawList.h"
 
 namespace lg {
 

@@ -1,11 +1,11 @@
 #include "Framework/Audio/AudioManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Template/Resources.h"
 #include "Framework/UI/UISound.h"
 #include "Framework/Util/LogTool.h"
 

@@ -1,7 +1,7 @@
 #include "Framework/Config/ConfigManager.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Framework/Config/GameDataCfg.h"
 #include "Framework/Config/LanguageCfg.h"
 #include "Framework/Config/LevelCfg.h"

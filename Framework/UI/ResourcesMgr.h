@@ -9,7 +9,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 
 namespace lg {
 

@@ -2,7 +2,8 @@
 // The framework's switchable log: its lines reach the engine log only while
 // the switch `isOpenLog` of the ConstConfig settings asset is on. The switch
 // is read once per process, on first use. With it off, errors are silent
-// too; code that must always report writes to Log directly.
+// too; so an error about damaged or missing data is never written here but
+// to Log directly, which no switch silences.
 //
 //   LogTool::LogWarning("Pool '{}' is full", name);
 

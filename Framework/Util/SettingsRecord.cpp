@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Template/FieldCodec.h"
 #include "Engine/Template/LoadContext.h"
-#include "Engine/Template/Resources.h"
 
 namespace lg {
 

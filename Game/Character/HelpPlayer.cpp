@@ -1,5 +1,6 @@
 #include "Game/Character/HelpPlayer.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Template/Register.h"
 #include "Framework/Config/BlankText.h"
@@ -25,8 +26,12 @@ std::string WithoutMarker(std::string text, std::string_view marker) {
 void HelpPlayer::OnCreate() {
     SceneObject* holder = Owner().FindChild(kModelCtrlChild);
     modelCtrl = holder ? holder->GetComponent<ModelCtrl>() : nullptr;
-    if (!modelCtrl) LogTool::LogError("HelpPlayer on '{}': no ModelCtrl on a child '{}'", Owner().Path(), kModelCtrlChild);
-    else CheckDefaultModel();
+    if (!modelCtrl) {
+        Log::Error("HelpPlayer on '{}': no ModelCtrl on a child '{}'", Owner().Path(),
+                   kModelCtrlChild);
+    } else {
+        CheckDefaultModel();
+    }
     EventUtil::AddListener(GameEventID::GameWin, this, &HelpPlayer::OnWinTrigger);
     EventUtil::AddListener(GameEventID::FailTrigger, this, &HelpPlayer::OnFailTrigger);
     mListening = true;
@@ -42,8 +47,8 @@ void HelpPlayer::OnDestroy() {
 void HelpPlayer::CheckDefaultModel() {
     SceneObject& holder = modelCtrl->Owner();
     if (holder.ChildCount() != 1) {
-        LogTool::LogError("HelpPlayer on '{}': '{}' must hold one default skin model, it holds {}", Owner().Path(),
-                          holder.Name(), holder.ChildCount());
+        Log::Error("HelpPlayer on '{}': '{}' must hold one default skin model, it holds {}",
+                   Owner().Path(), holder.Name(), holder.ChildCount());
         return;
     }
     skinModel = holder.Child(0);
@@ -51,8 +56,8 @@ void HelpPlayer::CheckDefaultModel() {
     std::optional<int> id;
     if (name.find(kSkinMarker) != std::string::npos) id = SheetGenCommonFunc::TryParseInt(WithoutMarker(name, kSkinMarker));
     if (!id) {
-        LogTool::LogError("HelpPlayer on '{}': default model '{}' is not named '{}<id>'; it stays", Owner().Path(),
-                          name, kSkinMarker);
+        Log::Error("HelpPlayer on '{}': default model '{}' is not named '{}<id>'; it stays",
+                   Owner().Path(), name, kSkinMarker);
         return;
     }
     skinId = *id;

@@ -1,9 +1,10 @@
 #include "Game/Character/MatchstickMen.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "Engine/Tween/Tweens.h"
 #include "Engine/Template/Register.h"
+#include "Engine/Tween/Tweens.h"
 #include "Framework/Util/LogTool.h"
 #include "Game/Character/FigureTags.h"
 
@@ -35,7 +36,7 @@ void MatchstickMen::OnFailTrigger(const EventArg& payload) {
 void MatchstickMen::FailFadeAnim() {
     auto* sprite = GetComponent<SpriteRenderer>();
     if (!sprite) {
-        LogTool::LogError("MatchstickMen on '{}': no sprite to fade", Owner().Path());
+        Log::Error("MatchstickMen on '{}': no sprite to fade", Owner().Path());
         return;
     }
     mFade.Kill();

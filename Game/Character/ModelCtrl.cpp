@@ -1,25 +1,25 @@
 #include "Game/Character/ModelCtrl.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Template/Register.h"
-#include "Framework/Util/LogTool.h"
 
 namespace lg {
 
 void ModelCtrl::Init(SceneObject* skinRoot, ModelStateType stateType) {
     skin = skinRoot;
     if (!skinRoot) {
-        LogTool::LogError("ModelCtrl on '{}': no skin model to adopt", Owner().Path());
+        Log::Error("ModelCtrl on '{}': no skin model to adopt", Owner().Path());
         return;
     }
     if (skinRoot->ChildCount() != 1) {
-        LogTool::LogError("ModelCtrl: skin '{}' must hold exactly one model, it holds {}", skinRoot->Name(),
-                          skinRoot->ChildCount());
+        Log::Error("ModelCtrl: skin '{}' must hold exactly one model, it holds {}",
+                   skinRoot->Name(), skinRoot->ChildCount());
         return;
     }
     SceneObject* model = skinRoot->Child(0);
     if (model->ChildCount() != kPoseCount) {
-        LogTool::LogError("ModelCtrl: model '{}' must hold {} poses, it holds {}", model->Name(), kPoseCount,
-                          model->ChildCount());
+        Log::Error("ModelCtrl: model '{}' must hold {} poses, it holds {}", model->Name(),
+                   kPoseCount, model->ChildCount());
         return;
     }
     poses = {};
@@ -36,9 +36,13 @@ void ModelCtrl::SetState(ModelStateType stateType) {
     if (!mHasPoses) return;
     mState = stateType;
     for (int i = 0; i < kPoseCount; ++i) {
-        if (SceneObject* pose = poses[size_t(i)].Get()) pose->SetActive(i == int(stateType));
-        else LogTool::LogError("ModelCtrl on '{}': pose '{}' is missing", Owner().Path(),
-                               EnumInfo::Name(ModelStateType(i)));
+        SceneObject* pose = poses[size_t(i)].Get();
+        if (!pose) {
+            Log::Error("ModelCtrl on '{}': pose '{}' is missing", Owner().Path(),
+                       EnumInfo::Name(ModelStateType(i)));
+            continue;
+        }
+        pose->SetActive(i == int(stateType));
     }
 }
 

@@ -1,9 +1,9 @@
 #include "Game/Character/SkinModels.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
-#include "Framework/Util/LogTool.h"
 
 namespace lg {
 
@@ -19,7 +19,7 @@ SceneObject* SkinModels::LoadModelSkin(int skinId) {
     std::string error;
     auto skin = path.empty() ? nullptr : Resources::Load<Template>(path, &error);
     if (!skin) {
-        LogTool::LogError("No skin model for skin {} ('{}'): {}", skinId, path, error);
+        Log::Error("No skin model for skin {} ('{}'): {}", skinId, path, error);
         return nullptr;
     }
     return skin->Instantiate(nullptr);

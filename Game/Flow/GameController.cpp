@@ -8,6 +8,7 @@
 #include "Engine/Template/Register.h"
 #include "Framework/Audio/AudioManager.h"
 #include "Framework/Config/ConfigManager.h"
+#include "Framework/Config/LevelCfg.h"
 #include "Framework/Localization/LanguageTool.h"
 #include "Framework/Pool/ObjectPool.h"
 #include "Framework/Timer/Timer.h"
@@ -16,6 +17,7 @@
 #include "Framework/Util/CommonConst.h"
 #include "Framework/Util/Utilities.h"
 #include "Game/Data/UserInfo.h"
+#include "Game/Data/UserSettingStore.h"
 #include "Game/Flow/GameState.h"
 #include "Game/Flow/LauncherGame.h"
 #include "Game/Flow/LauncherMain.h"
@@ -24,10 +26,14 @@
 #include "Game/Flow/StartState.h"
 #include "Game/Skins/SkinTable.h"
 #include "SDK/SDKUtilityTool.h"
+#include "SDK/SettingUtilty.h"
 
 namespace lg {
 
 void GameController::OnCreate() {
+    // The SDK keeps its switches where the game says: in the player record.
+    static UserSettingStore settingStore;
+    SettingUtilty::SetStore(&settingStore);
     if (configPath.empty()) configPath = ConfigSettings::kConfigDataPath;
     if (World* world = World::Current()) world->SetTargetFrameRate(kTargetFrameRate);
     SdkInit();
@@ -65,6 +71,13 @@ void GameController::Init() {
 
     if (ConfigLoadResult loaded = ConfigManager::LoadConfig(configPath); !loaded) {
         // The load has written its one error line; without the tables there is no game.
+        mStartupFailed = true;
+        if (world) world->RequestQuit();
+        return;
+    }
+    if (LevelCfgMgr::Instance().Dict().empty()) {
+        // Tables that read but hold no level (a file of zeros) are no game either.
+        Log::Error("Config table file '{}' holds no levels; the game cannot start", configPath);
         mStartupFailed = true;
         if (world) world->RequestQuit();
         return;

@@ -1,7 +1,7 @@
 #include "Game/Hint/HintLinks.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Render/LineRenderer.h"
-#include "Framework/Util/LogTool.h"
 #include "Game/Drawing/Line.h"
 #include "Game/Drawing/LinesDrawer.h"
 #include "Game/Level/BasicLevelLogic.h"
@@ -31,7 +31,7 @@ std::vector<Vec2> HintLinks::FinishedLinePoints(const EventArg& endDrawPayload) 
 bool HintLinks::JumpToLevel(int level) {
     BasicLevelLogic* runner = BasicLevelLogic::Instance();
     if (!runner) {
-        LogTool::LogError("Hint recorder: no level runner to jump to level {}", level);
+        Log::Error("Hint recorder: no level runner to jump to level {}", level);
         return false;
     }
     runner->Skip2Lv(level);

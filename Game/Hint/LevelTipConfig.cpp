@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
+#include <optional>
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/Json/JsonRead.h"
 #include "Engine/Storage/AtomicFile.h"
-#include "Engine/Template/Resources.h"
-#include "Framework/Util/LogTool.h"
 
 namespace lg {
 namespace {
@@ -18,9 +19,9 @@ bool ReadPoint(const Json& j, Vec3& out) {
     if (!j.is_array() || (j.size() != 2 && j.size() != 3)) return false;
     float v[3] = {0, 0, 0};
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        v[i] = j[i].get<float>();
-        if (!std::isfinite(v[i])) return false;
+        std::optional<float> coordinate = JsonFloat(j[i]);
+        if (!coordinate) return false;
+        v[i] = *coordinate;
     }
     out = {v[0], v[1], v[2]};
     return true;
@@ -56,7 +57,7 @@ LevelTipConfig LevelTipConfig::Load(std::string_view resourcePath) {
     std::string error;
     auto asset = Resources::Load<JsonAsset>(resourcePath, &error);
     if (!asset) {
-        LogTool::LogError("Hint asset '{}' not loaded, no hints: {}", resourcePath, error);
+        Log::Error("Hint asset '{}' not loaded, no hints: {}", resourcePath, error);
         return {};
     }
     return FromJson(asset->json, resourcePath);
@@ -65,24 +66,24 @@ LevelTipConfig LevelTipConfig::Load(std::string_view resourcePath) {
 LevelTipConfig LevelTipConfig::FromJson(const Json& json, std::string_view source) {
     LevelTipConfig config;
     if (!json.is_object()) {
-        LogTool::LogError("Hint asset '{}': not a JSON object, no hints", source);
+        Log::Error("Hint asset '{}': not a JSON object, no hints", source);
         return config;
     }
     if (auto debug = json.find("isDebug"); debug != json.end()) {
         if (debug->is_boolean()) config.isDebug = debug->get<bool>();
-        else LogTool::LogError("Hint asset '{}': 'isDebug' is not true or false; off", source);
+        else Log::Error("Hint asset '{}': 'isDebug' is not true or false; off", source);
     }
     auto records = json.find("lvTipCfgs");
     if (records == json.end()) return config;
     if (!records->is_array()) {
-        LogTool::LogError("Hint asset '{}': 'lvTipCfgs' is not a list, no hints", source);
+        Log::Error("Hint asset '{}': 'lvTipCfgs' is not a list, no hints", source);
         return config;
     }
     for (size_t i = 0; i < records->size(); ++i) {
         LvTipCfg record;
         std::string why;
         if (ReadRecord((*records)[i], record, why)) config.lvTipCfgs.push_back(std::move(record));
-        else LogTool::LogError("Hint asset '{}': record {} left out: {}", source, i, why);
+        else Log::Error("Hint asset '{}': record {} left out: {}", source, i, why);
     }
     return config;
 }

@@ -1,10 +1,11 @@
 #include "Game/Hint/LevelTipManager.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/InputField.h"
 #include "Framework/Config/SheetGenCommonFunc.h"
@@ -21,7 +22,8 @@ constexpr const char* kTipForm = "UITip";
 
 void LevelTipManager::OnCreate() {
     tipLine = GetComponent<LineRenderer>();
-    if (!tipLine) LogTool::LogError("LevelTipManager on '{}': no LineRenderer to draw hints with", Owner().Path());
+    if (!tipLine)
+        Log::Error("LevelTipManager on '{}': no LineRenderer to draw hints with", Owner().Path());
     LvTipConfig = LevelTipConfig::Load(LvTipConfigPath);
     if (!debugCanvas) debugCanvas = Owner().FindChild(kDebugCanvasChild);
     if (SceneObject* panel = debugCanvas.Get()) {
@@ -30,8 +32,8 @@ void LevelTipManager::OnCreate() {
         panel->SetActive(LvTipConfig.isDebug);
     }
     if (LvTipConfig.isDebug && !levelInput)
-        LogTool::LogError("LevelTipManager: debug mode without a level input '{}' under '{}'", kLevelInputChild,
-                          kDebugCanvasChild);
+        Log::Error("LevelTipManager: debug mode without a level input '{}' under '{}'",
+                   kLevelInputChild, kDebugCanvasChild);
     CloseLvTip();
     EventUtil::AddListener(GameEventID::EndDraw, this, &LevelTipManager::OnEndDraw);
     mListening = true;
@@ -46,7 +48,7 @@ void LevelTipManager::ShowLvTip(const std::string& lvName) {
     LvTipCfg cfg;
     if (!LvTipConfig.GetLvCfg(lvName, cfg)) {
         Toast(LanguageTool::GetLanguageValue(kNoHintText));
-        LogTool::LogError("No hint for level '{}'", lvName);
+        Log::Error("No hint for level '{}'", lvName);
         return;
     }
     LineRenderer* line = tipLine.Get();
@@ -90,7 +92,7 @@ bool LevelTipManager::IsHintShown() const {
 std::vector<Vec3> LevelTipManager::GetLvTipPath(const std::string& lvName) {
     LvTipCfg cfg;
     if (LvTipConfig.GetLvCfg(lvName, cfg)) return cfg.linePoints;
-    LogTool::LogError("No hint path for level '{}'", lvName);
+    Log::Error("No hint path for level '{}'", lvName);
     return {};
 }
 

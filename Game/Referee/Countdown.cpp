@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Text.h"
@@ -24,7 +25,7 @@ void Countdown::ShowLabel(bool shown) {
 
 void Countdown::SetTimer(float value, float val) {
     if (!std::isfinite(value) || !std::isfinite(val)) {
-        LogTool::LogError("Countdown: refused the times {} to {}", value, val);
+        Log::Error("Countdown: refused the times {} to {}", value, val);
         return;
     }
     timeLeft = value;

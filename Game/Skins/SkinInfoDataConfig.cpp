@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Template/Resources.h"
 
 namespace lg {
 

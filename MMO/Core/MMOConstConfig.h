@@ -3,7 +3,9 @@
 // its switches, the web service's address, the upload interval, the support
 // address and the names of the remote-config keys it reads. Each key name is
 // the exact value name of a remote-config key of the SDK layer, since the
-// game's agent parses it into that key.
+// game's agent parses it into that key. The web protocol's settings (the
+// address format, method, header, API names and the cipher keys) are shared
+// with the reward web service and must match it.
 
 #include <string>
 
@@ -33,6 +35,31 @@ public:
     std::string InviteCountParam = "InviteCount";
     std::string InviteLevelParam = "InviteLevel";
     std::string BubbleDeltaParam = "BubbleDelta";
+
+    // ---- The web protocol, shared with the service
+    /// A request's address: {0} the service address, {1} the API name.
+    std::string RequestUrlFormat = "{0}{1}";
+    /// The HTTP method of every request.
+    std::string RequestMethod = "POST";
+    /// The one header every request carries.
+    std::string RequestHeaderName = "Content-Type";
+    std::string RequestHeaderValue = "application/json";
+    /// The name of each API.
+    std::string APILogin = "login";
+    std::string APISetLevel = "set_level";
+    std::string APISetUserData = "set_user_data";
+    std::string APISetInvite = "set_invite";
+    std::string APIInviteProgress = "invite_progress";
+    std::string APIQueryRank = "query_rank";
+    std::string APIDeleteUser = "delete_user";
+    std::string APISetRobloxID = "set_roblox_id";
+    /// The web cipher's key (16 lowercase letters) and vector (16 digits),
+    /// and the cloud save's key (8 lowercase letters, also its vector). Only
+    /// the settings file holds their values: without it nothing is
+    /// enciphered, so nothing is sent. Never logged or shown.
+    std::string AesKey;
+    std::string AesIV;
+    std::string DesKey;
 };
 
 }  // namespace lg

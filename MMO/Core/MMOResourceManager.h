@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "MMO/Core/MMOMonoSingleton.h"
 
 namespace lg {

@@ -21,7 +21,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/JsonStoreFile.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "MMO/Core/MMOTexts.h"
 #include "MMO/Data/MMODataRow.h"
 

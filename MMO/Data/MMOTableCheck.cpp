@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "MMO/Core/MMOUtils.h"
 #include "MMO/Data/MMOTableLevelDiamond.h"
 #include "MMO/Data/MMOTableSkin.h"

@@ -17,7 +17,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/GameLoop.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Engine/Platform/Platform.h"
 #include "Framework/Core/EventUtil.h"
 #include "Game/Flow/SceneState.h"
@@ -28,6 +28,12 @@ class LinesDrawer;
 }  // namespace lg
 
 namespace lg::bench {
+
+/// A paced game gives the effects' decoding its idle time from the first
+/// frames on; frames run back to back leave it none. Waits (up to 2 s) for
+/// it to finish, so no timed frame decodes a sound that a player's game had
+/// decoded long before.
+void WaitForSoundsDecodedAhead();
 
 /// A window platform (null, after a line on stderr, when none opens) or a headless one.
 std::unique_ptr<Platform> MakePlatform(bool window);

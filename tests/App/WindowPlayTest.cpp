@@ -17,7 +17,7 @@
 #include "ClipMatch.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioDevice.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "support/FreshDataDir.h"
 
 namespace lg::test {

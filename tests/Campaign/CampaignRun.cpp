@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Layers.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Viewport.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Config/LevelCfg.h"
 #include "Game/Data/UserData.h"

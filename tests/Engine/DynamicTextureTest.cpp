@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Render/DynamicTexture.h"
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/RenderBackend/DynamicTexture.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "support/RenderFixture.h"
 #include "support/WorldFixture.h"
 

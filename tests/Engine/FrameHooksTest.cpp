@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "Engine/Template/TypeRegistry.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ScrollSnap.h"

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/StrokeMesh.h"
 #include "Engine/Render/Triangulate.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "support/RenderFixture.h"
 
 namespace lg::test {

@@ -9,11 +9,11 @@
 
 #include <box2d/box2d.h>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Physics/EdgeCollider2D.h"
-#include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/Physics2D.h"
+#include "Engine/Physics/PhysicsBody.h"
 #include "Engine/PhysicsKit.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 
 namespace lg::test {

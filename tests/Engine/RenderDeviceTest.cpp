@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "Engine/Render/RenderDevice.h"
-#include "Engine/Render/SdlTextureCache.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/RenderBackend/RenderDevice.h"
+#include "Engine/RenderBackend/SdlTextureCache.h"
 #include "support/RenderFixture.h"
-#include "Engine/Template/Resources.h"
 #include "support/WorldFixture.h"
 
 namespace lg::test {

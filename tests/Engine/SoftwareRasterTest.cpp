@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Engine/Render/SoftwareRaster.h"
+#include "Engine/RenderBackend/SoftwareRaster.h"
 
 namespace lg::test {
 namespace {

@@ -143,8 +143,18 @@ TEST_F(StorageTest, PreferencesKeepTypedValues) {
     prefs.SetInt("hint_Level_003", 1);
     prefs.SetFloat("volume", 0.35f);
     prefs.SetText("name", "\xE5\x8B\x87");
+    prefs.SetInt64("played_ms", int64_t(1) << 40);
+    prefs.SetInt64("lowest", INT64_MIN);
+    prefs.SetFlag("reviewed", true);
     Reopen();
     Preferences& again = Preferences::Default();
+    EXPECT_EQ(again.GetInt64("played_ms"), int64_t(1) << 40) << "past the 32-bit range";
+    EXPECT_EQ(again.GetInt64("lowest"), INT64_MIN);
+    EXPECT_TRUE(again.GetFlag("reviewed"));
+    EXPECT_EQ(again.GetInt("played_ms", -1), -1) << "a 64-bit value is no 32-bit one";
+    EXPECT_EQ(again.GetInt64("hint_Level_003", -1), -1) << "nor the other way round";
+    EXPECT_TRUE(again.GetFlag("missing", true));
+    EXPECT_FALSE(again.GetFlag("volume")) << "another type answers the fallback";
     EXPECT_EQ(again.GetInt("hint_Level_003"), 1);
     EXPECT_EQ(again.GetFloat("volume"), 0.35f);
     EXPECT_EQ(again.GetText("name"), "\xE5\x8B\x87");
@@ -169,14 +179,38 @@ TEST_F(StorageTest, PreferencesRefuseWhatWouldNotComeBack) {
 }
 
 TEST_F(StorageTest, ADamagedPreferencesFileIsKeptAside) {
-    WriteAll(Dir() / Preferences::kFileName,
-             R"({"format": "lineguard-preferences", "version": 1, "values": {"a": {"int": "seven"}}})");
+    WriteAll(Dir() / Preferences::kFileName, R"({"format": "lineguard-preferences", "version": 1, "values": {"a": )");
     LogCapture log;
     EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("entry 'a'", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("not valid JSON", LogLevel::Error));
     EXPECT_EQ(Files().size(), 1u);
     EXPECT_EQ(Files()[0].rfind("preferences.json.damaged-", 0), 0u);
+}
+
+TEST_F(StorageTest, ABadPreferenceCostsOnlyItselfAndTheFileAsItWasIsKept) {
+    const std::string text = R"({"format": "lineguard-preferences", "version": 1, "values": {)"
+                             R"("a": {"int": "seven"}, "b": {"float": 1e300}, "c": {"int": 4}, "d": {"text": "x"},)"
+                             R"("e": {"flag": 1}, "f": {"int64": 1.5}, "g": {"int64": 18446744073709551615}}})";
+    WriteAll(Dir() / Preferences::kFileName, text);
+    LogCapture log;
+    EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
+    EXPECT_EQ(Preferences::Default().GetFloat("b", 0.5f), 0.5f) << "beyond the float range";
+    EXPECT_EQ(Preferences::Default().GetInt("c"), 4);
+    EXPECT_EQ(Preferences::Default().GetText("d"), "x");
+    EXPECT_TRUE(log.Contains("entry 'a'", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("entry 'b'", LogLevel::Warning));
+    for (const char* key : {"e", "f", "g"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(log.Contains(std::string("entry '") + key + "'", LogLevel::Warning));
+    }
+    EXPECT_FALSE(Preferences::Default().GetFlag("e", false));
+    EXPECT_EQ(Preferences::Default().GetInt64("f", 9), 9);
+    EXPECT_EQ(Preferences::Default().GetInt64("g", 9), 9) << "beyond the 64-bit range";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "one line for the kept copy";
+    ASSERT_EQ(Files().size(), 2u);
+    const std::string copy = Files()[0] == Preferences::kFileName ? Files()[1] : Files()[0];
+    EXPECT_EQ(ReadAll(Dir() / copy), text) << "the copy is the file as it was";
 }
 
 }  // namespace

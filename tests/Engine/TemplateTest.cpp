@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/TemplateTestTypes.h"
 #include "support/WorldFixture.h"

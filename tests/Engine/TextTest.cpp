@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Render/RenderDevice.h"
-#include "Engine/Render/TextStyle.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "Engine/Text/FontLibrary.h"
 #include "Engine/Text/TextLanguage.h"
 #include "Engine/Text/TextLayout.h"
+#include "Engine/Text/TextStyle.h"
 #include "Engine/Text/Utf8.h"
 #include "support/RenderFixture.h"
 

@@ -7,13 +7,13 @@
 
 #include <functional>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Render/Viewport.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"

@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Storage/Preferences.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Audio/AudioManager.h"
 #include "Framework/Audio/SoundName.h"

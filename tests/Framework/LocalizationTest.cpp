@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/TextMesh.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Text/TextLanguage.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"

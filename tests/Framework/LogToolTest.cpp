@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Framework/Util/LogTool.h"
 #include "support/WorldFixture.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Pool/ObjectPool.h"
 #include "support/WorldFixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "Game/Drawing/Line.h"
 #include "Game/Drawing/LinesDrawer.h"
 #include "support/EventTally.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/Core/Layers.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/ScriptedInput.h"
@@ -20,7 +21,6 @@
 #include "Engine/Physics/EdgeCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Render/LineRenderer.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/UI/UIDriver.h"
 #include "Game/Drawing/DrawingPad.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/UI/Text.h"
 #include "Game/Drawing/Line.h"

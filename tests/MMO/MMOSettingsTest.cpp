@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Core/MMOMonoSingleton.h"
 #include "MMO/Core/MMONormalSingleton.h"
@@ -39,7 +41,7 @@ TEST_F(MMOSettingsTest, ShippedFileSpellsOutEveryDefault) {
     const MMOConstConfig defaults;
     const MMOConstConfig& loaded = MMOConstConfig::Instance();
     const nlohmann::json& j = file->json;
-    EXPECT_EQ(j.size(), 14u) << "every field and the comment";
+    EXPECT_EQ(j.size(), 29u) << "every field and the comment";
     EXPECT_EQ(j.at("IsEnabled"), defaults.IsEnabled);
     EXPECT_EQ(j.at("KeepLoading"), defaults.KeepLoading);
     EXPECT_EQ(j.at("ServerUrl"), defaults.ServerUrl);
@@ -55,6 +57,20 @@ TEST_F(MMOSettingsTest, ShippedFileSpellsOutEveryDefault) {
     for (const auto& [field, key] : names) EXPECT_EQ(j.at(field), key) << field;
     EXPECT_EQ(loaded.InviteCountParam, "InviteCount");
     EXPECT_EQ(loaded.BubbleDeltaParam, "BubbleDelta");
+    for (const char* field : {"RequestUrlFormat", "RequestMethod", "RequestHeaderName", "RequestHeaderValue", "APILogin",
+                              "APISetLevel", "APISetUserData", "APISetInvite", "APIInviteProgress", "APIQueryRank",
+                              "APIDeleteUser", "APISetRobloxID"})
+        EXPECT_TRUE(j.at(field).is_string() && !j.at(field).get<std::string>().empty()) << field;
+    EXPECT_EQ(j.at("RequestUrlFormat"), defaults.RequestUrlFormat);
+    EXPECT_EQ(j.at("APISetRobloxID"), defaults.APISetRobloxID);
+    // The keys live only in the file, in the forms the ciphers take.
+    EXPECT_TRUE(defaults.AesKey.empty() && defaults.AesIV.empty() && defaults.DesKey.empty());
+    auto all = [](const std::string& s, size_t n, char lo, char hi) {
+        return s.size() == n && std::all_of(s.begin(), s.end(), [&](char c) { return c >= lo && c <= hi; });
+    };
+    EXPECT_TRUE(all(loaded.AesKey, 16, 'a', 'z'));
+    EXPECT_TRUE(all(loaded.AesIV, 16, '0', '9'));
+    EXPECT_TRUE(all(loaded.DesKey, 8, 'a', 'z'));
 }
 
 TEST_F(MMOSettingsTest, MissingOrBadFileKeepsTheDefaultsWithOneLine) {

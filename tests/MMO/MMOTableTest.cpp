@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "MMO/Data/MMOTableCheck.h"
 #include "MMO/Data/MMOTableLevelDiamond.h"
 #include "MMO/Data/MMOTableSkin.h"

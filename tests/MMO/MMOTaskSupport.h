@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Engine/Platform/BuildInfo.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "MMO/Core/MMOClock.h"
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Core/MMORandom.h"

@@ -13,7 +13,7 @@
 
 #include "Engine/Core/World.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
-#include "Engine/Platform/GameLoop.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/RenderSystem.h"
 #include "SDK/Bridge/ORVNativeInterface.h"

@@ -9,7 +9,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "Engine/NativeSdk/SimulatedAdViews.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIDriver.h"
 #include "SDK/Bridge/AndroidListenerCallbacks.h"

@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Game/Autoplay/StrokePath.h"
 #include "support/GameFixture.h"
 #include "support/TempDataDir.h"

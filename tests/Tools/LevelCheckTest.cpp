@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Framework/Config/LanguageCfg.h"
 #include "Framework/Config/LevelCfg.h"
 #include "Game/Data/UserInfoSettings.h"

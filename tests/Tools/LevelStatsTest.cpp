@@ -11,7 +11,7 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "support/GameFixture.h"
 #include "support/TempDataDir.h"
 #include "tools/levelcheck/HintRules.h"

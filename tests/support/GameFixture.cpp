@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/MainThread.h"
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Render/Viewport.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "Engine/UI/Text.h"
 #include "Framework/Core/EventUtil.h"
 #include "Framework/Localization/LanguageTool.h"
@@ -49,6 +49,17 @@ std::string GameFixtureRoot() { return std::string(LG_TEST_FIXTURES_DIR) + "/Gam
 
 void GameTest::SetUp() {
     TempDataDirTest::SetUp();
+    NewWorld();
+    if (StartsGame()) {
+        ASSERT_TRUE(StartGame());
+    }
+}
+
+void GameTest::NewWorld() {
+    mUI.reset();
+    if (mWorld && mDevice) mWorld->System<RenderSystem>().SetDevice(nullptr);
+    mWorld.reset();
+    mDevice.reset();
     ResetGameStatics();
     std::vector<std::filesystem::path> roots;
     for (const std::string& r : ExtraRoots()) roots.emplace_back(r);
@@ -57,16 +68,20 @@ void GameTest::SetUp() {
     roots.emplace_back(std::string(LG_GENERATED_DIR) + "/Resources");
     Resources::SetRoots(roots);
     Layers::ResetDefaults();
-    UserData::Load();  // a first run in the fresh folder
+    UserData::Load();  // what the folder holds: in SetUp a first run
     mWorld = std::make_unique<World>();
     mWorld->System<Screen>().SetWindowSize({720, 1280});
     for (GameEventID id : kAllEvents)
         EventUtil::AddListener(id, EventHandlerFn::Function(&mEvents, [this, id](const EventArg&) {
                                    mEvents.push_back(id);
                                }));
-    if (StartsGame()) {
-        ASSERT_TRUE(StartGame());
-    }
+}
+
+bool GameTest::Relaunch() {
+    Reopen();
+    Resources::ClearCache();
+    NewWorld();
+    return StartGame();
 }
 
 void GameTest::TearDown() {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/RenderSystem.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "support/WorldFixture.h"
 
 namespace lg::test {

@@ -1,10 +1,10 @@
 #include "support/StrokeScript.h"
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Game/Drawing/LinesDrawer.h"
 #include "Game/Drawing/StrokeReplay.h"

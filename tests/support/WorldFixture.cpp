@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/MainThread.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 
 namespace lg::test {
 

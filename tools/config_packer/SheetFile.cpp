@@ -4,8 +4,8 @@
 
 #include <sstream>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Text/Utf8.h"
-#include "Engine/Template/Resources.h"
 
 namespace lg::tools {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/World.h"
-#include "Engine/Platform/GameLoop.h"
+#include "Engine/Loop/GameLoop.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Render/Viewport.h"
 #include "Framework/UI/UIManager.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Engine/Core/Layers.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 
 namespace lg::hintfinder {
 

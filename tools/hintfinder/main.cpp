@@ -13,7 +13,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/ScratchDataDir.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Game/Autoplay/StrokePath.h"
 #include "Game/Hint/LevelTipConfig.h"
 #include "tools/hintfinder/HintAssetWrite.h"

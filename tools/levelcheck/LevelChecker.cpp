@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Config/LanguageCfg.h"
 #include "Framework/Config/LevelCfg.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Template/Template.h"
-#include "Engine/Template/TypeRegistry.h"
 #include "Game/Props/Waking/ActionTrigger.h"
 
 namespace lg::levelcheck {

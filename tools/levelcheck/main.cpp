@@ -10,7 +10,7 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Framework/Config/ConfigManager.h"
 #include "tools/levelcheck/LevelChecker.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 
 namespace lg {
 class World;

@@ -13,9 +13,9 @@
 #include <cstdlib>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/ScratchDataDir.h"
-#include "Engine/Template/Resources.h"
 #include "tools/levelsheet/LevelSheet.h"
 
 int main(int argc, char** argv) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "tools/levelstats/StatsReport.h"
 
 namespace lg::levelstats {

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Framework/Config/ConfigManager.h"
 #include "tools/mmocheck/MMOCheck.h"
 

@@ -13,13 +13,13 @@
 
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
-#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Platform/Platform.h"
-#include "Engine/Render/RenderDevice.h"
+#include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Viewport.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "Framework/Localization/SystemLanguage.h"
 #include "Framework/UI/UIManager.h"
 #include "Framework/Util/CommonConst.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Engine/Core/Handle.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Template/TemplateRef.h"
-#include "Engine/Template/TypeRegistry.h"
 #include "Framework/Core/MonoSingleton.h"
 #include "Game/UI/HUD/HUDBase.h"
 #include "Game/UI/HUD/HUDlConfig.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Storage/AtomicFile.h"
-#include "Engine/Template/Resources.h"
 #include "Game/Hint/HintPath.h"
 #include "Game/Hint/LevelTipConfig.h"
 #include "support/WorldFixture.h"

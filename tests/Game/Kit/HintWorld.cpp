@@ -1,6 +1,6 @@
 #include "Game/Kit/HintWorld.h"
 
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/UI/Text.h"
 #include "Framework/Config/ConfigManager.h"
 #include "Framework/UI/UIManager.h"

@@ -4,10 +4,10 @@
 
 #include <atomic>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/SavePackage.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Core/EventUtil.h"
 #include "Game/Data/UserData.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/RectTransform.h"

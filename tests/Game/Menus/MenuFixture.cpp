@@ -1,8 +1,8 @@
 #include "MenuFixture.h"
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Viewport.h"
-#include "Engine/Template/Resources.h"
 #include "Framework/Core/EventUtil.h"
 #include "Framework/Localization/LanguageTool.h"
 #include "Framework/Localization/SystemLanguage.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Template/Resources.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"

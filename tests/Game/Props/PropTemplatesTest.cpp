@@ -10,8 +10,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Render/DrawList.h"
 #include "Engine/Render/WorldRenderer.h"
+#include "Engine/RenderBackend/DrawList.h"
 #include "Game/Props/Common/TiledSprite.h"
 #include "Game/Props/PropsKit.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Core/EventUtil.h"
 #include "support/TempDataDir.h"

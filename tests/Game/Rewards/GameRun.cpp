@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/MainThread.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Render/Viewport.h"
-#include "Engine/Template/Resources.h"
 #include "Framework/Core/EventUtil.h"
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/RenderSystem.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 #include "Framework/Localization/SystemLanguage.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/Level/BasicLevelLogic.h"

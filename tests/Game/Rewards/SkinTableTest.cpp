@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Template/Resources.h"
-#include "Game/Skins/SkinInfoDataConfig.h"
 #include "Game/Character/ModelCtrl.h"
+#include "Game/Skins/SkinInfoDataConfig.h"
 #include "support/WorldFixture.h"
 
 namespace lg::test {

@@ -11,8 +11,8 @@
 #include "Engine/UI/Button.h"
 #include "Game/UI/Widgets/ButtonClickAnim.h"
 #include "Game/UI/Widgets/TweenLoopAnim.h"
+#include "WidgetTemplates.h"
 #include "support/WorldFixture.h"
-#include "tests/Game/UI/WidgetTemplates.h"
 
 namespace lg::test {
 namespace {

@@ -7,9 +7,9 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/UI/Widgets/ShrinkText.h"
+#include "WidgetTemplates.h"
 #include "support/RenderFixture.h"
 #include "support/WorldFixture.h"
-#include "tests/Game/UI/WidgetTemplates.h"
 
 namespace lg::test {
 namespace {

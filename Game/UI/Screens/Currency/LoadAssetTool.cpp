@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Game/Character/SkinModels.h"
 #include "Game/Hint/HintLinks.h"

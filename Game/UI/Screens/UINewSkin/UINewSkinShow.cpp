@@ -1,10 +1,10 @@
 #include "Game/UI/Screens/UINewSkin/UINewSkinShow.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"

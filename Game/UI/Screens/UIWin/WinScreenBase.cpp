@@ -134,7 +134,7 @@ void WinScreenBase::PlayAdClaim() {
             return;
         }
         win->ClaimFromAd();
-        UserInfo::SetKey(UserInfo::Key() + win->ExtraReward());
+        UserInfo::AddKey(win->ExtraReward());
     });
 }
 

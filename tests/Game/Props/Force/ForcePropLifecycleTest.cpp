@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Template/TypeRegistry.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Tween/Tweens.h"
 #include "Framework/Core/EventUtil.h"
 #include "Game/Props/Force/Bullet.h"

@@ -1,7 +1,7 @@
 #include "Game/Props/Force/ForceTestKit.h"
 
+#include "Engine/Core/Resources.h"
 #include "Engine/Template/Register.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Core/EventUtil.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Template/Resources.h"
 #include "Engine/Template/Template.h"
 #include "Game/Drawing/LinesDrawer.h"
 #include "Game/Props/Common/Bomb.h"

@@ -1,0 +1,68 @@
+#include "Engine/Loop/GameLoop.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Platform/StopSignal.h"
+#include "Engine/Render/RenderSystem.h"
+#include "Engine/Render/Viewport.h"
+
+namespace lg {
+
+GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(platform) {
+    mWorld.System<InputSystem>().SetSource(mPlatform.MakeInputSource());
+    mWorld.System<Screen>().SetWindowSize(mPlatform.Size());
+    RenderSystem& render = mWorld.System<RenderSystem>();
+    render.SetDeviceSource([&platform] { return platform.Device(); });
+    // A window shows every frame; headless draws only for screenshots.
+    render.SetDrawEveryFrame(!mPlatform.IsHeadless());
+}
+
+bool GameLoop::Step(float dt) {
+    if (StopSignal::Received() || !mPlatform.PumpEvents()) return false;
+    mWorld.System<Screen>().SetWindowSize(mPlatform.Size());
+    RenderSystem& render = mWorld.System<RenderSystem>();
+    if (mPlatform.TakeOutputLost()) render.Invalidate();
+    mWorld.Frame(dt);
+    // A still frame is neither drawn nor presented: the window shows it already.
+    if (!render.DrawsEveryFrame())
+        mPlatform.Present();
+    else if (render.DrewThisFrame())
+        render.DrawnArea() ? mPlatform.PresentArea(*render.DrawnArea()) : mPlatform.Present();
+    return !mWorld.QuitRequested();
+}
+
+uint64_t GameLoop::RunFrames(uint64_t frames) {
+    uint64_t done = 0;
+    while (done < frames) {
+        ++done;
+        if (!Step(kHeadlessDelta)) break;
+    }
+    return done;
+}
+
+void GameLoop::RunRealTime(const std::function<bool(uint64_t)>& afterFrame) {
+    for (uint64_t frame = 1; StepRealTime(); ++frame)
+        if (afterFrame && !afterFrame(frame)) return;
+}
+
+bool GameLoop::StepRealTime() {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t now = SDL_GetPerformanceCounter();
+    // Clamp long stalls (a dragged window, a breakpoint) to a few frames.
+    // The first frame starts the clock.
+    const uint64_t last = mLastCounter ? mLastCounter : now;
+    const float dt = std::min(float(double(now - last) / double(frequency)), kMaxRealDelta);
+    mLastCounter = now;
+    if (!Step(dt)) return false;
+    if (!mPaced) return true;
+    const int fps = mWorld.TargetFrameRate() > 0 ? mWorld.TargetFrameRate() : 60;
+    const double frameTime = double(SDL_GetPerformanceCounter() - now) / double(frequency);
+    const double budget = 1.0 / fps;
+    if (frameTime < budget) SDL_Delay(uint32_t((budget - frameTime) * 1000.0));
+    return true;
+}
+
+}  // namespace lg

@@ -1,0 +1,22 @@
+#pragma once
+// Opens a web page in the user's browser. Only http and https addresses
+// open; anything else (a file, a script scheme, an option-like text) is
+// refused with one warning. The browser is started through `xdg-open` with
+// the address as its one argument, never through a shell, so no character
+// of the address can become a command. Headless (no window) nothing is
+// started: one line is logged and the answer is true. A test opener, when
+// set, takes every accepted address instead.
+
+#include <functional>
+#include <string_view>
+
+namespace lg {
+
+/// True when the address is accepted and the browser (or the test opener) took it.
+bool OpenUrl(std::string_view url);
+/// Takes the accepted addresses instead of the browser; an empty function restores it.
+void SetUrlOpenerForTests(std::function<bool(std::string_view)> opener);
+/// Whether `url` is an http or https address with a host and no blanks or control characters.
+bool IsWebUrl(std::string_view url);
+
+}  // namespace lg

@@ -1,0 +1,54 @@
+#pragma once
+// What executes draw lists: the window's renderer, or a software surface
+// when headless. Game code sees only this interface; the SDL forms live in
+// SdlRenderDevice.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/RenderBackend/DrawList.h"
+#include "Engine/RenderBackend/WindowSize.h"
+
+namespace lg {
+
+/// Pixels read back from a device: RGBA, 8 bits each, rows top to bottom.
+/// (Not the UI toolkit's Image: one name for two types would break the
+/// one-definition rule.)
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    /// The pixel at (x, y); transparent black outside the image.
+    Color At(int x, int y) const;
+    /// Writes a PNG file; false with a message in `error` on failure.
+    bool SavePng(const std::string& path, std::string& error) const;
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+    /// Size of the output in pixels.
+    virtual WindowSize OutputSize() const = 0;
+    /// Starts a frame: the whole output in one colour, no clip.
+    virtual void Clear(Color color) = 0;
+    /// Whether the output keeps what was drawn from one frame to the next,
+    /// so that a frame may redraw only part of it (ClearArea).
+    virtual bool KeepsFrame() const { return false; }
+    /// Starts a frame that redraws only `area` (pixels): it is filled with
+    /// `color` and nothing is drawn outside it. Without KeepsFrame, Clear.
+    virtual void ClearArea(Color color, const Rect& /*area*/) { Clear(color); }
+    /// Draws the commands in order; clips left open at the end are closed.
+    virtual void Execute(const DrawList& list) = 0;
+    /// What has been drawn since the last Clear.
+    virtual PixelImage ReadPixels() = 0;
+};
+
+/// A device drawing into a software surface of `size`, needing no display.
+std::unique_ptr<RenderDevice> CreateSoftwareRenderDevice(WindowSize size);
+
+}  // namespace lg

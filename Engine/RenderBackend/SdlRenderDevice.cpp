@@ -1,0 +1,465 @@
+#include "Engine/RenderBackend/SdlRenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Engine/Core/Log.h"
+#include "Engine/RenderBackend/AxisQuad.h"
+#include "Engine/Text/TextLayout.h"
+#include "Engine/Text/TextRasterizer.h"
+
+namespace lg {
+namespace {
+
+Uint8 Channel(float v) { return Uint8(std::lround(math::Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+/// A coordinate a rounding error away from a whole pixel, on it. SDL draws an
+/// axis-aligned textured quad as a copy to a whole-pixel rectangle, truncating
+/// its corners, so 279.99998 would leave the column under a shared tile edge empty.
+float SnapToPixel(float v) {
+    const float whole = std::round(v);
+    return std::fabs(v - whole) < 1e-3f ? whole : v;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Tint(SDL_Texture* t, Color c) {
+    SDL_Color s = ToSdl(c);
+    SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(t, s.a);
+}
+
+/// Tints a sprite and chooses its blending: an opaque sprite drawn without
+/// transparency is copied, which a software renderer does many times faster.
+void TintSprite(const SdlTextureCache::Texture& t, Color c) {
+    Tint(t.texture, c);
+    const bool copy = t.opaque && ToSdl(c).a == 255;
+    SDL_SetTextureBlendMode(t.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+/// A clip's pixel edges: a pixel is inside when its centre is.
+SDL_Rect PixelClip(const Rect& r) {
+    const int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    const int x1 = int(std::lround(r.x + r.width)), y1 = int(std::lround(r.y + r.height));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// A texture's kept pixels, for the software raster.
+raster::Texture RasterPixels(const SdlTextureCache::Texture& t) {
+    return {static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->w, t.pixels->h, t.pixels->pitch / 4};
+}
+
+bool InUnitRange(const Rect& uv) {
+    const float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
+    const float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
+    return u0 >= 0 && v0 >= 0 && u1 <= 1 && v1 <= 1;
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : mRenderer(renderer),
+      mTextures(std::make_unique<SdlTextureCache>(renderer)),
+      mTexts(std::make_unique<SdlTextCache>(renderer)) {
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    mSoftware = SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(SDL_Surface* surface) {
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::Error("No software renderer: {}", SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto device = std::make_unique<SdlRenderDevice>(renderer);
+    device->mOwnedSurface = surface;
+    device->mOwnsRenderer = true;
+    device->mRasterInto = surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
+    device->mTextures->SetOwnBlitter(device->mRasterInto);
+    return device;
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    // Textures belong to the renderer: the caches go first.
+    mTextures.reset();
+    mTexts.reset();
+    if (mFillStrip) SDL_DestroyTexture(mFillStrip);
+    if (mOwnsRenderer) SDL_DestroyRenderer(mRenderer);
+    if (mOwnedSurface) SDL_FreeSurface(mOwnedSurface);
+}
+
+WindowSize SdlRenderDevice::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(mRenderer, &w, &h);
+    return {w, h};
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    mTexts->NextFrame();
+    mTextures->NextFrame();
+    mClips.clear();
+    mClearArea = false;
+    ApplyClip();
+    // Held back until something is drawn: a list that starts by covering the
+    // whole output with something opaque makes it needless.
+    mClearColor = ToSdl(color);
+    mClearPending = true;
+}
+
+void SdlRenderDevice::ClearArea(Color color, const Rect& area) {
+    if (!mSoftware) return Clear(color);
+    Clear(color);
+    // The frame's own clip, under every clip its lists open.
+    mClips.push_back(area);
+    ApplyClip();
+    mClearArea = true;
+}
+
+void SdlRenderDevice::FlushClear() {
+    if (!mClearPending) return;
+    mClearPending = false;
+    SDL_SetRenderDrawColor(mRenderer, mClearColor.r, mClearColor.g, mClearColor.b, mClearColor.a);
+    if (std::exchange(mClearArea, false)) {
+        const SDL_Rect area = PixelClip(mClips.front());
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(mRenderer, &area);
+        return;
+    }
+    SDL_RenderClear(mRenderer);  // the whole output, whatever the clip
+}
+
+bool SdlRenderDevice::CoversOutput(const DrawCommand& c, WindowSize out) {
+    if (c.kind != DrawCommand::Kind::Triangles || !AxisQuadsOf(c.vertices, c.indices, mQuads)) return false;
+    const SdlTextureCache::Texture* t = nullptr;
+    for (const AxisQuad& q : mQuads) {
+        const bool whole = SnapToPixel(q.rect.x) <= 0 && SnapToPixel(q.rect.y) <= 0 &&
+                           SnapToPixel(q.rect.x + q.rect.width) >= float(out.width) &&
+                           SnapToPixel(q.rect.y + q.rect.height) >= float(out.height);
+        if (!whole || ToSdl(q.color).a != 255) continue;
+        if (c.sprite.empty()) return true;
+        // The same texture DrawTriangles will ask for.
+        if (!t) t = mTextures->Get(c.sprite, TexturePixels(mQuads), false);
+        if (t && t->opaque && InUnitRange(q.uv)) return true;
+    }
+    return false;
+}
+
+size_t SdlRenderDevice::FirstVisible(const DrawList& list) {
+    const WindowSize out = OutputSize();
+    auto narrows = [&](const Rect& r) {
+        const SDL_Rect p = PixelClip(r);
+        return p.x > 0 || p.y > 0 || p.x + p.w < out.width || p.y + p.h < out.height;
+    };
+    // Only a cover that no clip narrows hides what is under it.
+    for (const Rect& clip : mClips)
+        if (narrows(clip)) return 0;
+    size_t first = 0;
+    std::vector<bool>& narrowing = mScanClips;
+    narrowing.clear();
+    int narrowed = 0;
+    const auto& commands = list.Commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::PushClip) {
+            narrowing.push_back(narrows(c.rect));
+            narrowed += narrowing.back();
+        } else if (c.kind == DrawCommand::Kind::PopClip) {
+            if (!narrowing.empty()) narrowed -= narrowing.back(), narrowing.pop_back();
+        } else if (narrowed == 0 && CoversOutput(c, out)) {
+            first = i;
+            mClearPending = false;
+        }
+    }
+    return first;
+}
+
+void SdlRenderDevice::Execute(const DrawList& list) {
+    size_t base = mClips.size();
+    const size_t first = FirstVisible(list);
+    const auto& commands = list.Commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        const bool clipping = c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip;
+        if (!clipping) {
+            if (i < first) continue;  // painted over by commands[first]
+            FlushClear();
+        }
+        switch (c.kind) {
+            case DrawCommand::Kind::PushClip: PushClip(c.rect); break;
+            case DrawCommand::Kind::PopClip:
+                if (mClips.size() > base) {
+                    PopClip();
+                } else if (!mWarnedUnbalanced) {
+                    mWarnedUnbalanced = true;
+                    Log::Warn("A draw list closes a clip it did not open; ignored");
+                }
+                break;
+            case DrawCommand::Kind::Triangles:
+                if (!mClipEmpty) DrawTriangles(c);
+                break;
+            case DrawCommand::Kind::Image:
+                if (!mClipEmpty) DrawImage(c);
+                break;
+            case DrawCommand::Kind::Text:
+                if (!mClipEmpty) DrawText(c);
+                break;
+        }
+    }
+    // A list's clips end with it, so one layer cannot clip the next.
+    if (mClips.size() != base) {
+        mClips.resize(base);
+        ApplyClip();
+    }
+}
+
+void SdlRenderDevice::PushClip(const Rect& r) {
+    mClips.push_back(mClips.empty() ? r : Intersect(mClips.back(), r));
+    ApplyClip();
+}
+
+void SdlRenderDevice::PopClip() {
+    mClips.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderDevice::ApplyClip() {
+    mClipEmpty = false;
+    if (mClips.empty()) {
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+        return;
+    }
+    const SDL_Rect clip = PixelClip(mClips.back());
+    if (clip.w <= 0 || clip.h <= 0) {
+        mClipEmpty = true;
+        return;
+    }
+    SDL_RenderSetClipRect(mRenderer, &clip);
+}
+
+void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
+    if (c.vertices.empty() || c.indices.size() < 3) return;
+    const bool quads = AxisQuadsOf(c.vertices, c.indices, mQuads);
+    const SdlTextureCache::Texture* t = nullptr;
+    if (!c.sprite.empty()) {
+        // The size the whole texture has on screen decides how sharp an SVG is rasterised.
+        t = mTextures->Get(c.sprite, quads ? TexturePixels(mQuads) : TexturePixels(c.vertices, c.indices), false);
+        if (!t) return;  // a missing sprite draws nothing
+    }
+    if (quads && (!t || std::all_of(mQuads.begin(), mQuads.end(), [](const AxisQuad& q) { return InUnitRange(q.uv); }))) {
+        DrawRects(t);
+        return;
+    }
+    if (mRasterInto && (!t || t->pixels)) {
+        RasterTriangles(c, t);
+        return;
+    }
+    SDL_Texture* texture = t ? t->texture : nullptr;
+    if (texture) {
+        Tint(texture, Color::White());
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    mVertices.resize(c.vertices.size());
+    for (size_t i = 0; i < c.vertices.size(); ++i) {
+        const Vertex& v = c.vertices[i];
+        mVertices[i] = {{SnapToPixel(v.position.x), SnapToPixel(v.position.y)}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    int count = int(c.indices.size() / 3 * 3);
+    if (SDL_RenderGeometry(mRenderer, texture, mVertices.data(), int(mVertices.size()), c.indices.data(), count) != 0)
+        Log::Warn("Triangles not drawn: {}", SDL_GetError());
+}
+
+raster::Target SdlRenderDevice::RasterTarget() {
+    // What SDL still holds queued lands first, so the order of drawing stays.
+    SDL_RenderFlush(mRenderer);
+    raster::Target target{static_cast<uint32_t*>(mOwnedSurface->pixels), mOwnedSurface->w, mOwnedSurface->h,
+                          mOwnedSurface->pitch / 4};
+    target.clipX1 = target.width;
+    target.clipY1 = target.height;
+    if (!mClips.empty()) {
+        const SDL_Rect clip = PixelClip(mClips.back());
+        target.clipX0 = std::max(0, clip.x);
+        target.clipY0 = std::max(0, clip.y);
+        target.clipX1 = std::min(target.width, clip.x + clip.w);
+        target.clipY1 = std::min(target.height, clip.y + clip.h);
+    }
+    return target;
+}
+
+void SdlRenderDevice::RasterCopy(const SdlTextureCache::Texture& t, SDL_Rect src, const SDL_FRect& dst, int flip,
+                                  SDL_Color tint) {
+    // Within the texture, as SDL clips it.
+    src.x = std::clamp(src.x, 0, t.width - 1), src.y = std::clamp(src.y, 0, t.height - 1);
+    src.w = std::clamp(src.w, 1, t.width - src.x), src.h = std::clamp(src.h, 1, t.height - src.y);
+    raster::Target target = RasterTarget();
+    const raster::Texture texture = RasterPixels(t);
+    // Whole-pixel edges, as the renderer's own copies land: sharp, and a
+    // texture made at the drawn size is copied texel for pixel.
+    raster::Blit blit{std::round(dst.x), std::round(dst.y), std::round(dst.x + dst.w), std::round(dst.y + dst.h),
+                      src.x, src.y, src.w, src.h};
+    blit.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    blit.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    blit.r = tint.r, blit.g = tint.g, blit.b = tint.b, blit.a = tint.a;
+    blit.blend = !(t.opaque && tint.a == 255);
+    raster::DrawBlit(target, texture, blit);
+}
+
+void SdlRenderDevice::RasterTriangles(const DrawCommand& c, const SdlTextureCache::Texture* t) {
+    raster::Target target = RasterTarget();
+    raster::Texture texture;
+    if (t) texture = RasterPixels(*t);
+    mRasterVertices.resize(c.vertices.size());
+    for (size_t i = 0; i < c.vertices.size(); ++i) {
+        const Vertex& v = c.vertices[i];
+        const SDL_Color col = ToSdl(v.color);
+        mRasterVertices[i] = {SnapToPixel(v.position.x), SnapToPixel(v.position.y), col.r, col.g, col.b, col.a, v.uv.x, v.uv.y};
+    }
+    raster::DrawTriangles(target, t ? &texture : nullptr, mRasterVertices.data(), int(mRasterVertices.size()),
+                          c.indices.data(), int(c.indices.size()));
+}
+
+void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
+    for (const AxisQuad& q : mQuads) {
+        // Edges snapped, not the size, so quads sharing an edge still meet.
+        const float x0 = SnapToPixel(q.rect.x), y0 = SnapToPixel(q.rect.y);
+        const SDL_FRect dst{x0, y0, SnapToPixel(q.rect.x + q.rect.width) - x0, SnapToPixel(q.rect.y + q.rect.height) - y0};
+        if (!t) {
+            const SDL_Color col = ToSdl(q.color);
+            SDL_SetRenderDrawColor(mRenderer, col.r, col.g, col.b, col.a);
+            if (col.a == 0) continue;
+            if (col.a < 255 && mRasterInto) {
+                // Whole pixels as SDL takes a fill's corners (truncated).
+                raster::Target target = RasterTarget();
+                raster::BlendRect(target, int(dst.x), int(dst.y), int(dst.x) + int(dst.w), int(dst.y) + int(dst.h),
+                                  col.r, col.g, col.b, col.a);
+                continue;
+            }
+            if (col.a < 255 && BlendFillAsCopies(dst, col)) continue;
+            // An opaque fill replaces what is below: no blending to do.
+            if (col.a == 255) SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectF(mRenderer, &dst);
+            SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+            continue;
+        }
+        int flip = SDL_FLIP_NONE;
+        if (q.uv.width < 0) flip |= SDL_FLIP_HORIZONTAL;
+        if (q.uv.height < 0) flip |= SDL_FLIP_VERTICAL;
+        const float u0 = std::min(q.uv.x, q.uv.x + q.uv.width), v0 = std::min(q.uv.y, q.uv.y + q.uv.height);
+        const SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
+                           std::max(1, int(std::lround(std::fabs(q.uv.width) * float(t->width)))),
+                           std::max(1, int(std::lround(std::fabs(q.uv.height) * float(t->height))))};
+        if (mRasterInto && t->pixels) {
+            RasterCopy(*t, src, dst, flip, ToSdl(q.color));
+            continue;
+        }
+        TintSprite(*t, q.color);
+        // The plain copy: a software renderer rotates and mirrors on a slower road.
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(mRenderer, t->texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    }
+}
+
+bool SdlRenderDevice::BlendFillAsCopies(const SDL_FRect& dst, SDL_Color color) {
+    constexpr int kStripHeight = 32;
+    if (!mSoftware) return false;
+    const WindowSize out = OutputSize();
+    // Whole pixels as SDL takes a fill's corners (truncated), within the output.
+    const int x0 = std::max(0, int(dst.x)), y0 = std::max(0, int(dst.y));
+    const int x1 = std::min(out.width, int(dst.x) + int(dst.w)), y1 = std::min(out.height, int(dst.y) + int(dst.h));
+    if (x1 <= x0 || y1 <= y0) return true;
+    if (!mFillStrip || mFillStripWidth < out.width) {
+        if (mFillStrip) SDL_DestroyTexture(mFillStrip);
+        mFillStrip = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, out.width, kStripHeight);
+        if (!mFillStrip) return false;
+        mFillStripWidth = out.width;
+        mFillStripColor = 0;  // never a colour: the strip is coloured below
+        SDL_SetTextureBlendMode(mFillStrip, SDL_BLENDMODE_BLEND);
+    }
+    const Uint32 rgb = 0xff000000u | Uint32(color.r) << 16 | Uint32(color.g) << 8 | Uint32(color.b);
+    if (rgb != mFillStripColor) {
+        std::vector<Uint32> pixels(size_t(mFillStripWidth) * kStripHeight, rgb);
+        if (SDL_UpdateTexture(mFillStrip, nullptr, pixels.data(), mFillStripWidth * 4) != 0) return false;
+        mFillStripColor = rgb;
+    }
+    SDL_SetTextureAlphaMod(mFillStrip, color.a);
+    for (int y = y0; y < y1; y += kStripHeight) {
+        const int h = std::min(kStripHeight, y1 - y);
+        const SDL_Rect src{0, 0, x1 - x0, h}, to{x0, y, x1 - x0, h};
+        SDL_RenderCopy(mRenderer, mFillStrip, &src, &to);
+    }
+    return true;
+}
+
+void SdlRenderDevice::DrawImage(const DrawCommand& c) {
+    if (c.sprite.empty() || c.rect.width == 0 || c.rect.height == 0) return;
+    // Negative widths or heights in the destination or the uv mirror the image.
+    int flip = SDL_FLIP_NONE;
+    if ((c.rect.width < 0) != (c.uv.width < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((c.rect.height < 0) != (c.uv.height < 0)) flip |= SDL_FLIP_VERTICAL;
+    float uw = std::max(std::fabs(c.uv.width), 1e-4f), vh = std::max(std::fabs(c.uv.height), 1e-4f);
+    SDL_FRect dst{std::min(c.rect.x, c.rect.x + c.rect.width), std::min(c.rect.y, c.rect.y + c.rect.height),
+                  std::fabs(c.rect.width), std::fabs(c.rect.height)};
+    const SdlTextureCache::Texture* t = mTextures->Get(c.sprite, {dst.w / uw, dst.h / vh}, c.grey);
+    if (!t) return;
+    float u0 = std::min(c.uv.x, c.uv.x + c.uv.width), v0 = std::min(c.uv.y, c.uv.y + c.uv.height);
+    SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
+                 std::max(1, int(std::lround(uw * float(t->width)))),
+                 std::max(1, int(std::lround(vh * float(t->height))))};
+    if (mRasterInto && t->pixels && std::fmod(c.rotation, 360.0f) == 0) {
+        RasterCopy(*t, src, dst, flip, ToSdl(c.color));
+        return;
+    }
+    TintSprite(*t, c.color);
+    SDL_FPoint pivot{c.pivot.x, c.pivot.y};
+    SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, c.rotation, &pivot, SDL_RendererFlip(flip));
+}
+
+void SdlRenderDevice::DrawText(const DrawCommand& c) {
+    if (c.text.empty() || c.color.a <= 0) return;
+    const SdlTextCache::Entry& e = mTexts->Get(c.text, c.style, c.style.wrap ? c.rect.width : 0);
+    if (!e.texture) return;
+    float x = c.rect.x + (c.rect.width - e.size.x) * HorizontalFactor(c.style.align);
+    float y = c.rect.y + (c.rect.height - e.size.y) * VerticalFactor(c.style.align);
+    // Whole pixels keep glyphs crisp.
+    SDL_FRect dst{std::round(x), std::round(y), std::ceil(e.size.x), std::ceil(e.size.y)};
+    Tint(e.texture, c.color);
+    SDL_RenderCopyF(mRenderer, e.texture, nullptr, &dst);
+}
+
+PixelImage SdlRenderDevice::ReadPixels() {
+    FlushClear();
+    PixelImage image;
+    WindowSize size = OutputSize();
+    if (size.width <= 0 || size.height <= 0) return image;
+    image.width = size.width;
+    image.height = size.height;
+    image.rgba.resize(size_t(size.width) * size_t(size.height) * 4);
+    // The whole output, whatever clip the last list left.
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.width * 4) != 0) {
+        Log::Error("Cannot read the frame back: {}", SDL_GetError());
+        return {};
+    }
+    ApplyClip();
+    return image;
+}
+
+std::unique_ptr<RenderDevice> CreateSoftwareRenderDevice(WindowSize size) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.width), std::max(1, size.height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error("No surface of {} x {} to draw into: {}", size.width, size.height, SDL_GetError());
+        return nullptr;
+    }
+    return SdlRenderDevice::ForSurface(surface);
+}
+
+}  // namespace lg

@@ -1,0 +1,86 @@
+#pragma once
+// The render device over an SDL renderer: the window's, or a software
+// renderer drawing into a surface when headless.
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "Engine/RenderBackend/AxisQuad.h"
+#include "Engine/RenderBackend/RenderDevice.h"
+#include "Engine/RenderBackend/SdlTextCache.h"
+#include "Engine/RenderBackend/SdlTextureCache.h"
+#include "Engine/RenderBackend/SoftwareRaster.h"
+
+namespace lg {
+
+class SdlRenderDevice : public RenderDevice {
+public:
+    /// Draws with `renderer`, owned by the caller.
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    /// A software renderer into `surface`; the device owns both.
+    static std::unique_ptr<SdlRenderDevice> ForSurface(SDL_Surface* surface);
+    ~SdlRenderDevice() override;
+
+    WindowSize OutputSize() const override;
+    void Clear(Color color) override;
+    bool KeepsFrame() const override { return mSoftware; }
+    void ClearArea(Color color, const Rect& area) override;
+    void Execute(const DrawList& list) override;
+    PixelImage ReadPixels() override;
+
+    SdlTextCache& Texts() { return *mTexts; }
+
+private:
+    void FlushClear();
+    /// Whether `c` paints every pixel of an output of size `out` opaquely (outside any clip).
+    bool CoversOutput(const DrawCommand& c, WindowSize out);
+    /// The index of the list's last command that covers the whole output:
+    /// what comes before it would be painted over. 0 when there is none.
+    size_t FirstVisible(const DrawList& list);
+    void DrawTriangles(const DrawCommand& c);
+    /// The owned surface to draw into directly, after SDL's queued drawing.
+    raster::Target RasterTarget();
+    /// Triangles drawn by our own rasteriser straight into the owned surface:
+    /// SDL's software renderer blends turned and shaded triangles per pixel
+    /// through a slow general path.
+    void RasterTriangles(const DrawCommand& c, const SdlTextureCache::Texture* t);
+    /// An upright copy of `src` of `t` onto `dst`, mirrored by `flip`, into the owned surface.
+    void RasterCopy(const SdlTextureCache::Texture& t, SDL_Rect src, const SDL_FRect& dst, int flip, SDL_Color tint);
+    /// Draws mQuads as rectangle copies of `t`, or fills when there is none.
+    void DrawRects(const SdlTextureCache::Texture* t);
+    /// A see-through fill on a software renderer, as copies of an opaque
+    /// strip of its colour with the fill's alpha: SDL blends a copy of a
+    /// surface without an alpha channel several times faster than it
+    /// blends a filled rectangle.
+    bool BlendFillAsCopies(const SDL_FRect& dst, SDL_Color color);
+    void DrawImage(const DrawCommand& c);
+    void DrawText(const DrawCommand& c);
+    void PushClip(const Rect& r);
+    void PopClip();
+    void ApplyClip();
+
+    SDL_Renderer* mRenderer;
+    SDL_Surface* mOwnedSurface = nullptr;
+    bool mOwnsRenderer = false;
+    std::unique_ptr<SdlTextureCache> mTextures;
+    std::unique_ptr<SdlTextCache> mTexts;
+    std::vector<Rect> mClips;  // each already the intersection with the ones below
+    std::vector<SDL_Vertex> mVertices;
+    std::vector<AxisQuad> mQuads;
+    bool mSoftware = false;
+    bool mRasterInto = false;  // triangles, see-through fills and upright copies go to the raster
+    std::vector<raster::Vertex> mRasterVertices;
+    SDL_Texture* mFillStrip = nullptr;  // see BlendFillAsCopies
+    int mFillStripWidth = 0;
+    Uint32 mFillStripColor = 0;
+    bool mClipEmpty = false;
+    bool mClearPending = false;
+    bool mClearArea = false;  // the pending clear fills the frame's clip only
+    std::vector<bool> mScanClips;  // FirstVisible: whether each open clip narrows the output
+    SDL_Color mClearColor{};
+    bool mWarnedUnbalanced = false;
+};
+
+}  // namespace lg

@@ -1,0 +1,42 @@
+#include "Engine/RenderBackend/SdlTextCache.h"
+
+#include <cmath>
+
+#include "Engine/Text/TextLanguage.h"
+#include "Engine/Text/TextLayout.h"
+#include "Engine/Text/TextRasterizer.h"
+
+namespace lg {
+SdlTextCache::~SdlTextCache() {
+    for (auto& [key, e] : mEntries)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+void SdlTextCache::NextFrame() {
+    if (!mClock.Tick()) return;
+    mClock.DropStale(mEntries, [](Entry& e) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    });
+}
+
+const SdlTextCache::Entry& SdlTextCache::Get(const std::string& text, const TextStyle& style, float wrapWidth) {
+    int wrap = wrapWidth > 0 ? std::max(1, int(std::floor(wrapWidth + 1e-3f))) : 0;
+    Key key{text, TextLayouts::PixelSize(style.size), style.bold, TextLanguage::Resolve(style.language), wrap,
+            int(HorizontalFactor(style.align) * 2)};
+    auto it = mEntries.find(key);
+    if (it == mEntries.end()) {
+        Entry e;
+        std::shared_ptr<const TextLayout> layout = TextLayouts::Get(style, text, float(wrap));
+        e.size = layout->size;
+        if (SDL_Surface* surface = RasterizeText(*layout, style.align)) {
+            e.texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+            SDL_FreeSurface(surface);
+            if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = mEntries.emplace(std::move(key), e).first;
+    }
+    it->second.lastUsed = mClock.Now();
+    return it->second;
+}
+
+}  // namespace lg

@@ -1,0 +1,262 @@
+#include "Engine/RenderBackend/SdlTextureCache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/RenderBackend/SvgSize.h"
+#include "Engine/RenderBackend/DynamicTexture.h"
+
+namespace lg {
+namespace {
+
+constexpr int kMaxRasterSide = 4096;
+/// The pixel order of the surfaces drawn into (see CreateSoftwareRenderDevice).
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+/// Whether every pixel of an RGBA32 surface has full alpha.
+bool IsOpaque(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+void ToGrey(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            uint8_t* p = row + x * 4;  // RGBA32: bytes R, G, B, A
+            auto l = uint8_t(std::lround(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]));
+            p[0] = p[1] = p[2] = l;
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
+SdlTextureCache::~SdlTextureCache() { Clear(); }
+
+void SdlTextureCache::Destroy(Texture& t) {
+    SDL_DestroyTexture(t.texture);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t = {};
+}
+
+void SdlTextureCache::Clear() {
+    for (auto& [key, t] : mTextures) Destroy(t);
+    mTextures.clear();
+    for (auto& [key, d] : mDynamics) SDL_DestroyTexture(d.texture.texture);
+    mDynamics.clear();
+}
+
+void SdlTextureCache::NextFrame() {
+    if (!mClock.Tick()) return;
+    size_t dropped = 0;
+    mClock.DropStale(mTextures, [&](Texture& t) {
+        Destroy(t);
+        ++dropped;
+    });
+    mClock.DropStale(mSources, [](Source&) {});
+    mClock.DropStale(mSteady, [](Streak&) {});
+#ifdef __GLIBC__
+    // Texture pixels are large blocks; give the freed pages back rather than
+    // let the heap keep them for the next level's sprites.
+    if (dropped > 0) malloc_trim(0);
+#endif
+}
+
+void SdlTextureCache::DropGoneDynamics() {
+    for (auto it = mDynamics.begin(); it != mDynamics.end();) {
+        if (DynamicTexture::Find(it->first)) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture.texture);
+        it = mDynamics.erase(it);
+    }
+}
+
+const SdlTextureCache::Texture* SdlTextureCache::GetDynamic(const std::string& path) {
+    std::shared_ptr<const DynamicTexture> source = DynamicTexture::Find(path);
+    auto it = mDynamics.find(path);
+    if (!source) {
+        // Gone: its copy goes too; drawing it draws nothing.
+        if (it != mDynamics.end()) {
+            SDL_DestroyTexture(it->second.texture.texture);
+            mDynamics.erase(it);
+        }
+        return nullptr;
+    }
+    if (it == mDynamics.end()) {
+        DropGoneDynamics();
+        SDL_Texture* texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 source->Width(), source->Height());
+        if (!texture) {
+            Log::Warn("Dynamic texture '{}' not drawn: {}", path, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        DynamicCopy copy{{texture, source->Width(), source->Height()}, source->Version() + 1};
+        it = mDynamics.emplace(path, copy).first;
+    }
+    DynamicCopy& copy = it->second;
+    if (copy.version != source->Version()) {
+        SDL_UpdateTexture(copy.texture.texture, nullptr, source->Pixels().data(), source->Width() * 4);
+        copy.version = source->Version();
+    }
+    return &copy.texture;
+}
+
+bool SdlTextureCache::Steady(const Key& key) {
+    const uint64_t now = mClock.Now();
+    auto [it, fresh] = mSteady.try_emplace(key);
+    Streak& streak = it->second;
+    if (fresh || streak.lastUsed + 1 < now) streak.since = now;  // a frame was missed: start over
+    streak.lastUsed = now;
+    return streak.since < now;
+}
+
+float SdlTextureCache::BucketScale(float needed) {
+    for (int e = -6; e <= 6; ++e) {
+        float base = std::ldexp(1.0f, e);
+        if (base >= needed) return base;
+        if (base * 1.5f >= needed) return base * 1.5f;
+    }
+    return std::ldexp(1.0f, 6);
+}
+
+const SdlTextureCache::Source* SdlTextureCache::FindSource(const std::string& path) {
+    if (auto it = mSources.find(path); it != mSources.end()) {
+        it->second.lastUsed = mClock.Now();
+        return &it->second;
+    }
+    if (mMissing.count(path)) return nullptr;
+    auto fail = [&](const std::string& why) -> const Source* {
+        Log::Warn("Sprite '{}' not drawn: {}", path, why);
+        mMissing.insert(path);
+        return nullptr;
+    };
+    std::optional<std::filesystem::path> file = Resources::Find(path, {".png", ".svg"});
+    if (!file) return fail("no such PNG or SVG file in the resources");
+    std::optional<std::string> bytes = Resources::ReadFile(*file);
+    if (!bytes) return fail("cannot read " + file->string());
+    Source source;
+    std::string ext = file->extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    source.svg = ext == ".svg";
+    source.bytes = std::move(*bytes);
+    // An SVG's size is in its root element: rasterising it whole to learn
+    // that cost as much as drawing it (30 ms for a full-screen background).
+    if (const std::optional<WindowSize> size = source.svg ? SvgNaturalSize(source.bytes) : std::nullopt) {
+        source.width = size->width;
+        source.height = size->height;
+    } else {
+        SDL_Surface* natural = Decode(source, 0, 0);
+        if (!natural) return fail(std::string("cannot decode it: ") + IMG_GetError());
+        source.width = natural->w;
+        source.height = natural->h;
+        SDL_FreeSurface(natural);
+    }
+    if (source.width <= 0 || source.height <= 0) return fail("it has no size");
+    source.lastUsed = mClock.Now();
+    return &mSources.emplace(path, std::move(source)).first->second;
+}
+
+SDL_Surface* SdlTextureCache::Decode(const Source& source, int width, int height) const {
+    SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), int(source.bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* raw = source.svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (!raw) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return rgba;
+}
+
+const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Vec2 drawnPixels, bool grey) {
+    if (DynamicTexture::IsDynamicPath(path)) return GetDynamic(path);
+    const Source* source = FindSource(path);
+    if (!source) return nullptr;
+    int w = 0, h = 0;  // a PNG keeps its own size
+    if (source->svg) {
+        const float needed = std::max(std::fabs(drawnPixels.x) / float(source->width),
+                                      std::fabs(drawnPixels.y) / float(source->height));
+        const float largest = float(std::max(source->width, source->height));
+        auto sized = [&](float scale, float (*round)(float)) {
+            if (largest * scale > kMaxRasterSide) scale = kMaxRasterSide / largest;
+            return std::pair(std::max(1, int(round(float(source->width) * scale))),
+                             std::max(1, int(round(float(source->height) * scale))));
+        };
+        const auto [exactW, exactH] = sized(std::max(needed, 1e-3f), std::round);
+        std::tie(w, h) = sized(BucketScale(std::max(needed, 1e-3f)), std::ceil);
+        // Sizes that change every frame (a pop-in, a pulse) stay on their buckets.
+        if (mOwnBlitter && Steady({path, exactW, exactH, grey})) {
+            // The bucket it was drawn from until now goes, unless something
+            // else drew it this frame: one texture per sprite and size, not two.
+            if (!mTextures.count({path, exactW, exactH, grey}))
+                if (auto bucket = mTextures.find({path, w, h, grey});
+                    bucket != mTextures.end() && bucket->second.lastUsed < mClock.Now()) {
+                    Destroy(bucket->second);
+                    mTextures.erase(bucket);
+                }
+            w = exactW, h = exactH;
+        }
+    }
+    const Key key{path, w, h, grey};
+    if (auto it = mTextures.find(key); it != mTextures.end()) {
+        it->second.lastUsed = mClock.Now();
+        return &it->second;
+    }
+
+    SDL_Surface* surface = Decode(*source, w, h);
+    if (!surface) {
+        Log::Warn("Sprite '{}' not drawn: {}", path, IMG_GetError());
+        mMissing.insert(path);
+        return nullptr;
+    }
+    if (grey) ToGrey(surface);
+    const bool opaque = IsOpaque(surface);
+    // In the renderer's own pixel order: the software renderer then copies
+    // and blends rows as they are instead of reordering every pixel each frame.
+    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0)) {
+        SDL_FreeSurface(surface);
+        surface = native;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    Texture t{texture, surface->w, surface->h, opaque, nullptr, mClock.Now()};
+    if (texture && mOwnBlitter && surface->format->format == kTextureFormat)
+        t.pixels = surface;
+    else
+        SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
+        mMissing.insert(path);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return &mTextures.emplace(key, t).first->second;
+}
+
+}  // namespace lg

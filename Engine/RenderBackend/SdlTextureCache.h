@@ -1,0 +1,99 @@
+#pragma once
+// Sprite textures of one SDL renderer, by resource path. PNG files load once;
+// SVG files are rasterised at the size they are drawn, rounded up to a
+// bucket (powers of two and one and a half times them), so a sprite stays
+// sharp at any size without a texture per pixel size (for a device with its
+// own blitter, steady sizes are exact: see SetOwnBlitter). Textures and files not
+// drawn for a few seconds are dropped and made again when drawn again. A
+// sprite that cannot be loaded warns once and then reads as missing.
+
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "Engine/Core/Math.h"
+#include "Engine/RenderBackend/FrameClock.h"
+
+namespace lg {
+
+class SdlTextureCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        /// No pixel lets anything show through: drawn untinted, it needs no blending.
+        bool opaque = false;
+        /// The texture's pixels (ARGB8888) when the cache keeps them; see SetOwnBlitter.
+        SDL_Surface* pixels = nullptr;
+        uint64_t lastUsed = 0;
+    };
+
+    explicit SdlTextureCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    /// The texture for `path` drawn `drawnPixels` large (for SVG sizing), in
+    /// grey when asked; null when the sprite is missing or broken.
+    const Texture* Get(const std::string& path, Vec2 drawnPixels, bool grey);
+    void Clear();
+    /// Frame bookkeeping: drops textures and files unused for many frames.
+    void NextFrame();
+    size_t Size() const { return mTextures.size(); }
+
+    /// The raster scale an SVG gets when drawn `needed` times its own size.
+    static float BucketScale(float needed);
+
+    /// For a device that copies sprites itself, from their pixels (the
+    /// software device into its own surface): each texture keeps its pixels,
+    /// and a sprite drawn at one whole-pixel size frame after frame is
+    /// rasterised at exactly that size, so it is copied texel for pixel.
+    void SetOwnBlitter(bool on) { mOwnBlitter = on; }
+
+private:
+    /// A DynamicTexture's copy on this renderer, updated when its pixels
+    /// were applied again; dropped once the texture is gone.
+    struct DynamicCopy {
+        Texture texture;
+        uint64_t version = 0;
+    };
+    const Texture* GetDynamic(const std::string& path);
+    void DropGoneDynamics();
+
+    struct Source {
+        bool svg = false;
+        std::string bytes;  // the file, kept to rasterise further sizes and variants
+        int width = 0;      // natural size
+        int height = 0;
+        uint64_t lastUsed = 0;
+    };
+    const Source* FindSource(const std::string& path);
+    SDL_Surface* Decode(const Source& source, int width, int height) const;
+
+    static void Destroy(Texture& t);
+
+    SDL_Renderer* mRenderer;
+    bool mOwnBlitter = false;
+    std::map<std::string, Source> mSources;
+    std::set<std::string> mMissing;
+    // (path, raster width and height or 0 for PNG, grey)
+    using Key = std::tuple<std::string, int, int, bool>;
+    std::map<Key, Texture> mTextures;
+    /// Since when a sprite has been drawn at one whole-pixel size, frame after frame.
+    struct Streak {
+        uint64_t since = 0;
+        uint64_t lastUsed = 0;
+    };
+    std::map<Key, Streak> mSteady;
+    /// Notes that `key` is drawn now; true once it was drawn on the frame before too.
+    bool Steady(const Key& key);
+    std::map<std::string, DynamicCopy> mDynamics;
+    FrameClock mClock;
+};
+
+}  // namespace lg

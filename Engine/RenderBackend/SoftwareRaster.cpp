@@ -1,0 +1,362 @@
+#include "Engine/RenderBackend/SoftwareRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace lg::raster {
+namespace {
+
+/// round(x / 255) for x in 0..255 * 255.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+/// One edge as E(x, y) = a x + b y + c, positive inside. The coefficients
+/// come from the endpoints in one fixed order, and are negated for the other
+/// direction, so the two triangles sharing an edge see exactly opposite values.
+struct Edge {
+    float a, b, c;
+    float inverseA;  // 1 / a, or 0 for a level edge
+    bool topLeft;
+
+    Edge(const Vertex& from, const Vertex& to) {
+        const bool forward = from.y < to.y || (from.y == to.y && from.x < to.x);
+        const Vertex& p = forward ? from : to;
+        const Vertex& q = forward ? to : from;
+        a = p.y - q.y;
+        b = q.x - p.x;
+        c = -(a * p.x + b * p.y);
+        if (!forward) a = -a, b = -b, c = -c;
+        // y grows downwards: a > 0 has the inside on its right (a left edge),
+        // a == 0 with b > 0 has it below (a top edge).
+        topLeft = a > 0 || (a == 0 && b > 0);
+        inverseA = a != 0 ? 1.0f / a : 0.0f;
+    }
+};
+
+/// A quantity interpolated over the triangle: its value at the first vertex
+/// and how it changes per pixel across and down.
+struct Plane {
+    float at0 = 0, dx = 0, dy = 0;
+
+    Plane() = default;
+    Plane(float f0, float f1, float f2, const Vertex& p0, const Vertex& p1, const Vertex& p2, float area) {
+        at0 = f0;
+        dx = ((f1 - f0) * (p2.y - p0.y) - (f2 - f0) * (p1.y - p0.y)) / area;
+        dy = ((f2 - f0) * (p1.x - p0.x) - (f1 - f0) * (p2.x - p0.x)) / area;
+    }
+    float At(float x, float y, const Vertex& p0) const { return at0 + dx * (x - p0.x) + dy * (y - p0.y); }
+};
+
+constexpr float kFar = 1e7f;  // keeps float-to-int conversions in range
+
+/// The covered pixel columns [lo, hi) of the row whose centre is at `yc`.
+void Span(const Edge (&edges)[3], float yc, int& lo, int& hi) {
+    for (const Edge& e : edges) {
+        const float rest = e.b * yc + e.c;
+        if (e.a == 0) {
+            if (rest < 0 || (rest == 0 && !e.topLeft)) hi = lo;
+            continue;
+        }
+        // Both triangles on an edge compute the same crossing: a, b, c and
+        // so 1 / a are exact negatives of each other's.
+        const float t = std::clamp(-rest * e.inverseA, -kFar, kFar) - 0.5f;  // the edge, less the half pixel
+        if (e.a > 0)
+            lo = std::max(lo, int(e.topLeft ? std::ceil(t) : std::floor(t) + 1));
+        else
+            hi = std::min(hi, int(e.topLeft ? std::floor(t) : std::ceil(t) - 1) + 1);
+    }
+}
+
+/// `src` (0xAARRGGBB) over `dst`: dst = src * a + dst * (1 - a), and alpha a + da (1 - a).
+inline uint32_t BlendPixel(uint32_t dst, uint32_t src) {
+    const uint32_t a = src >> 24, keep = 255 - a;
+    if (a == 255) return src;
+    auto mix = [&](int shift) { return Div255((src >> shift & 0xff) * a + (dst >> shift & 0xff) * keep) << shift; };
+    return (a + Div255((dst >> 24) * keep)) << 24 | mix(16) | mix(8) | mix(0);
+}
+
+/// A texel times the tint, as 0xAARRGGBB.
+inline uint32_t Tinted(uint32_t texel, uint32_t tint) {
+    auto times = [&](int shift) { return Div255((texel >> shift & 0xff) * (tint >> shift & 0xff)) << shift; };
+    return times(24) | times(16) | times(8) | times(0);
+}
+
+constexpr uint32_t kWhite = 0xffffffffu;
+
+/// One destination row from `src` (already in order): times `tint`, then
+/// blended over what is there or put in its place.
+void PutSpan(uint32_t* dst, const uint32_t* src, int count, uint32_t tint, bool blend) {
+    const bool tinted = tint != kWhite;
+    if (!tinted && !blend) {
+        std::copy(src, src + count, dst);
+        return;
+    }
+    int i = 0;
+#ifdef __SSE2__
+    // Two pixels per register, a channel per 16-bit lane (B, G, R, A).
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+    const __m128i tints = _mm_unpacklo_epi8(_mm_set1_epi32(int(tint)), zero);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    auto div255 = [&](__m128i t) {  // t + 128 over 255, rounded, for t up to 255 * 255
+        t = _mm_add_epi16(t, half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    auto two = [&](__m128i s, __m128i d) {
+        if (tinted) s = div255(_mm_mullo_epi16(s, tints));
+        if (!blend) return s;
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+        // The source's own alpha lane counts as 255: the result's alpha is a + da (1 - a).
+        s = _mm_or_si128(_mm_andnot_si128(alphaLanes, s), _mm_and_si128(alphaLanes, full));
+        return div255(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t texel = tinted ? Tinted(src[i], tint) : src[i];
+        dst[i] = blend ? BlendPixel(dst[i], texel) : texel;
+    }
+}
+
+inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return a << 24 | r << 16 | g << 8 | b; }
+
+/// A row's worth of source pixels, reused.
+std::vector<uint32_t>& RowBuffer(int count) {
+    thread_local std::vector<uint32_t> row;
+    row.resize(size_t(count));
+    return row;
+}
+
+struct Triangle {
+    Vertex p[3];
+    float area;  // twice the area, positive
+};
+
+void Fill(Target& target, const Texture* texture, const Triangle& t) {
+    const Vertex &p0 = t.p[0], &p1 = t.p[1], &p2 = t.p[2];
+    const Edge edges[3] = {{p0, p1}, {p1, p2}, {p2, p0}};
+    const bool flat = p0.r == p1.r && p0.r == p2.r && p0.g == p1.g && p0.g == p2.g && p0.b == p1.b &&
+                      p0.b == p2.b && p0.a == p1.a && p0.a == p2.a;
+    const Plane r(p0.r, p1.r, p2.r, p0, p1, p2, t.area), g(p0.g, p1.g, p2.g, p0, p1, p2, t.area),
+        b(p0.b, p1.b, p2.b, p0, p1, p2, t.area), a(p0.a, p1.a, p2.a, p0, p1, p2, t.area);
+    Plane u, v;
+    if (texture) {
+        const float w = float(texture->width), h = float(texture->height);
+        u = Plane(p0.u * w, p1.u * w, p2.u * w, p0, p1, p2, t.area);
+        v = Plane(p0.v * h, p1.v * h, p2.v * h, p0, p1, p2, t.area);
+    }
+
+    const float top = std::min({p0.y, p1.y, p2.y}), bottom = std::max({p0.y, p1.y, p2.y});
+    const int y0 = std::max(target.clipY0, int(std::floor(std::clamp(top, -kFar, kFar))));
+    const int y1 = std::min(target.clipY1, int(std::ceil(std::clamp(bottom, -kFar, kFar))) + 1);
+    for (int y = y0; y < y1; ++y) {
+        const float yc = float(y) + 0.5f;
+        int lo = target.clipX0, hi = target.clipX1;
+        Span(edges, yc, lo, hi);
+        if (lo >= hi) continue;
+        uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch);
+        const float xc = float(lo) + 0.5f;
+        float cr = r.At(xc, yc, p0), cg = g.At(xc, yc, p0), cb = b.At(xc, yc, p0), ca = a.At(xc, yc, p0);
+        float tu = texture ? u.At(xc, yc, p0) : 0, tv = texture ? v.At(xc, yc, p0) : 0;
+        uint32_t fr = p0.r, fg = p0.g, fb = p0.b, fa = p0.a;
+        // Spans of a mesh are often a pixel or two wide: blended one by one.
+        for (int x = lo; x < hi; ++x) {
+            if (!flat) {
+                fr = uint32_t(std::clamp(cr, 0.0f, 255.0f) + 0.5f);
+                fg = uint32_t(std::clamp(cg, 0.0f, 255.0f) + 0.5f);
+                fb = uint32_t(std::clamp(cb, 0.0f, 255.0f) + 0.5f);
+                fa = uint32_t(std::clamp(ca, 0.0f, 255.0f) + 0.5f);
+                cr += r.dx, cg += g.dx, cb += b.dx, ca += a.dx;
+            }
+            uint32_t colour = Pack(fr, fg, fb, fa);
+            if (texture) {
+                const int tx = std::clamp(int(tu), 0, texture->width - 1);
+                const int ty = std::clamp(int(tv), 0, texture->height - 1);
+                tu += u.dx, tv += v.dx;
+                colour = Tinted(texture->pixels[size_t(ty) * size_t(texture->pitch) + size_t(tx)], colour);
+            }
+            if (colour >> 24) row[x] = BlendPixel(row[x], colour);
+        }
+    }
+}
+
+/// x * alpha + y * (255 - alpha), over 255, for the two 8-bit lanes of
+/// `x` and `y` spread as 0x00AA00BB.
+inline uint32_t MixLanes(uint32_t x, uint32_t y, uint32_t alpha) {
+    uint32_t t = x * alpha + y * (255 - alpha) + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+/// Between two 0xAARRGGBB colours, `f` of 256 of the way from `p` to `q`.
+inline uint32_t Lerp(uint32_t p, uint32_t q, uint32_t f) {
+    const uint32_t rb = ((p & 0x00ff00ffu) * (256 - f) + (q & 0x00ff00ffu) * f) >> 8 & 0x00ff00ffu;
+    const uint32_t ag = ((p >> 8 & 0x00ff00ffu) * (256 - f) + (q >> 8 & 0x00ff00ffu) * f) & 0xff00ff00u;
+    return rb | ag;
+}
+
+/// The pixels whose centres lie in [from, to), as [first, last).
+inline void PixelRange(float from, float to, int& first, int& last) {
+    first = int(std::ceil(std::clamp(from, -kFar, kFar) - 0.5f));
+    last = int(std::ceil(std::clamp(to, -kFar, kFar) - 0.5f));
+}
+
+/// For each destination pixel along one axis, the two texels around its
+/// centre and the weight of the second (0..255).
+struct Taps {
+    std::vector<int> lo, hi;
+    std::vector<uint32_t> weight;
+
+    void Fill(int first, int count, float at, float step, int size, bool flip) {
+        lo.resize(size_t(count)), hi.resize(size_t(count)), weight.resize(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const float t = std::clamp(at + step * float(first + i) - 0.5f, 0.0f, float(size - 1));
+            int l = int(t), h = std::min(l + 1, size - 1);
+            if (flip) l = size - 1 - l, h = size - 1 - h;
+            lo[size_t(i)] = l, hi[size_t(i)] = h;
+            weight[size_t(i)] = uint32_t((t - std::floor(t)) * 256.0f);
+        }
+    }
+};
+
+}  // namespace
+
+void DrawBlit(Target& target, const Texture& texture, const Blit& blit) {
+    if (!target.pixels || !texture.pixels || blit.srcW <= 0 || blit.srcH <= 0 || blit.a == 0) return;
+    if (blit.srcX < 0 || blit.srcY < 0 || blit.srcX + blit.srcW > texture.width || blit.srcY + blit.srcH > texture.height)
+        return;
+    if (!(blit.x1 > blit.x0) || !(blit.y1 > blit.y0)) return;
+    int px0, px1, py0, py1;
+    PixelRange(blit.x0, blit.x1, px0, px1);
+    PixelRange(blit.y0, blit.y1, py0, py1);
+    const int cx0 = std::max(px0, target.clipX0), cx1 = std::min(px1, target.clipX1);
+    const int cy0 = std::max(py0, target.clipY0), cy1 = std::min(py1, target.clipY1);
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    const int count = cx1 - cx0;
+
+    // Texel coordinate (in texels, from the area's left or top edge) of a
+    // pixel centre: at + step * pixel.
+    const float stepX = float(blit.srcW) / (blit.x1 - blit.x0), stepY = float(blit.srcH) / (blit.y1 - blit.y0);
+    const float atX = (0.5f - blit.x0) * stepX, atY = (0.5f - blit.y0) * stepY;
+    const bool whole = stepX == 1 && stepY == 1 && blit.x0 == std::floor(blit.x0) && blit.y0 == std::floor(blit.y0);
+    auto texelRow = [&](int ty) { return texture.pixels + size_t(blit.srcY + ty) * size_t(texture.pitch) + size_t(blit.srcX); };
+    std::vector<uint32_t>& row = RowBuffer(count);  // one row of texels in destination order
+    const uint32_t tint = Pack(blit.r, blit.g, blit.b, blit.a);
+
+    if (whole) {
+        // Texel for pixel.
+        const int offX = int(blit.x0), offY = int(blit.y0);
+        for (int y = cy0; y < cy1; ++y) {
+            const int ty = y - offY;
+            const uint32_t* line = texelRow(blit.flipY ? blit.srcH - 1 - ty : ty);
+            const uint32_t* src = line + (cx0 - offX);
+            if (blit.flipX) {
+                const uint32_t* last = line + (blit.srcW - 1 - (cx0 - offX));  // the first pixel's texel, mirrored
+                for (int i = 0; i < count; ++i) row[size_t(i)] = *(last - i);
+                src = row.data();
+            }
+            PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, src, count, tint, blit.blend);
+        }
+        return;
+    }
+    // Stretched: between the four texels around each pixel centre.
+    thread_local Taps across, down;
+    across.Fill(cx0, count, atX, stepX, blit.srcW, blit.flipX);
+    down.Fill(cy0, cy1 - cy0, atY, stepY, blit.srcH, blit.flipY);
+    for (int y = cy0; y < cy1; ++y) {
+        const size_t j = size_t(y - cy0);
+        const uint32_t *row0 = texelRow(down.lo[j]), *row1 = texelRow(down.hi[j]);
+        const uint32_t fy = down.weight[j];
+        size_t i = 0;
+#ifdef __SSE2__
+        // A pixel per register: its two texels side by side, a channel per 16-bit lane.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i vertical = _mm_setr_epi16(short(256 - fy), short(256 - fy), short(256 - fy), short(256 - fy),
+                                                short(fy), short(fy), short(fy), short(fy));
+        for (; i < size_t(count); ++i) {
+            const int l = across.lo[i], h = across.hi[i];
+            const short fx = short(across.weight[i]), gx = short(256 - fx);
+            const __m128i weights = _mm_setr_epi16(gx, gx, gx, gx, fx, fx, fx, fx);
+            auto across2 = [&](const uint32_t* r) {  // the row's two texels, weighted, summed into lanes 0..3
+                __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_setr_epi32(int(r[l]), int(r[h]), 0, 0), zero), weights);
+                return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
+            };
+            __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi64(across2(row0), across2(row1)), vertical);
+            v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
+            row[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(v, zero)));
+        }
+#endif
+        for (; i < size_t(count); ++i) {
+            const int l = across.lo[i], h = across.hi[i];
+            const uint32_t fx = across.weight[i];
+            row[i] = Lerp(Lerp(row0[l], row0[h], fx), Lerp(row1[l], row1[h], fx), fy);
+        }
+        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, row.data(), count, tint, blit.blend);
+    }
+}
+
+void BlendRect(Target& target, int x0, int y0, int x1, int y1, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    x0 = std::max(x0, target.clipX0), y0 = std::max(y0, target.clipY0);
+    x1 = std::min(x1, target.clipX1), y1 = std::min(y1, target.clipY1);
+    if (!target.pixels || x0 >= x1 || y0 >= y1 || a == 0) return;
+    // One colour needs no per-pixel alpha: twice as fast as PutSpan over a row of it.
+    // The source alpha lane reads 255: the result's alpha is a + da (1 - a).
+    const uint32_t srcRB = uint32_t(r) << 16 | b, srcAG = 255u << 16 | g;
+#ifdef __SSE2__
+    // Four pixels at a time, each channel a 16-bit lane: the same sums.
+    const __m128i keep = _mm_set1_epi16(short(255 - a));
+    const __m128i source = _mm_setr_epi16(short(b * a + 128), short(g * a + 128), short(r * a + 128),
+                                          short(255 * a + 128), short(b * a + 128), short(g * a + 128),
+                                          short(r * a + 128), short(255 * a + 128));
+    const __m128i zero = _mm_setzero_si128();
+    auto mix = [&](__m128i d) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, keep), source);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+#endif
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch);
+        int x = x0;
+#ifdef __SSE2__
+        for (; x + 4 <= x1; x += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            __m128i lo = mix(_mm_unpacklo_epi8(d, zero)), hi = mix(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < x1; ++x) {
+            const uint32_t d = row[x];
+            row[x] = MixLanes(srcAG, d >> 8 & 0x00ff00ffu, a) << 8 | MixLanes(srcRB, d & 0x00ff00ffu, a);
+        }
+    }
+}
+
+void DrawTriangles(Target& target, const Texture* texture, const Vertex* vertices, int vertexCount,
+                   const int* indices, int count) {
+    if (!target.pixels || target.clipX0 >= target.clipX1 || target.clipY0 >= target.clipY1) return;
+    if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) texture = nullptr;
+    for (int i = 0; i + 2 < count; i += 3) {
+        const int i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
+        if (std::min({i0, i1, i2}) < 0 || std::max({i0, i1, i2}) >= vertexCount) continue;
+        Triangle t{{vertices[i0], vertices[i1], vertices[i2]}, 0};
+        t.area = (t.p[1].x - t.p[0].x) * (t.p[2].y - t.p[0].y) - (t.p[1].y - t.p[0].y) * (t.p[2].x - t.p[0].x);
+        if (!(std::fabs(t.area) > 0)) continue;  // no area, or not a number
+        if (t.area < 0) {
+            std::swap(t.p[1], t.p[2]);
+            t.area = -t.area;
+        }
+        Fill(target, texture, t);
+    }
+}
+
+}  // namespace lg::raster

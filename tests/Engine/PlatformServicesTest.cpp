@@ -1,0 +1,127 @@
+// The engine services the SDK layer stands on: opening a web page (only
+// http and https, never through a shell, nothing started headless) and the
+// main-thread queue, which keeps running a frame's batch when one action
+// throws.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/MainThread.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/UrlOpener.h"
+
+namespace lg::test {
+namespace {
+
+class UrlOpenerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUrlOpenerForTests([this](std::string_view url) {
+            opened.emplace_back(url);
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetUrlOpenerForTests({});
+        Application::SetHeadless(true);
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(UrlOpenerTest, OnlyWebAddressesOpen) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://example.com/terms", true},
+        {"http://example.com", true},
+        {"HTTPS://Example.com/a?b=c#d", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:someone@example.com", false},
+        {"--help", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n--x", false},
+        {"https://example.com/;$(reboot)", true},  // one argument: no shell ever sees it
+        {"", false},
+        {"example.com", false},
+    };
+    LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        opened.clear();
+        EXPECT_EQ(OpenUrl(c.url), c.opens);
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+    }
+    EXPECT_FALSE(log.Contains("passwd")) << "the address is not logged";
+}
+
+TEST_F(UrlOpenerTest, HeadlessStartsNothingAndAnswersTrue) {
+    SetUrlOpenerForTests({});
+    ASSERT_TRUE(Application::IsHeadless());
+    LogCapture log;
+    EXPECT_TRUE(OpenUrl("https://example.com/privacy"));
+    EXPECT_TRUE(log.Contains("headless"));
+    EXPECT_FALSE(OpenUrl("ftp://example.com"));
+}
+
+TEST_F(UrlOpenerTest, TheBrowserGetsTheAddressAsItsOneArgument) {
+    // A stand-in xdg-open first on the PATH writes what it was given.
+    SetUrlOpenerForTests({});
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("lg-url-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path out = dir / "args";
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << out.string() << ".tmp\" && mv \""
+               << out.string() << ".tmp\" \"" << out.string() << "\"\n";
+    }
+    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+    Application::SetHeadless(false);
+    const std::string url = "https://example.com/a;$(touch${IFS}" + (dir / "pwned").string() + ")&b=`id`|x";
+    EXPECT_TRUE(OpenUrl(url));
+    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::setenv("PATH", oldPath.c_str(), 1);
+    std::ifstream in(out);
+    std::string count, arg;
+    std::getline(in, count);
+    std::getline(in, arg);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(arg, url);
+    EXPECT_FALSE(std::filesystem::exists(dir / "pwned")) << "nothing in the address ran";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MainThreadTest, AThrowingActionIsLoggedAndTheRestOfTheBatchRuns) {
+    MainThread::Clear();
+    std::vector<int> ran;
+    MainThread::Post([&] { ran.push_back(1); });
+    MainThread::Post([] { throw std::runtime_error("callback failed"); });
+    MainThread::Post([] { throw 7; });
+    MainThread::Post([&] { ran.push_back(4); });
+    LogCapture log;
+    MainThread::Drain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 4}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("callback failed", LogLevel::Error));
+    EXPECT_EQ(MainThread::Pending(), 0u);
+}
+
+}  // namespace
+}  // namespace lg::test

@@ -1,0 +1,65 @@
+#include "RewardClientFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "Engine/Core/MainThread.h"
+#include "Engine/Net/HttpSystem.h"
+#include "MMO/Core/MMOConstConfig.h"
+#include "MMO/Net/UUIDTool.h"
+#include "support/WorldFixture.h"
+
+namespace lg::test {
+
+void RewardClientTest::SetUp() {
+    UseTestResources();
+    mData.Open("lg_mmo_net_");
+    UUIDTool::Reset();
+    MMOConstConfig::Unload();
+    mService = std::make_unique<reward::RewardService>(TestServiceSettings());
+    ASSERT_GT(mService->Start(), 0);
+    MMOConstConfig& config = MMOConstConfig::Instance();
+    config.ServerUrl = mService->Url();
+    config.AesKey = kTestWebKeys.AesKey;
+    config.AesIV = kTestWebKeys.AesIV;
+    config.DesKey = kTestWebKeys.DesKey;
+    MainThread::Clear();
+    mWorld = std::make_unique<World>();
+}
+
+void RewardClientTest::TearDown() {
+    mWorld.reset();
+    mService.reset();
+    MMOConstConfig::Unload();
+    UUIDTool::Reset();
+    mData.Close();
+}
+
+void RewardClientTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) mWorld->Frame(1.0f / 60.0f);
+}
+
+bool RewardClientTest::StepUntil(const std::function<bool()>& done, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        HttpClient* http = HttpSystem::Current();
+        if (http && http->InFlight() > 0) http->WaitForNetwork(5);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    return true;
+}
+
+void RewardClientTest::StepFor(double seconds) {
+    StepUntil([] { return false; }, seconds);
+}
+
+nlohmann::json RewardClientTest::LastRequest(const std::string& role) const {
+    std::vector<reward::RewardJournalEntry> journal = mService->Journal();
+    for (auto it = journal.rbegin(); it != journal.rend(); ++it)
+        if (it->api == role) return it->request;
+    return nullptr;
+}
+
+}  // namespace lg::test
