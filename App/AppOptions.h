@@ -21,6 +21,7 @@ struct AppOptions {
     int level = 0;          // start straight in this Basic level (1..80); 0: the main scene
     bool autoplay = false;  // play the levels' hints headless (--level: that one level)
     std::string rewardService;  // the reward web service's address; empty: the module's setting
+    bool checkInternet = false;  // probe the reward service's host for the reachability test
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once

@@ -14,7 +14,9 @@
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
 #include "Engine/Loop/GameLoop.h"
+#include "Engine/Net/InternetReachability.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
+#include "Engine/Platform/BuildInfo.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/ScratchDataDir.h"
@@ -51,13 +53,14 @@ int Run(const lg::AppOptions& given) {
     StorageStatus::CheckDataFolder(DataDirectory::Get());
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
     if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
+    if (options.checkInternet) InternetReachability::ProbeHost(MMOConstConfig::Instance().ServerUrl);
     // This machine's native SDK: simulated ads in the window, local remote values.
     DesktopNativeSdk::Install();
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {
         std::string error;
-        platform = CreateWindowPlatform("Line Guard", error);
+        platform = CreateWindowPlatform(BuildInfo::ProductName(), error);
         if (!platform) {
             std::fprintf(stderr, "No display (%s); running headless instead.\n", error.c_str());
             options.headless = true;

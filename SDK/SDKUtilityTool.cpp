@@ -134,7 +134,7 @@ void SDKUtilityTool::MMO_EndGame(std::function<void(bool)> pDelEndOver, bool pIs
     if (pDelEndOver) pDelEndOver(false);
 }
 
-void SDKUtilityTool::MMO_SetMMOUI(SceneObject*, SceneObject*) { OfflineSDK::Note("MMO_SetMMOUI"); }
+void SDKUtilityTool::MMO_SetMMOUI(MMOBtns*, MMOLevelBar*) { OfflineSDK::Note("MMO_SetMMOUI"); }
 void SDKUtilityTool::MMO_ShowTip(const std::string& tipStr) { OfflineSDK::Note("MMO_ShowTip " + tipStr); }
 void SDKUtilityTool::MMO_RewardGet(bool IsRewardGet) {
     OfflineSDK::Note(IsRewardGet ? "MMO_RewardGet true" : "MMO_RewardGet false");

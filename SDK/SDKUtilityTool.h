@@ -20,6 +20,8 @@
 namespace lg {
 
 class Camera;
+class MMOBtns;
+class MMOLevelBar;
 class RectTransform;
 class SceneObject;
 
@@ -90,7 +92,8 @@ public:
     /// Tells the module that a level was passed; `pDelEndOver` gets whether a
     /// native ad should show on the win screen. Without the module: at once, false.
     static void MMO_EndGame(std::function<void(bool)> pDelEndOver, bool pIsPerfect);
-    static void MMO_SetMMOUI(SceneObject* mmoBtns, SceneObject* mmoLevelBar);
+    /// Hands the game's overlay widgets to the module (the level bar only in the Game scene).
+    static void MMO_SetMMOUI(MMOBtns* mmoBtns, MMOLevelBar* mmoLevelBar);
     static void MMO_ShowTip(const std::string& tipStr);
     static void MMO_RewardGet(bool IsRewardGet);
     static void MMO_DeleteAccount(std::function<void(bool)> callback);
