@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "MMO/Data/MMOTableSkin.h"
+#include "Engine/Platform/UrlOpener.h"
 #include "Engine/UI/Text.h"
 #include "MMO/Data/MMOUserData.h"
 #include "MMO/UI/Parts/MMOSkinList.h"
@@ -95,8 +96,18 @@ TEST_F(MMOSkinScreensTest, TheAdLimitShowsTheMarkAndACompleteSkinIsRedeemedOnce)
     EXPECT_TRUE(Data().IsSkinRedeemed(skin));
     EXPECT_TRUE(IsOpen<MMOUIRedeemDone>());
     EXPECT_EQ(Offer(0), "complete");
-    // A stale tap on the old button, or a row outside the table: nothing more.
+    // The notice shows the support address and its contact button opens the mail link.
     StepSeconds(0.4f);
+    EXPECT_EQ(TextAt("MMOUIRedeemDone/Frame/Mail/Text_Email"), "support@lineguard.example");
+    std::vector<std::string> opened;
+    SetUrlOpenerForTests([&](std::string_view url) {
+        opened.emplace_back(url);
+        return true;
+    });
+    ASSERT_TRUE(Tap("MMOUIRedeemDone/Frame/Button_Contact"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("mailto:support@lineguard.example?subject=", 0), 0u) << opened[0];
+    // A stale tap on the old button, or a row outside the table: nothing more.
     ASSERT_TRUE(Tap("MMOUIRedeemDone/Frame/Button_Close"));
     StepSeconds(0.4f);
     cell->OnClickRedeem();
