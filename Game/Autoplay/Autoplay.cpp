@@ -8,7 +8,9 @@
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Loop/GameLoop.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/UISystem.h"
 #include "Engine/UI/Text.h"
 #include "Framework/UI/SceneNodeHelp.h"
 #include "Framework/UI/UIManager.h"
@@ -37,10 +39,10 @@ constexpr const char* kStartButton = "Button_Start";
 constexpr const char* kContinueButtons[] = {"NextButton", "NoThanksButton"};
 constexpr const char* kWinScreens[] = {CommonConst::UIWin, CommonConst::UIWin_Native};
 /// How a player gets past the reward module's screens: register with the
-/// name typed in, take the plain bonus or claim, end the tutorial, leave, or
-/// tap the floating bubble.
-constexpr const char* kModuleButtons[] = {"Button_Submit", "Button_No",    "Button_Claim", "Button_Done",
-                                          "Button_Later",  "Button_Exit",  "Button_Close", "Bubble"};
+/// name typed in, take the plain bonus or claim, leave, follow the
+/// tutorial's highlighted button, or tap the floating bubble.
+constexpr const char* kModuleButtons[] = {"Button_Submit", "Button_No",   "Button_Claim", "Button_Done", "Button_Later",
+                                          "Button_Exit",   "Button_Close", "Button",       "Bubble"};
 /// The name the autoplay registers with.
 constexpr const char* kPlayerName = "autoplay";
 
@@ -125,9 +127,12 @@ bool Autoplay::StartUp() {
 }
 
 bool Autoplay::TapModuleScreen() {
-    for (SceneObject* screen : OpenModuleScreens()) {
-        // A pop-up still on its way in (or out) is not tapped yet.
-        if (MMOUIPop* pop = screen->GetComponent<MMOUIPop>(); pop && !pop->IsSettled()) continue;
+    std::vector<SceneObject*> screens = OpenModuleScreens();
+    // Later screens draw over earlier ones: the player acts on the one on top.
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        SceneObject* screen = *it;
+        // A pop-up still on its way in (or out) is waited for.
+        if (MMOUIPop* pop = screen->GetComponent<MMOUIPop>(); pop && !pop->IsSettled()) return false;
         std::vector<InputField*> fields;
         screen->GetComponentsInChildren<InputField>(fields);
         for (InputField* field : fields) {
@@ -136,16 +141,27 @@ bool Autoplay::TapModuleScreen() {
             mTypedField = field;
             if (mUI.TypeInto(LevelTrigger::GetPath(&field->GetTransform()), kPlayerName)) return true;
         }
-        for (const char* name : kModuleButtons) {
-            SceneObject* button = SceneNodeHelp::FindTheChildNode(screen, name);
-            if (!button || !button->ActiveInHierarchy()) continue;
-            std::optional<Vec2> center = mUI.CenterOf(LevelTrigger::GetPath(&button->GetTransform()));
-            if (!center) continue;
-            ScriptedInput& script = mUI.Script();
-            script.Tap(*center);
-            Step(int(script.Remaining()));
-            return true;
-        }
+        for (const char* name : kModuleButtons)
+            if (TapReachable(*screen, name)) return true;
+    }
+    return false;
+}
+
+bool Autoplay::TapReachable(SceneObject& screen, const char* name) {
+    std::vector<SceneObject*> found;
+    screen.Visit([&](SceneObject& o) {
+        if (o.Name() == name && o.ActiveInHierarchy()) found.push_back(&o);
+    });
+    for (SceneObject* button : found) {
+        std::optional<Vec2> center = mUI.CenterOf(LevelTrigger::GetPath(&button->GetTransform()));
+        if (!center) continue;
+        // Only what a finger would reach there: not a button under a cover.
+        Graphic* hit = UI::HitTest(*center);
+        if (!hit || !(&hit->Owner() == button || hit->Owner().IsDescendantOf(button))) continue;
+        ScriptedInput& script = mUI.Script();
+        script.Tap(*center);
+        Step(int(script.Remaining()));
+        return true;
     }
     return false;
 }

@@ -26,6 +26,7 @@
 
 namespace lg {
 
+class SceneObject;
 class World;
 
 enum class AutoplayVerdict {
@@ -116,6 +117,9 @@ public:
     /// (takes the plain bonus, puts the registration off, ...); false when
     /// none waits.
     bool TapModuleScreen();
+    /// Taps the first active descendant of `screen` named `name` that a
+    /// finger reaches at its centre; false when there is none.
+    bool TapReachable(SceneObject& screen, const char* name);
 
 private:
     void OnEndDraw(const EventArg&);
