@@ -28,6 +28,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
             if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) return {};
             return "the address must start with http:// or https://";
         });
+    app.add_flag("--no-fill", out.noFill,
+                 "The desktop SDK has no ad to show: every ad fails at once, as with no fill on a phone");
+    app.add_flag("--debug-panel", out.debugPanel,
+                 "Show the debug panel over the window (in every build; F1 opens and closes it)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

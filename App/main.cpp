@@ -8,6 +8,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
+#include "Engine/DebugPanel/DebugOptions.h"
+#include "Engine/DebugPanel/DebugPanel.h"
 #include "Engine/Loop/GameLoop.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "Engine/Platform/DataDirectory.h"
@@ -15,6 +17,7 @@
 #include "Engine/Platform/ScratchDataDir.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Game/Flow/GameController.h"
+#include "SDK/SROptions.h"
 #include "MMO/Core/MMOConstConfig.h"
 
 namespace {
@@ -36,7 +39,10 @@ int main(int argc, char** argv) {
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
     if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
     // This machine's native SDK: simulated ads in the window, local remote values.
-    DesktopNativeSdk::Install();
+    std::shared_ptr<DesktopNativeSdk> sdk = DesktopNativeSdk::Install();
+    if (options.noFill) sdk->SetNoFill(true);
+    if (options.debugPanel) DebugOptions::SetEnabled(true);
+    if (DebugOptions::Enabled()) SROptions::Install();
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!platform) platform = CreateHeadlessPlatform();
+    if (options.debugPanel) DebugPanel::SetOpen(true);
 
     GameController::StartAtLevel(options.level);
     World world;

@@ -15,6 +15,7 @@ GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(
     mWorld.System<Screen>().SetWindowSize(mPlatform.Size());
     RenderSystem& render = mWorld.System<RenderSystem>();
     render.SetDeviceSource([&platform] { return platform.Device(); });
+    render.SetOverlay([&platform] { platform.DrawOverlay(); });
     // A window shows every frame; headless draws only for screenshots.
     render.SetDrawEveryFrame(!mPlatform.IsHeadless());
 }

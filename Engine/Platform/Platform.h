@@ -28,6 +28,8 @@ public:
     /// What frames are drawn with: the window's renderer, or headless a
     /// software surface of Size(), made on first use. Null when none can be made.
     virtual RenderDevice* Device() = 0;
+    /// Drawn on the output after the frame's layers (the window's debug panel).
+    virtual void DrawOverlay() {}
 };
 
 /// Opens the game window; null with a message in `error` when there is no

@@ -6,6 +6,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
+#include "Engine/DebugPanel/DebugOptions.h"
+#include "Engine/DebugPanel/DebugPanel.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/Platform/Platform.h"
@@ -23,9 +25,11 @@ public:
           mInput(std::make_shared<SdlInput>()),
           mDevice(std::make_unique<SdlRenderDevice>(renderer)) {
         Application::SetHeadless(false);
+        if (DebugOptions::Enabled()) DebugPanel::Attach(window, renderer);
     }
     ~SdlWindowPlatform() override {
         Application::SetHeadless(true);
+        DebugPanel::Detach();
         mDevice.reset();  // its textures belong to the renderer
         if (mRenderer) SDL_DestroyRenderer(mRenderer);
         if (mWindow) SDL_DestroyWindow(mWindow);
@@ -43,12 +47,14 @@ public:
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) keepRunning = false;
             ReportFocus(e);
+            if (DebugPanel::HandleEvent(e)) continue;
             mInput->Handle(e, points, pixels);
         }
         return keepRunning;
     }
 
     void Present() override { SDL_RenderPresent(mRenderer); }
+    void DrawOverlay() override { DebugPanel::Draw(); }
 
     // Keyboard focus of the window on the desktop; the background and back
     // on a phone. Told at the start of the next frame, inside the world.

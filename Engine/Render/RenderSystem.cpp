@@ -61,6 +61,10 @@ bool RenderSystem::DrawFrame() {
         device->Execute(mList);
     }
     mList.Clear();
+    if (mOverlay) {
+        device->Flush();
+        mOverlay();
+    }
     ++mFramesDrawn;
     return true;
 }

@@ -28,6 +28,9 @@ public:
     RenderDevice* Device();
     void SetDrawEveryFrame(bool every) { mDrawEveryFrame = every; }
     bool DrawsEveryFrame() const { return mDrawEveryFrame; }
+    /// Drawn after every layer, straight on the output (the debug panel):
+    /// screenshots show it too.
+    void SetOverlay(std::function<void()> overlay) { mOverlay = std::move(overlay); }
     /// Colour outside the design area (the letterbox bars).
     void SetBarColor(Color c) { mBarColor = c; }
 
@@ -46,6 +49,7 @@ private:
 
     RenderDevice* mDevice = nullptr;
     std::function<RenderDevice*()> mSource;
+    std::function<void()> mOverlay;
     bool mDrawEveryFrame = false;
     Color mBarColor = Color::Black();
     std::string mPendingScreenshot;

@@ -111,6 +111,11 @@ void SdlRenderDevice::Clear(Color color) {
     mClearPending = true;
 }
 
+void SdlRenderDevice::Flush() {
+    FlushClear();
+    SDL_RenderFlush(mRenderer);
+}
+
 void SdlRenderDevice::FlushClear() {
     if (!mClearPending) return;
     mClearPending = false;

@@ -27,6 +27,7 @@ public:
     void Clear(Color color) override;
     void Execute(const DrawList& list) override;
     PixelImage ReadPixels() override;
+    void Flush() override;
 
     SdlTextCache& Texts() { return *mTexts; }
 
