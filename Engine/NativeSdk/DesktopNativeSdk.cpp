@@ -127,6 +127,13 @@ const std::vector<DesktopNativeSdk::Form>& DesktopNativeSdk::Forms() {
     auto note = [](const char* name) {
         return [name](D& sdk, const NativeArgs& args) { return sdk.Note(name, args); };
     };
+    // Analytics are what a developer watches on the desktop: info lines.
+    auto report = [](const char* name) {
+        return [name](D&, const NativeArgs& args) {
+            Log::Info("Desktop SDK: {}({})", name, DescribeArgs(args));
+            return NativeValue::Null();
+        };
+    };
     auto keep = [](const char* name) {
         return [name](D& sdk, const NativeArgs& args) { return sdk.KeepProxy(name, args); };
     };
@@ -163,12 +170,12 @@ const std::vector<DesktopNativeSdk::Form>& DesktopNativeSdk::Forms() {
         {"loadVideoAd", {}, note("loadVideoAd")},
         {"loadRewardAd", {}, note("loadRewardAd")},
         {"loadInterstitialAd", {}, note("loadInterstitialAd")},
-        {"onEvent", {T}, note("onEvent")},
-        {"onEvent", {T, T, T}, note("onEvent")},
-        {"onEvent", {T, T, T, T, T}, note("onEvent")},
-        {"onEvent", {T, K::Map}, note("onEvent")},
-        {"levelStart", {T}, note("levelStart")},
-        {"levelEnd", {T, I}, note("levelEnd")},
+        {"onEvent", {T}, report("onEvent")},
+        {"onEvent", {T, T, T}, report("onEvent")},
+        {"onEvent", {T, T, T, T, T}, report("onEvent")},
+        {"onEvent", {T, K::Map}, report("onEvent")},
+        {"levelStart", {T}, report("levelStart")},
+        {"levelEnd", {T, I}, report("levelEnd")},
         {"logTrackingEvent", {I}, note("logTrackingEvent")},
         {"getConfigInt", {T, I}, member(&D::ConfigInt)},
         {"getConfigBool", {T, B}, member(&D::ConfigBool)},
