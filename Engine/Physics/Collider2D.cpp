@@ -41,11 +41,11 @@ std::string Collider2D::Describe() const {
 
 void Collider2D::MarkShapeChanged() {
     mShapeDirty = true;
-    if (mPhysics) mPhysics->mShapesPending = true;
+    if (mPhysics) mPhysics->ColliderChanged();
 }
 void Collider2D::MarkMaterialChanged() {
     mMaterialDirty = true;
-    if (mPhysics) mPhysics->mShapesPending = true;
+    if (mPhysics) mPhysics->ColliderChanged();
 }
 
 void Collider2D::SetOffset(Vec2 offset) {

@@ -30,10 +30,11 @@ struct PhysicsBody {
     float syncedRotation = 0;
     // The body's pose when last written to the object.
     float writtenX = 0, writtenY = 0, writtenAngle = 0;
-    // What Sync skips by (values of Transform::Clock): the object's pose was
-    // last read at `poseReadAt`; the write-back of the body's own motion gave
-    // the object the stamp `motionStamp`, over the one it had, `stampBefore`.
-    // `teleports` counts the other changes of the pose (made, teleported).
+    // What Sync skips by, kept by SyncState (values of Transform::Clock):
+    // the object's pose was last read at `poseReadAt`; the write-back of the
+    // body's own motion gave the object the stamp `motionStamp`, over the one
+    // it had, `stampBefore`. `teleports` counts the other changes of the pose
+    // (made, teleported).
     uint64_t poseReadAt = 0;
     uint64_t motionStamp = 0, stampBefore = 0;
     uint64_t teleports = 0;

@@ -112,29 +112,27 @@ void PhysicsWorld::Sync() {
     SyncShapes();
     for (auto& b : mBodies)
         if (b->massDirty) ApplyMass(*b);
-    if (mRefilterAll) {
-        mRefilterAll = false;
+    if (mSync.TakeRefilter()) {
         for (Collider2D* c : mColliders)
             if (c)
                 for (auto& slot : c->mFixtures) slot.fixture->Refilter();
     }
     SyncJoints();
-    if (mHoles) CompactLists();
+    if (mSync.TakeHoles()) CompactLists();
     // Pair what moved or changed now, so the step sees it touching at once
     // (Box2D itself would pair a changed body only after the step).
     const_cast<b2ContactManager&>(mWorld->GetContactManager()).FindNewContacts();
 }
 
 void PhysicsWorld::SyncMassOf(PhysicsBody& body) {
-    if (mUnattached > 0 || mResolveAll || body.massDirty) Sync();
+    if (mSync.MassMayBeStale(body)) Sync();
 }
 
 void PhysicsWorld::DropDead() {
     // Destroyed components are dead at once, but their disable hooks run
     // only at the end of the frame: they must not take part before that.
     // Every death moves the runnable version, so while it holds none died.
-    if (SceneObject::RunnableVersion() == mDeathsSeen) return;
-    mDeathsSeen = SceneObject::RunnableVersion();
+    if (!mSync.TakeDeaths()) return;
     for (Rigidbody2D* rb : mRigidbodies)
         if (rb && !rb->IsAlive()) Remove(*rb);
     for (Collider2D* c : mColliders)
@@ -182,15 +180,14 @@ PhysicsBody& PhysicsWorld::MakeBody(SceneObject& object, Rigidbody2D* rb) {
     pb.writtenAngle = def.angle;
     pb.syncedPosition = t.Position();
     pb.syncedRotation = t.Rotation();
-    pb.poseReadAt = Transform::Clock();
+    SyncState::PoseRead(pb);
     pb.badPoseLogged = badPose;
     mBodies.push_back(std::move(owned));
     if (rb)
         rb->mBody = &pb;
     else
         mStaticBodyOf[&object] = &pb;
-    mWriteOrderDirty = true;
-    mShapesPending = true;
+    mSync.BodyListChanged();
     return pb;
 }
 
@@ -201,7 +198,7 @@ void PhysicsWorld::DestroyBody(PhysicsBody& pb) {
         c->mCovers = 0;
         c->mBody = nullptr;
         c->mShapeDirty = true;
-        if (!c->mNeedsBody) c->mNeedsBody = true, ++mUnattached;
+        if (!c->mNeedsBody) c->mNeedsBody = true, mSync.ColliderWaits();
     }
     if (pb.rigidbody)
         pb.rigidbody->mBody = nullptr;
@@ -211,8 +208,7 @@ void PhysicsWorld::DestroyBody(PhysicsBody& pb) {
     auto it =
         std::find_if(mBodies.begin(), mBodies.end(), [&](const auto& b) { return b.get() == &pb; });
     mBodies.erase(it);
-    mWriteOrderDirty = true;
-    mShapesPending = true;
+    mSync.BodyListChanged();
 }
 
 PhysicsBody* PhysicsWorld::BodyFor(SceneObject& object) {
@@ -226,26 +222,21 @@ PhysicsBody* PhysicsWorld::BodyFor(SceneObject& object) {
 }
 
 void PhysicsWorld::ResolveBodies() {
-    if (SceneObject::HierarchyVersion() != mHierarchySeen) {
-        mHierarchySeen = SceneObject::HierarchyVersion();
-        mResolveAll = true;
-        mWriteOrderDirty = true;
-        // Another parent is another chain of placements to read.
-        mShapesPending = true;
-        for (auto& b : mBodies) b->poseReadAt = 0;
-    }
+    if (mSync.TakeHierarchyChange())
+        for (auto& b : mBodies) SyncState::ForgetPose(*b);
     // A second Rigidbody2D on an object takes over when the first one goes.
     for (Rigidbody2D* rb : mRigidbodies)
         if (rb && !rb->mBody) {
             auto [it, fresh] = mRigidbodyOf.emplace(&rb->Owner(), rb);
-            if (it->second == rb) MakeBody(rb->Owner(), rb), mResolveAll = true;
+            if (it->second == rb) MakeBody(rb->Owner(), rb), mSync.BodiesChanged();
         }
-    if (!mResolveAll && mUnattached == 0) return;
+    const bool all = mSync.ResolveAll();
+    if (!all && mSync.Waiting() == 0) return;
 
     SceneObject* lastObject = nullptr;
     PhysicsBody* lastBody = nullptr;
     for (Collider2D* c : mColliders) {
-        if (!c || (!mResolveAll && !c->mNeedsBody)) continue;
+        if (!c || (!all && !c->mNeedsBody)) continue;
         SceneObject* o = &c->Owner();
         PhysicsBody* target = o == lastObject ? lastBody : BodyFor(*o);
         lastObject = o;
@@ -255,18 +246,18 @@ void PhysicsWorld::ResolveBodies() {
             c->mBody = target;
             target->colliders.push_back(c);
             c->mShapeDirty = true;
-            mShapesPending = true;
+            mSync.CollidersChanged();
         }
-        if (c->mNeedsBody) c->mNeedsBody = false, --mUnattached;
+        if (c->mNeedsBody) c->mNeedsBody = false, mSync.ColliderAttached();
     }
-    mResolveAll = false;
+    mSync.Resolved();
 }
 
 void PhysicsWorld::Detach(Collider2D& c) {
     PhysicsBody* pb = c.mBody;
     if (!pb) return;
     DestroyFixtures(c, 0);
-    mShapesPending = true;
+    mSync.CollidersChanged();
     auto& list = pb->colliders;
     list.erase(std::find(list.begin(), list.end(), &c));
     c.mBody = nullptr;
@@ -276,10 +267,9 @@ void PhysicsWorld::Detach(Collider2D& c) {
 void PhysicsWorld::SyncPoses() {
     for (auto& owned : mBodies) {
         PhysicsBody& pb = *owned;
+        if (!SyncState::PoseMayHaveChanged(pb)) continue;
+        SyncState::PoseRead(pb);
         const Transform& t = pb.object->GetTransform();
-        // Unwritten since last read, the chain gives the same pose again.
-        if (!t.ChangedSince(pb.poseReadAt)) continue;
-        pb.poseReadAt = Transform::Clock();
         Vec2 p = t.Position();
         float r = t.Rotation();
         if (p == pb.syncedPosition && r == pb.syncedRotation) continue;
@@ -298,48 +288,27 @@ void PhysicsWorld::SyncPoses() {
 // ---------------------------------------------------------------- shapes
 
 void PhysicsWorld::SyncShapes() {
-    if (mShapesPending) {
+    if (mSync.TakeRegroup()) {
         // Regroup every collider; the new runs are all checked below.
-        mShapesPending = false;
-        mRuns.clear();
+        mSync.Runs().clear();
         for (size_t i = 0; i < mColliders.size(); ++i) {
             Collider2D* c = mColliders[i];
             if (!c || !c->mBody) {
-                mShapesPending = true;  // a hole, gone with the compaction
+                mSync.CollidersChanged();  // a hole, gone with the compaction
                 continue;
             }
-            ColliderRun* run = mRuns.empty() ? nullptr : &mRuns.back();
-            if (!run || run->end != i || run->object != &c->Owner() || run->body != c->mBody)
-                run = &mRuns.emplace_back(ColliderRun{i, i, &c->Owner(), c->mBody});
-            ++run->end;
+            mSync.AddToRuns(i, c->Owner(), *c->mBody);
         }
     }
-    for (ColliderRun& run : mRuns) {
+    for (SyncState::Run& run : mSync.Runs()) {
         // A body whose object was moved somewhere absurd keeps its old shapes.
         if (run.body->badPoseLogged) continue;
-        if (run.checked && run.layer == run.object->Layer() &&
-            run.teleportsSeen == run.body->teleports && !RunMayHaveMoved(run))
-            run.checkedAt = Transform::Clock();
-        else
-            SyncRun(run);
+        if (SyncState::RunNeedsCheck(run)) SyncRun(run);
+        SyncState::RunChecked(run);
     }
 }
 
-bool PhysicsWorld::RunMayHaveMoved(const ColliderRun& run) const {
-    const PhysicsBody& pb = *run.body;
-    const SceneObject* own = pb.object;
-    for (const SceneObject* o = run.object; o; o = o->Parent()) {
-        uint64_t stamp = o->GetTransform().Stamp();
-        if (stamp <= run.checkedAt) continue;
-        // The body's own motion, written back to its object after the step,
-        // carries the colliders along: in the body they stay where they were.
-        if (o == own && stamp == pb.motionStamp && pb.stampBefore <= run.checkedAt) continue;
-        return true;
-    }
-    return false;
-}
-
-void PhysicsWorld::SyncRun(ColliderRun& run) {
+void PhysicsWorld::SyncRun(SyncState::Run& run) {
     PhysicsBody& pb = *run.body;
     SceneObject& o = *run.object;
     // World space to the body's, from the pose body and object last agreed on.
@@ -379,10 +348,6 @@ void PhysicsWorld::SyncRun(ColliderRun& run) {
                 (c->mShapeDirty || CoverFor(*c) != c->mCoveredBy))
                 BuildShapes(*c, frame, radiusScale);
         }
-    run.checkedAt = Transform::Clock();
-    run.teleportsSeen = pb.teleports;
-    run.layer = o.Layer();
-    run.checked = true;
 }
 
 Collider2D* PhysicsWorld::CoverFor(Collider2D& c) {
@@ -418,7 +383,7 @@ void PhysicsWorld::Uncover(Collider2D& cover) {
         if (c->mCoveredBy == &cover) {
             SetCover(*c, nullptr);
             c->mShapeDirty = true;
-            mShapesPending = true;
+            mSync.CollidersChanged();
         }
 }
 
@@ -589,8 +554,7 @@ b2Body& PhysicsWorld::Ground() {
 }
 
 void PhysicsWorld::SyncJoints() {
-    if (!mJointsDirty) return;
-    mJointsDirty = false;
+    if (!mSync.TakeJoints()) return;
     for (Joint2D* j : mJoints)
         if (j && j->mDirty && !j->mJoint) BuildJoint(*j);
 }
@@ -600,7 +564,7 @@ void PhysicsWorld::BuildJoint(Joint2D& j) {
     auto refuse = [&](const std::string& why, bool retry) {
         if (why != j.mRefusal) Log::Error("{}: joint not made: {}", j.Describe(), why);
         j.mRefusal = why;
-        if (retry) j.mDirty = true, mJointsDirty = true;
+        if (retry) j.mDirty = true, mSync.JointsChanged();
     };
     Rigidbody2D* own = j.Owner().GetComponent<Rigidbody2D>();
     if (!own || !own->mBody) return refuse("it needs an enabled Rigidbody2D on its object", true);
@@ -645,12 +609,11 @@ void PhysicsWorld::RebuildJoint(Joint2D& j) {
     DestroyJoint(j);
     j.mDirty = true;
     j.mRefusal.clear();
-    mJointsDirty = true;
+    mSync.JointsChanged();
 }
 
 void PhysicsWorld::CompactLists() {
-    mHoles = false;
-    mShapesPending = true;
+    mSync.CollidersChanged();
     std::erase(mRigidbodies, nullptr);
     std::erase(mJoints, nullptr);
     std::erase(mColliders, nullptr);

@@ -91,7 +91,7 @@ public:
         if (j && j->mJoint == joint) {
             j->mJoint = nullptr;
             j->mDirty = true;
-            mWorld.mJointsDirty = true;
+            mWorld.mSync.JointsChanged();
         }
     }
     void SayGoodbye(b2Fixture*) override {}
@@ -169,7 +169,7 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 void PhysicsWorld::SetMatrix(const CollisionMatrix& matrix) {
     if (matrix == mMatrix) return;
     mMatrix = matrix;
-    mRefilterAll = true;
+    mSync.MatrixChanged();
 }
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
@@ -195,7 +195,7 @@ void PhysicsWorld::Add(Rigidbody2D& rb) {
         return;
     }
     MakeBody(rb.Owner(), &rb);
-    mResolveAll = true;
+    mSync.BodiesChanged();
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& rb) {
@@ -207,12 +207,12 @@ void PhysicsWorld::Remove(Rigidbody2D& rb) {
         DestroyBody(*rb.mBody);
     }
     auto slot = std::find(mRigidbodies.begin(), mRigidbodies.end(), &rb);
-    if (slot != mRigidbodies.end()) *slot = nullptr, mHoles = true;
+    if (slot != mRigidbodies.end()) *slot = nullptr, mSync.ListsHaveHoles();
     auto it = mRigidbodyOf.find(&rb.Owner());
     if (it != mRigidbodyOf.end() && it->second == &rb) mRigidbodyOf.erase(it);
     rb.mPhysics = nullptr;
-    mResolveAll = true;
-    mJointsDirty = true;
+    mSync.BodiesChanged();
+    mSync.JointsChanged();
 }
 
 void PhysicsWorld::Add(Collider2D& c) {
@@ -229,18 +229,18 @@ void PhysicsWorld::Add(Collider2D& c) {
     c.mShapeDirty = true;
     c.mRefusal.clear();
     mColliders.push_back(&c);
-    mShapesPending = true;
-    ++mUnattached;
+    mSync.CollidersChanged();
+    mSync.ColliderWaits();
 }
 
 void PhysicsWorld::Remove(Collider2D& c) {
     assert(!Locked());
     Detach(c);
-    if (c.mNeedsBody) --mUnattached;
+    if (c.mNeedsBody) mSync.ColliderAttached();
     c.mNeedsBody = false;
     if (c.mIndex < mColliders.size() && mColliders[c.mIndex] == &c) mColliders[c.mIndex] = nullptr;
-    mHoles = true;
-    mShapesPending = true;
+    mSync.ListsHaveHoles();
+    mSync.CollidersChanged();
     c.mPhysics = nullptr;
     auto ids = mObjectIds.find(&c.Owner());
     if (ids != mObjectIds.end() && --ids->second.second == 0) mObjectIds.erase(ids);
@@ -253,14 +253,14 @@ void PhysicsWorld::Add(Joint2D& j) {
     j.mDirty = true;
     j.mRefusal.clear();
     mJoints.push_back(&j);
-    mJointsDirty = true;
+    mSync.JointsChanged();
 }
 
 void PhysicsWorld::Remove(Joint2D& j) {
     assert(!Locked());
     DestroyJoint(j);
     auto slot = std::find(mJoints.begin(), mJoints.end(), &j);
-    if (slot != mJoints.end()) *slot = nullptr, mHoles = true;
+    if (slot != mJoints.end()) *slot = nullptr, mSync.ListsHaveHoles();
     j.mPhysics = nullptr;
 }
 
@@ -286,7 +286,7 @@ const PhysicsBody* PhysicsWorld::BodyOf(const b2Body& body) {
 }
 
 void PhysicsWorld::WriteBack() {
-    if (mWriteOrderDirty) SortWriteOrder();
+    if (mSync.TakeWriteOrder()) SortWriteOrder();
     std::vector<PhysicsBody*>& moved = mMoved;
     moved.clear();
     ParentFrame frames;
@@ -319,7 +319,7 @@ void PhysicsWorld::WriteBack() {
         t.SetRotation(angle * kRadToDeg);
         // Under evenly scaled parents the colliders keep their place in the
         // body whatever its pose; under others they shear as it turns.
-        if (EvenlyScaledAbove(*pb->object)) pb->motionStamp = t.Stamp(), pb->stampBefore = before;
+        if (EvenlyScaledAbove(*pb->object)) SyncState::MovedByStep(*pb, before, t.Stamp());
         pb->writtenX = p.x;
         pb->writtenY = p.y;
         pb->writtenAngle = angle;
@@ -337,7 +337,7 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::MarkSynced(PhysicsBody& pb, Vec2 position, float rotation) {
     pb.syncedPosition = position;
     pb.syncedRotation = rotation;
-    pb.poseReadAt = Transform::Clock();
+    SyncState::PoseRead(pb);
 }
 
 void PhysicsWorld::Teleport(PhysicsBody& pb, Vec2 position, float rotation) {
@@ -346,7 +346,7 @@ void PhysicsWorld::Teleport(PhysicsBody& pb, Vec2 position, float rotation) {
     for (b2ContactEdge* e = b->GetContactList(); e; e = e->next)
         if (e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
     b->SetTransform(ToB2(position), rotation * kDegToRad);
-    ++pb.teleports;
+    SyncState::Teleported(pb);
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) WakeAround(*f);
     pb.writtenX = b->GetPosition().x;
     pb.writtenY = b->GetPosition().y;
@@ -374,7 +374,6 @@ void PhysicsWorld::WakeAround(b2Fixture& fixture) {
 }
 
 void PhysicsWorld::SortWriteOrder() {
-    mWriteOrderDirty = false;
     mWriteOrder.clear();
     for (auto& b : mBodies) {
         int depth = 0;

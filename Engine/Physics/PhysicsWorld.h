@@ -7,6 +7,7 @@
 //   1. Sync: bodies, fixtures and joints that components added, removed or
 //      changed are handed over in one batch; objects moved by code teleport
 //      their bodies; changed scales and layers rebuild or refilter shapes.
+//      What Sync reads again, and when, is the rule of SyncState.h.
 //   2. Box2D steps.
 //   3. Moved bodies write their pose to their objects' Transforms.
 //   4. Contact and trigger callbacks are delivered (ContactTracker).
@@ -29,6 +30,7 @@
 #include "Engine/Physics/ContactTracker.h"
 #include "Engine/Physics/RaycastHit2D.h"
 #include "Engine/Physics/Shape2D.h"
+#include "Engine/Physics/SyncState.h"
 
 class b2Body;
 class b2Fixture;
@@ -75,6 +77,23 @@ public:
     /// Syncs when colliders wait for a body or this body's mass is stale.
     void SyncMassOf(PhysicsBody& body);
 
+    // ---- For the physics components: their enable and disable hooks, and
+    // the setters whose change Sync hands over (or that move a body at once).
+    void Add(Rigidbody2D& rb);
+    void Remove(Rigidbody2D& rb);
+    void Add(Collider2D& c);
+    void Remove(Collider2D& c);
+    void Add(Joint2D& j);
+    void Remove(Joint2D& j);
+    /// A collider's shape or material changed: it is checked at the next Sync.
+    void ColliderChanged() { mSync.CollidersChanged(); }
+    /// Drops the Box2D joint; it is made anew before the next step.
+    void RebuildJoint(Joint2D& j);
+    /// Moves the body and records that body and object agree.
+    void Teleport(PhysicsBody& body, Vec2 position, float rotation);
+    /// Some body carries a force or torque for the coming step.
+    void NotePush() { mPushed = true; }
+
     size_t BodyCount() const { return mBodies.size(); }
     /// The engine's side of a Box2D body (its user data), or null.
     static const PhysicsBody* BodyOf(const b2Body& body);
@@ -90,18 +109,8 @@ public:
     int PositionIterations() const { return mPositionIterations; }
 
 private:
-    friend class Collider2D;
-    friend class Rigidbody2D;
-    friend class Joint2D;
     class Listener;
 
-    // Registration by the components' enable and disable hooks.
-    void Add(Rigidbody2D& rb);
-    void Remove(Rigidbody2D& rb);
-    void Add(Collider2D& c);
-    void Remove(Collider2D& c);
-    void Add(Joint2D& j);
-    void Remove(Joint2D& j);
     bool Locked() const;
 
     // Sync's parts.
@@ -114,12 +123,8 @@ private:
     void DestroyFixtures(Collider2D& c, size_t from);
     void SyncPoses();
     void SyncShapes();
-    struct ColliderRun;
     /// The checks of each of the run's colliders: layer, placement, material.
-    void SyncRun(ColliderRun& run);
-    /// False when nothing that places the run's colliders in their body can
-    /// have changed since they were last checked.
-    bool RunMayHaveMoved(const ColliderRun& run) const;
+    void SyncRun(SyncState::Run& run);
     void BuildShapes(Collider2D& c, const Affine& toBody, float radiusScale);
     /// The collider of the same object and body that holds the circle `c`
     /// whole (see CircleCollider2D.h), or null.
@@ -133,14 +138,10 @@ private:
     void SyncJoints();
     void BuildJoint(Joint2D& j);
     void DestroyJoint(Joint2D& j);
-    /// Drops the Box2D joint; it is made anew before the next step.
-    void RebuildJoint(Joint2D& j);
     void CompactLists();
     void SortWriteOrder();
     b2Body& Ground();
 
-    /// Moves the body and records that body and object agree.
-    void Teleport(PhysicsBody& body, Vec2 position, float rotation);
     /// `position` and `rotation`: the object's world pose as read now.
     void MarkSynced(PhysicsBody& body, Vec2 position, float rotation);
     /// Wakes the dynamic bodies that a change to this fixture may concern:
@@ -169,19 +170,6 @@ private:
     std::vector<PhysicsBody*> mWriteOrder;              // parents first
     std::vector<PhysicsBody*> mMoved;                   // scratch of WriteBack
     std::vector<Shape2D> mShapeScratch;
-    // Neighbours in mColliders on one object and one body, as SyncShapes
-    // last went through them all; stale after any change to the list, to a
-    // collider's body or to a collider (mShapesPending).
-    struct ColliderRun {
-        size_t begin = 0, end = 0;  // in mColliders
-        SceneObject* object = nullptr;
-        PhysicsBody* body = nullptr;
-        uint64_t checkedAt = 0;      // Transform::Clock at the last check
-        uint64_t teleportsSeen = 0;  // the body's teleports then
-        int layer = 0;               // the object's layer then
-        bool checked = false;
-    };
-    std::vector<ColliderRun> mRuns;
     std::vector<b2Fixture*> mQueryScratch;
     // Lookups only; nothing iterates these, so their order never matters.
     std::unordered_map<const SceneObject*, Rigidbody2D*> mRigidbodyOf;
@@ -191,20 +179,12 @@ private:
     std::unordered_map<const SceneObject*, std::pair<uint64_t, int>> mObjectIds;
 
     ContactTracker mContacts;
+    SyncState mSync;            // what Sync owes Box2D, and when it reads again
     b2Body* mGround = nullptr;  // the fixed end of joints without a connected body
     uint64_t mNextId = 1;
     uint64_t mSteps = 0;
     double mLastStepSeconds = 0.0;
     bool mPushed = false;  // some body carries a push for the coming step
-    uint64_t mHierarchySeen = ~uint64_t(0);
-    uint64_t mDeathsSeen = ~uint64_t(0);  // SceneObject::RunnableVersion at the last DropDead
-    bool mResolveAll = true;
-    bool mHoles = false;
-    bool mWriteOrderDirty = true;
-    bool mRefilterAll = false;
-    bool mJointsDirty = false;
-    bool mShapesPending = true;  // mRuns is stale: check every collider
-    size_t mUnattached = 0;  // colliders waiting for a body
 };
 
 }  // namespace lg

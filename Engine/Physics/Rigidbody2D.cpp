@@ -160,7 +160,7 @@ void Rigidbody2D::NotePush(Vec2 force, float torque) {
     if (mBody->body->GetType() != b2_dynamicBody) return;
     mBody->pushedForce += force;
     mBody->pushedTorque += torque;
-    mPhysics->mPushed = true;
+    mPhysics->NotePush();
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {

@@ -12,7 +12,6 @@
 #include "Engine/Storage/JsonStoreFile.h"
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Net/MMOEncrypt.h"
-#include "MMO/Net/MMOReplyEnvelope.h"
 
 namespace lg {
 
@@ -74,7 +73,7 @@ void MMOAPIRequestUnit::OnReply(HttpResponse& pResponse) {
         return;
     }
     std::string why;
-    std::optional<MMOReplyEnvelope> envelope = MMOReplyEnvelope::Read(plain, why);
+    std::optional<APIRespond<nlohmann::json>> envelope = ReadEnvelope(plain, why);
     if (!envelope) {
         Log::Error("Reward service: the {} reply is not readable: {}", mApiName, why);
         Fail(kErrorBadReply);

@@ -21,9 +21,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Net/HttpClient.h"
@@ -39,6 +40,20 @@ public:
     static constexpr int kErrorBadReply = -2;
     /// The largest reply read; a login reply carries the whole cloud save.
     static constexpr size_t kMaxReplyBytes = size_t(8) << 20;
+
+    /// The reply envelope: {"status", "error_msg", "data"}.
+    template <typename T>
+    struct APIRespond {
+        int status = 0;
+        std::string error_msg;  // kept as it came; never shown or logged
+        T data{};
+    };
+    /// The envelope of a deciphered reply; nothing, with `why`, when the text
+    /// is not a JSON object (or nests deeper than kMaxReplyDepth) or its
+    /// status is not a whole number. A missing status reads as 0 (a
+    /// refusal), a missing data as null. `why` never quotes the text.
+    static std::optional<APIRespond<nlohmann::json>> ReadEnvelope(std::string_view pText, std::string& why);
+    static constexpr int kMaxReplyDepth = 64;
 
     /// Called once when the unit ends.
     std::function<void(MMOAPIRequestUnit*)> DelOver;

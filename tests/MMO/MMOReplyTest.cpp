@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MMO/Net/MMOReplyEnvelope.h"
+#include "MMO/Net/MMOAPIRequestUnit.h"
 #include "MMO/Net/MMORespond.h"
 
 namespace lg {
@@ -31,7 +31,7 @@ TEST(MMOReplyTest, TheEnvelopeReadsStatusAndDataOrSaysWhyNot) {
     };
     for (const Case& c : cases) {
         std::string why;
-        std::optional<MMOReplyEnvelope> e = MMOReplyEnvelope::Read(c.text, why);
+        auto e = MMOAPIRequestUnit::ReadEnvelope(c.text, why);
         EXPECT_EQ(e.has_value(), c.readable) << c.text;
         if (e) EXPECT_EQ(e->status, c.status) << c.text;
         else EXPECT_EQ(why.find("status\":"), std::string::npos) << "never quotes the text: " << why;

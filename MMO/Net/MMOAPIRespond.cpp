@@ -1,4 +1,6 @@
-#include "MMO/Net/MMOReplyEnvelope.h"
+// Reading the reply envelope, MMOAPIRequestUnit::APIRespond.
+
+#include "MMO/Net/MMOAPIRequestUnit.h"
 
 #include "Engine/Storage/JsonStoreFile.h"
 
@@ -27,9 +29,10 @@ bool NestsWithin(std::string_view text, int limit) {
 
 }  // namespace
 
-std::optional<MMOReplyEnvelope> MMOReplyEnvelope::Read(std::string_view pText, std::string& why) {
-    if (!NestsWithin(pText, kMaxDepth)) {
-        why = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
+std::optional<MMOAPIRequestUnit::APIRespond<nlohmann::json>> MMOAPIRequestUnit::ReadEnvelope(std::string_view pText,
+                                                                                  std::string& why) {
+    if (!NestsWithin(pText, kMaxReplyDepth)) {
+        why = "it nests deeper than " + std::to_string(kMaxReplyDepth) + " levels";
         return std::nullopt;
     }
     nlohmann::json j = nlohmann::json::parse(pText, nullptr, /*allow_exceptions=*/false);
@@ -41,7 +44,7 @@ std::optional<MMOReplyEnvelope> MMOReplyEnvelope::Read(std::string_view pText, s
         why = "not a JSON object";
         return std::nullopt;
     }
-    MMOReplyEnvelope e;
+    APIRespond<nlohmann::json> e;
     if (auto status = j.find("status"); status != j.end() && !status->is_null()) {
         std::optional<int> n = JsonInt(*status);
         if (!n) {
@@ -50,6 +53,8 @@ std::optional<MMOReplyEnvelope> MMOReplyEnvelope::Read(std::string_view pText, s
         }
         e.status = *n;
     }
+    if (auto message = j.find("error_msg"); message != j.end() && message->is_string())
+        e.error_msg = message->get<std::string>();
     if (auto data = j.find("data"); data != j.end()) e.data = std::move(*data);
     return e;
 }
