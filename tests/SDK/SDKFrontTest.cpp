@@ -324,6 +324,24 @@ TEST_F(SDKFrontTest, VibrationFollowsTheSwitchAndTheToolAnswersItsCallers) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+TEST(ORVDebuggerTest, TheSdkSwitchHidesDebugAndWarningLinesButNeverErrors) {
+    LogCapture log;
+    Log::SetMinLevel(LogLevel::Debug);
+    StaticOtherConfig::isSdkLogEnabled = false;
+    ORVDebugger::LogDebug("hidden {}", 1);
+    ORVDebugger::LogWarning("hidden {}", 2);
+    ORVDebugger::LogError("shown {}", 3);
+    StaticOtherConfig::isSdkLogEnabled = true;
+    ORVDebugger::LogDebug("shown {}", 4);
+    EXPECT_FALSE(log.Contains("hidden"));
+    EXPECT_TRUE(log.Contains("ORVSDK: shown 3", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("shown 4"));
+    ORVDebugger::SetEngineLogger(false);
+    EXPECT_EQ(Log::MinLevel(), LogLevel::Error);
+    ORVDebugger::SetEngineLogger(true);
+    EXPECT_EQ(Log::MinLevel(), LogLevel::Info);
+}
+
 TEST_F(SDKFrontTest, PagesOpenInTheBrowserOnlyForWebAddresses) {
     std::vector<std::string> opened;
     SetUrlOpenerForTests([&](std::string_view url) {
