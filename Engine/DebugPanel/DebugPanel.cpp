@@ -27,7 +27,7 @@ struct PanelState {
     SDL_Window* window = nullptr;
     bool open = false;
     bool stale = true;  // values to be read again
-    ImVector<ImWchar> glyphs;
+    std::vector<ImWchar> glyphs;  // kept until the font atlas is built
     std::map<std::string, bool> flags;
     std::map<std::string, int> numbers;
     std::map<std::string, Rect> rects;
@@ -44,13 +44,14 @@ void LoadFont() {
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
     for (const DebugOption& o : DebugOptions::All()) builder.AddText(o.label.c_str());
-    s.glyphs.clear();
-    builder.BuildRanges(&s.glyphs);
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    s.glyphs.assign(ranges.begin(), ranges.end());
     std::error_code ec;
     if (std::filesystem::exists(kCjkFont, ec)) {
         ImFontConfig config;
         config.FontNo = kCjkSimplifiedFace;
-        if (io.Fonts->AddFontFromFileTTF(kCjkFont, kFontSize, &config, s.glyphs.Data)) return;
+        if (io.Fonts->AddFontFromFileTTF(kCjkFont, kFontSize, &config, s.glyphs.data())) return;
     }
     Log::Warn("Debug panel: no CJK font at {}; labels outside Latin show as '?'", kCjkFont);
     io.Fonts->AddFontDefault();
