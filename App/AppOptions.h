@@ -8,6 +8,10 @@
 namespace lg {
 
 struct AppOptions {
+    /// Headless frames beyond this are a mistake, not a plan (about 190 days of game time).
+    static constexpr uint64_t kMaxFrames = 1'000'000'000;
+    static constexpr int kLastLevel = 80;
+
     bool headless = false;
     uint64_t frames = 0;    // headless: frames to run (0: the default)
     std::string dataDir;    // saved state; empty: the XDG default
@@ -21,7 +25,7 @@ struct AppOptions {
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once
-/// (--help, a bad option), nothing to go on.
+/// (--help, --version, a bad option), nothing to go on.
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
 
 }  // namespace lg

@@ -10,8 +10,11 @@ class World;
 
 /// Plays Basic level `level` (1..80) straight from start-up, or with 0 the
 /// whole campaign from the main screen (one line per level, then a summary).
-/// Returns the exit code: 0 when every level was won, 1 when one was not
-/// (lost, missing, without a hint) or start-up failed.
+/// A won level counts once the runner has recorded it (the win screen
+/// shows), so its progress is saved before the run ends. Returns the exit
+/// code: 0 when every level was won and saved, 1 when one was not (lost,
+/// missing, without a hint), start-up failed, the progress could not be
+/// saved, or a stop signal cut the run short (main turns that into 130/143).
 int RunAutoplay(World& world, GameLoop& loop, int level);
 
 }  // namespace lg

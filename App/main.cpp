@@ -1,5 +1,10 @@
 // Line Guard: the game's entry point. Opens the window, or runs headless
 // when asked to or when there is no display.
+//
+// Exit codes: 0; 1 for a failure (start-up, a level not won or progress not
+// saved in --autoplay, a screenshot); the command-line parser's own non-zero
+// code for a bad command line; 130 or 143 after SIGINT or SIGTERM, which
+// stop the run cleanly at the next frame.
 
 #include <cstdio>
 
@@ -15,7 +20,12 @@
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/ScratchDataDir.h"
+#include "Engine/Platform/StopSignal.h"
 #include "Engine/Render/RenderSystem.h"
+#include "Engine/Storage/DataFolderFile.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Storage/SavePackage.h"
+#include "Engine/Storage/StorageStatus.h"
 #include "Game/Flow/GameController.h"
 #include "SDK/SROptions.h"
 #include "MMO/Core/MMOConstConfig.h"
@@ -23,19 +33,25 @@
 namespace {
 constexpr uint64_t kDefaultHeadlessFrames = 600;
 constexpr const char* kFirstScene = "Start";
-}  // namespace
 
-int main(int argc, char** argv) {
+// Every change is saved as it happens; what a failed write left in memory
+// gets one more try on the way out.
+void FlushSavedState() {
+    if (lg::SavePackage* save = lg::DataFolderFile<lg::SavePackage>::IfOpen()) save->Flush();
+    if (lg::Preferences* prefs = lg::DataFolderFile<lg::Preferences>::IfOpen()) prefs->Flush();
+}
+
+int Run(const lg::AppOptions& given) {
     using namespace lg;
-    AppOptions options;
-    if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
-
+    AppOptions options = given;
     // Autoplay wins levels and spends nothing of the player's own save.
     ScratchDataDir scratch;
     if (!options.dataDir.empty())
         DataDirectory::Set(options.dataDir);
     else if (options.autoplay && !scratch.Open())
         return 1;
+    // Said once, here, rather than at every save that cannot be written.
+    StorageStatus::CheckDataFolder(DataDirectory::Get());
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
     if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
     // This machine's native SDK: simulated ads in the window, local remote values.
@@ -67,7 +83,8 @@ int main(int argc, char** argv) {
         uint64_t frames = options.frames ? options.frames : kDefaultHeadlessFrames;
         uint64_t ran = loop.RunFrames(frames);
         Log::Info("Ran {} frames headless", ran);
-        if (!options.screenshot.empty() && !world.System<RenderSystem>().SaveScreenshot(options.screenshot))
+        if (!options.screenshot.empty() && !StopSignal::Received() &&
+            !world.System<RenderSystem>().SaveScreenshot(options.screenshot))
             exitCode = 1;
     } else {
         uint64_t shotAfter = options.frames ? options.frames : 1;
@@ -79,5 +96,21 @@ int main(int argc, char** argv) {
     }
     // Start-up that stopped on the config tables has said why in one line.
     if (GameController* root = GameController::Instance(); root && root->StartupFailed()) exitCode = 1;
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace lg;
+    StopSignal::Install();
+    AppOptions options;
+    if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
+    int exitCode = Run(options);
+    FlushSavedState();
+    if (int signal = StopSignal::Received()) {
+        std::fprintf(stderr, "Stopped by signal %d; the progress so far is saved.\n", signal);
+        return StopSignal::ExitCode();
+    }
     return exitCode;
 }

@@ -33,6 +33,8 @@ endfunction()
 function(lg_add_layer folder)
   string(TOLOWER "lg_${folder}" name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${LG_LAYER_SOURCE_ROOT}/${folder}/*.cpp")
+  # A Jni/ folder needs a JDK and is built apart when there is one (cmake/Jni.cmake).
+  list(FILTER sources EXCLUDE REGEX "/Jni/")
   if(NOT sources)
     set(stub "${CMAKE_BINARY_DIR}/stubs/${name}_empty.cpp")
     file(WRITE "${stub}" "// ${folder} has no sources yet.\n")

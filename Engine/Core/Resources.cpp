@@ -6,6 +6,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "Engine/Json/JsonRead.h"
+
 namespace lg {
 namespace fs = std::filesystem;
 namespace {
@@ -153,6 +155,27 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) {
     return ss.str();
 }
 
+std::optional<nlohmann::json> Resources::ReadJson(const fs::path& file, const std::string& resourcePath,
+                                                  std::string& error, bool comments) {
+    JsonLimits limits;
+    limits.comments = comments;
+    std::error_code ec;
+    // Checked before the read, so a huge file is not read into memory first.
+    if (uintmax_t size = fs::file_size(file, ec); !ec && size > limits.maxBytes) {
+        error = fmt::format("{}: too large: {} bytes, at most {}", resourcePath, size, limits.maxBytes);
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) {
+        error = fmt::format("Resource '{}' could not be read", resourcePath);
+        return std::nullopt;
+    }
+    std::string why;
+    std::optional<nlohmann::json> json = ParseJson(*bytes, why, limits);
+    if (!json) error = fmt::format("{}: {}", resourcePath, why);
+    return json;
+}
+
 std::shared_ptr<const void> Resources::Lookup(std::type_index type, std::string_view path) {
     std::optional<std::string> normal = Normalize(path);
     if (!normal) return nullptr;
@@ -187,17 +210,9 @@ std::shared_ptr<TextAsset> TextAsset::FromFile(const fs::path& file, const std::
 
 std::shared_ptr<JsonAsset> JsonAsset::FromFile(const fs::path& file, const std::string& resourcePath,
                                                std::string& error) {
-    auto bytes = Resources::ReadFile(file);
-    if (!bytes) {
-        error = fmt::format("Resource '{}' could not be read", resourcePath);
-        return nullptr;
-    }
-    try {
-        return std::make_shared<JsonAsset>(JsonAsset{resourcePath, nlohmann::json::parse(*bytes)});
-    } catch (const nlohmann::json::parse_error& e) {
-        error = fmt::format("{}: {}", resourcePath, e.what());
-        return nullptr;
-    }
+    std::optional<nlohmann::json> json = Resources::ReadJson(file, resourcePath, error);
+    if (!json) return nullptr;
+    return std::make_shared<JsonAsset>(JsonAsset{resourcePath, std::move(*json)});
 }
 
 }  // namespace lg

@@ -62,6 +62,11 @@ public:
     static std::optional<std::filesystem::path> Find(std::string_view path,
                                                      const std::vector<std::string>& extensions);
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+    /// A JSON data file read through the guarded parse (ParseJson): nothing
+    /// and one line in `error` ("<resourcePath>: why") for a file that is
+    /// missing, too large, nested too deep or not valid JSON.
+    static std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, const std::string& resourcePath,
+                                                  std::string& error, bool comments = false);
 
     /// Whether a loaded asset stays in the cache for the next Load.
     enum class Keep { Cached, Uncached };

@@ -24,4 +24,11 @@ const InputState& Input::State() {
 
 Vec2 Input::PointerDesignPosition() { return Screen::Current().PixelsToDesign(PointerPosition()); }
 
+namespace {
+bool gUICompatibility = true;
+}  // namespace
+
+bool Input::UICompatibility() { return gUICompatibility; }
+void Input::SetUICompatibility(bool on) { gUICompatibility = on; }
+
 }  // namespace lg

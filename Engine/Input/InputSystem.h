@@ -43,6 +43,12 @@ public:
     /// Keys by the codes of Engine/Input/KeyCode.h.
     static bool KeyDown(int key) { return State().keysDown.count(key) != 0; }
     static bool KeyHeld(int key) { return State().keysHeld.count(key) != 0; }
+
+    /// The UI-compatibility switch of touch input (on at start): while on, a
+    /// touch that begins over a UI graphic belongs to the UI and gesture
+    /// readers leave it alone. The UI hears touches either way.
+    static bool UICompatibility();
+    static void SetUICompatibility(bool on);
 };
 
 }  // namespace lg

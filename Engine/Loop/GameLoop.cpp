@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Platform/StopSignal.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Viewport.h"
 
@@ -21,7 +22,7 @@ GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(
 }
 
 bool GameLoop::Step(float dt) {
-    if (!mPlatform.PumpEvents()) return false;
+    if (StopSignal::Received() || !mPlatform.PumpEvents()) return false;
     mWorld.System<Screen>().SetWindowSize(mPlatform.Size());
     mWorld.Frame(dt);
     mPlatform.Present();

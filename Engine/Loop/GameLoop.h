@@ -19,7 +19,8 @@ public:
 
     GameLoop(World& world, Platform& platform);
 
-    /// One frame of `dt` seconds; false once the platform or the game asked to quit.
+    /// One frame of `dt` seconds; false once the platform or the game asked
+    /// to quit, or a stop signal came (StopSignal), when no frame runs.
     bool Step(float dt);
     /// Headless: `frames` frames at 1/60 s (stops early on quit). Returns frames run.
     uint64_t RunFrames(uint64_t frames);

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Json/JsonRead.h"
 #include "Engine/Physics/Box2DGlue.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Joint2D.h"
@@ -121,16 +122,17 @@ PhysicsWorld::PhysicsWorld()
     const nlohmann::json& j = asset->json;
     if (j.contains("gravity")) {
         const auto& g = j["gravity"];
-        if (g.is_array() && g.size() == 2 && g[0].is_number() && g[1].is_number() &&
-            shapes::InRange({g[0].get<float>(), g[1].get<float>()}))
-            mWorld->SetGravity({g[0].get<float>(), g[1].get<float>()});
+        std::optional<float> x, y;
+        if (g.is_array() && g.size() == 2) x = JsonFloat(g[0]), y = JsonFloat(g[1]);
+        if (x && y && shapes::InRange({*x, *y}))
+            mWorld->SetGravity({*x, *y});
         else
             Log::Error("{}: \"gravity\" must be [x, y] in metres per second squared", kSettings);
     }
     auto iterations = [&](const char* key, int& out) {
         if (!j.contains(key)) return;
-        if (j[key].is_number_integer() && j[key].get<int>() >= 1 && j[key].get<int>() <= 100)
-            out = j[key].get<int>();
+        if (std::optional<int> n = JsonInt(j[key]); n && *n >= 1 && *n <= 100)
+            out = *n;
         else
             Log::Error("{}: \"{}\" must be a whole number from 1 to 100", kSettings, key);
     };

@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "Engine/Core/Log.h"
-
 namespace lg {
 namespace fs = std::filesystem;
 namespace {
@@ -30,9 +28,10 @@ fs::path DataDirectory::Get() {
         std::lock_guard lock(gMutex);
         dir = gOverride.empty() ? Default() : gOverride;
     }
+    // A folder that cannot be made is said once, by the start-up check or the
+    // first write that fails (StorageStatus), not at every look-up.
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) Log::Error("Cannot create the data folder {}: {}", dir.string(), ec.message());
     return dir;
 }
 

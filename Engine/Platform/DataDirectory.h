@@ -9,7 +9,7 @@ namespace lg {
 class DataDirectory {
 public:
     static void Set(std::filesystem::path dir);
-    /// The folder, created when missing.
+    /// The folder, created when missing (quietly: see StorageStatus).
     static std::filesystem::path Get();
     static std::filesystem::path Default();
 };

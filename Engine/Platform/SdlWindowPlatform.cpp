@@ -10,8 +10,10 @@
 #include "Engine/DebugPanel/DebugPanel.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/ApplicationFocus.h"
+#include "Engine/Platform/DeviceInfo.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
+#include "Engine/Render/QualitySettings.h"
 #include "Engine/RenderBackend/SdlRenderDevice.h"
 
 namespace lg {
@@ -19,11 +21,13 @@ namespace {
 
 class SdlWindowPlatform : public Platform {
 public:
-    SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer)
+    SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
         : mWindow(window),
           mRenderer(renderer),
           mInput(std::make_shared<SdlInput>()),
-          mDevice(std::make_unique<SdlRenderDevice>(renderer)) {
+          mDevice(std::make_unique<SdlRenderDevice>(renderer)),
+          mQualityVersion(QualitySettings::Version()),  // the renderer starts as it was made
+          mVSync(vsync) {
         Application::SetHeadless(false);
         if (DebugOptions::Enabled()) DebugPanel::Attach(window, renderer);
     }
@@ -53,7 +57,10 @@ public:
         return keepRunning;
     }
 
-    void Present() override { SDL_RenderPresent(mRenderer); }
+    void Present() override {
+        ApplyQuality();
+        SDL_RenderPresent(mRenderer);
+    }
     void DrawOverlay() override { DebugPanel::Draw(); }
 
     // Keyboard focus of the window on the desktop; the background and back
@@ -77,10 +84,22 @@ public:
     RenderDevice* Device() override { return mDevice.get(); }
 
 private:
+    /// Vertical sync follows the quality settings; SDL waits for every
+    /// display refresh or for none, so any count above 0 waits.
+    void ApplyQuality() {
+        const uint64_t version = QualitySettings::Version();
+        if (version == mQualityVersion) return;
+        mQualityVersion = version;
+        const bool vsync = QualitySettings::Current().vSyncCount > 0;
+        if (vsync != mVSync && SDL_RenderSetVSync(mRenderer, vsync ? 1 : 0) == 0) mVSync = vsync;
+    }
+
     SDL_Window* mWindow;
     SDL_Renderer* mRenderer;
     std::shared_ptr<SdlInput> mInput;
     std::unique_ptr<SdlRenderDevice> mDevice;
+    uint64_t mQualityVersion = 0;
+    bool mVSync = true;  // as the renderer was asked for
 };
 
 /// Whether GL could draw on a graphics device. Without one (no DRI device
@@ -134,7 +153,9 @@ std::unique_ptr<Platform> CreateWindowPlatform(const std::string& title, std::st
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::make_unique<SdlWindowPlatform>(window, renderer);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) Device::SetRendererName(info.name);
+    return std::make_unique<SdlWindowPlatform>(window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
 }
 
 }  // namespace lg

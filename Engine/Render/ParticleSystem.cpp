@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/QualitySettings.h"
 #include "Engine/Render/StrokeMesh.h"
 #include "Engine/Template/Register.h"
 
@@ -87,7 +88,8 @@ void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
     Vec2 origin = GetTransform().Position();
     float baseAngle = mDirection + GetTransform().Rotation();
-    for (int i = 0; i < count && int(mParticles.size()) < std::max(mMaxParticles, 0); ++i) {
+    const int cap = QualitySettings::ParticleCap(mMaxParticles);
+    for (int i = 0; i < count && int(mParticles.size()) < cap; ++i) {
         Particle p;
         float a = (baseAngle + (Random01() - 0.5f) * mSpread) * kDegToRad;
         Vec2 dir{std::cos(a), std::sin(a)};

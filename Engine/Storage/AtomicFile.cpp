@@ -25,7 +25,21 @@ std::function<void(const fs::path&)>& BeforeRename() {
     return hook;
 }
 
+bool& FlushToDisk() {
+    static bool flush = true;
+    return flush;
+}
+
 std::string Errno(const char* what) { return fmt::format("{}: {}", what, std::strerror(errno)); }
+
+// The mode a new file gets from open(): what the player's umask allows of
+// rw for everyone. umask can only be read by setting it; this runs on the
+// main thread, and nothing else creates files meanwhile.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -79,12 +93,13 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, std::string
         return false;
     }
     fs::path temp(name.data());
-    // mkstemp makes the file private; the new file keeps the old one's mode.
+    // mkstemp makes the file private; the new file keeps the old one's mode,
+    // or takes the one any new file of the player's would have.
     struct stat old {};
-    ::fchmod(fd, ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    ::fchmod(fd, ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode());
     bool ok = WriteAll(fd, bytes);
     if (!ok) error = Errno("cannot write");
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && FlushToDisk() && ::fsync(fd) != 0) {
         ok = false;
         error = Errno("cannot flush to the disk");
     }
@@ -101,7 +116,7 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, std::string
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(file.parent_path());
+    if (FlushToDisk()) SyncFolder(file.parent_path());
     return true;
 }
 
@@ -162,5 +177,7 @@ int AtomicFile::RemoveLeftovers(const fs::path& file) {
 }
 
 void AtomicFile::SetBeforeRenameHook(std::function<void(const fs::path&)> hook) { BeforeRename() = std::move(hook); }
+
+void AtomicFile::SetFlushToDisk(bool flush) { FlushToDisk() = flush; }
 
 }  // namespace lg

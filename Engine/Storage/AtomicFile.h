@@ -34,6 +34,11 @@ public:
     /// Runs after the temporary file is flushed and before the rename (tests
     /// use it to stop a write at its most delicate moment). Empty: nothing.
     static void SetBeforeRenameHook(std::function<void(const std::filesystem::path& temp)> hook);
+    /// Whether writes wait for the disk (fsync; on by default). The flush
+    /// guards against a power loss, which no test makes; tests that write
+    /// thousands of files turn it off, as waiting for the disk is most of
+    /// their time. A killed process loses nothing either way.
+    static void SetFlushToDisk(bool flush);
 };
 
 }  // namespace lg

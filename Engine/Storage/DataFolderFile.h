@@ -17,6 +17,8 @@ public:
         return *sInstance;
     }
     static void Reset() { sInstance.reset(); }
+    /// The instance when one is open, else null (nothing is opened).
+    static T* IfOpen() { return sInstance.get(); }
 
 private:
     static inline std::unique_ptr<T> sInstance;

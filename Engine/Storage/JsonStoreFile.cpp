@@ -1,27 +1,12 @@
 #include "Engine/Storage/JsonStoreFile.h"
 
-#include <limits>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/AtomicFile.h"
+#include "Engine/Storage/StorageStatus.h"
 
 namespace lg {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-std::string DumpJson(const Json& value, int indent) {
-    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
-}
-
-std::optional<int> JsonInt(const Json& value) {
-    if (value.is_number_unsigned()) {
-        if (value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
-    } else if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int>::min() ||
-               value.get<int64_t>() > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    return value.get<int>();
-}
 
 JsonStoreFile::JsonStoreFile(fs::path file, std::string format, std::string section, std::string what,
                              EntryCheck check)
@@ -33,21 +18,40 @@ Json& JsonStoreFile::Entries() {
     return mEntries;
 }
 
-std::optional<std::string> JsonStoreFile::Check(const std::string& bytes, Json* entries) const {
-    Json doc = Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) return "not valid JSON";
-    if (!doc.is_object()) return "not a JSON object";
-    auto format = doc.find("format");
-    if (format == doc.end() || !format->is_string() || *format != mFormat) return "not a " + mFormat + " document";
-    auto version = doc.find("version");
-    if (version == doc.end() || !version->is_number_integer()) return "no version";
+bool JsonStoreFile::Saves() {
+    Entries();
+    return mSaves;
+}
+
+std::optional<std::string> JsonStoreFile::Check(const std::string& bytes, Json* entries,
+                                                std::vector<std::string>* dropped) const {
+    std::string error;
+    JsonLimits limits;
+    limits.maxBytes = kMaxBytes;
+    limits.maxDepth = kMaxDepth;
+    std::optional<Json> doc = ParseJson(bytes, error, limits);
+    if (!doc) return error;
+    if (!doc->is_object()) return "not a JSON object";
+    auto format = doc->find("format");
+    if (format == doc->end() || !format->is_string() || *format != mFormat) return "not a " + mFormat + " document";
+    auto version = doc->find("version");
+    if (version == doc->end() || !version->is_number_integer()) return "no version";
     if (version->get<int64_t>() < 1 || version->get<int64_t>() > kVersion)
-        return fmt::format("version {} is not known to this build", version->get<int64_t>());
-    auto section = doc.find(mSection);
-    if (section == doc.end() || !section->is_object()) return "no " + mSection;
+        return fmt::format("version {} is not known to this build", JsonPreview(*version));
+    auto section = doc->find(mSection);
+    if (section == doc->end() || !section->is_object()) return "no " + mSection;
     if (mCheck) {
-        for (auto it = section->begin(); it != section->end(); ++it)
-            if (auto bad = mCheck(it.key(), it.value())) return fmt::format("entry '{}': {}", it.key(), *bad);
+        for (auto it = section->begin(); it != section->end();) {
+            std::optional<std::string> bad = mCheck(it.key(), it.value());
+            if (!bad) {
+                ++it;
+            } else if (dropped) {
+                dropped->push_back(fmt::format("entry '{}': {}", it.key(), *bad));
+                it = section->erase(it);
+            } else {
+                return fmt::format("entry '{}': {}", it.key(), *bad);
+            }
+        }
     }
     if (entries) *entries = std::move(*section);
     return std::nullopt;
@@ -58,12 +62,31 @@ void JsonStoreFile::Load() {
     mEntries = Json::object();
     if (int n = AtomicFile::RemoveLeftovers(mFile))
         Log::Warn("Removed {} unfinished write(s) of {} {}; the file itself is whole", n, mWhat, mFile.string());
-    std::string error;
-    std::optional<std::string> bytes = AtomicFile::Read(mFile, error);
     std::optional<std::string> damage;
-    if (bytes) damage = Check(*bytes, &mEntries);
-    else if (!error.empty()) damage = error;
-    if (!damage) return;
+    std::error_code ec;
+    // A huge file is damage; it is not read into memory to find that out.
+    if (uintmax_t size = fs::file_size(mFile, ec); !ec && size > kMaxBytes)
+        damage = fmt::format("too large: {} bytes, at most {}", size, kMaxBytes);
+    if (!damage) {
+        std::string error;
+        std::optional<std::string> bytes = AtomicFile::Read(mFile, error);
+        if (!bytes && !error.empty()) {
+            // The file is there but not for us to read: it stays as it is, and
+            // nothing is written over it in this run.
+            mSaves = false;
+            StorageStatus::SavingOff();
+            Log::Error("The {} {} cannot be read ({}); it is left as it is, and the game runs without saving", mWhat,
+                       mFile.string(), error);
+            return;
+        }
+        if (!bytes) return;  // no file yet: a first run
+        std::vector<std::string> dropped;
+        damage = Check(*bytes, &mEntries, &dropped);
+        if (!damage) {
+            if (!dropped.empty()) KeepDamaged(dropped);
+            return;
+        }
+    }
     mEntries = Json::object();
     std::string moveError;
     if (std::optional<fs::path> aside = AtomicFile::MoveAside(mFile, moveError))
@@ -71,6 +94,17 @@ void JsonStoreFile::Load() {
                    aside->filename().string());
     else
         Log::Error("The {} {} is damaged ({}) and {}; started afresh", mWhat, mFile.string(), *damage, moveError);
+}
+
+void JsonStoreFile::KeepDamaged(const std::vector<std::string>& dropped) {
+    for (const std::string& what : dropped) Log::Warn("The {} {}: {}; left out", mWhat, mFile.string(), what);
+    std::string error;
+    if (std::optional<fs::path> copy = KeepCopy(error))
+        Log::Error("The {} {} held {} damaged entr{}; kept a copy as {}, the rest is read", mWhat, mFile.string(),
+                   dropped.size(), dropped.size() == 1 ? "y" : "ies", copy->filename().string());
+    else
+        Log::Error("The {} {} held {} damaged entr{} and no copy could be kept ({}); the rest is read", mWhat,
+                   mFile.string(), dropped.size(), dropped.size() == 1 ? "y" : "ies", error);
 }
 
 std::string JsonStoreFile::Serialize() {
@@ -82,15 +116,27 @@ std::string JsonStoreFile::Serialize() {
 }
 
 bool JsonStoreFile::Write() {
+    if (!Saves()) return false;
+    mUnwritten = true;
     std::string error;
     std::error_code ec;
     if (!mFile.parent_path().empty()) fs::create_directories(mFile.parent_path(), ec);
-    if (AtomicFile::Write(mFile, Serialize(), error)) return true;
-    Log::Error("Could not write the {} {}: {}", mWhat, mFile.string(), error);
-    return false;
+    if (!AtomicFile::Write(mFile, Serialize(), error)) {
+        StorageStatus::WriteFailed(mWhat, mFile, error);
+        return false;
+    }
+    mUnwritten = false;
+    StorageStatus::WriteSucceeded();
+    return true;
 }
 
+bool JsonStoreFile::Flush() { return !mUnwritten || Write(); }
+
 bool JsonStoreFile::Replace(const std::string& bytes, std::string& error) {
+    if (!Saves()) {
+        error = "the file in place cannot be read, so it is not replaced";
+        return false;
+    }
     Json entries;
     if (std::optional<std::string> damage = Check(bytes, &entries)) {
         error = *damage;
@@ -102,6 +148,7 @@ bool JsonStoreFile::Replace(const std::string& bytes, std::string& error) {
     if (!AtomicFile::Write(mFile, bytes, error)) return false;
     mEntries = std::move(entries);
     mLoaded = true;
+    mUnwritten = false;
     return true;
 }
 

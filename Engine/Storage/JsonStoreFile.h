@@ -6,9 +6,14 @@
 //
 //   { "format": "lineguard-save", "version": 1, "records": { ... } }
 //
-// A file that cannot be read, does not parse, or is not of this format is
-// moved aside (kept, with the time in its name), reported in one error line,
-// and the store starts empty, as on a first run.
+// A file whose content is damaged (does not parse, is nested too deep or too
+// large, is not of this format) is moved aside (kept, with the time in its
+// name), reported in one error line, and the store starts empty, as on a
+// first run. A bad entry in a good document costs only itself: it is left
+// out with a warning naming it, and a copy of the file is kept aside. A file
+// that exists but cannot be read (its permissions) is left
+// where it is: the store starts empty and saves nothing in this run, so the
+// player's file is never overwritten with a fresh start.
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +21,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "Engine/Json/JsonRead.h"
 
 namespace lg {
 
@@ -30,13 +38,21 @@ public:
     const std::filesystem::path& File() const { return mFile; }
     /// The entries (loaded on first use).
     nlohmann::json& Entries();
-    /// Writes the document; on failure logs one error line and keeps the entries in memory.
+    /// Writes the document. A failure is said once (StorageStatus) and the
+    /// entries stay in memory for the next write.
     bool Write();
+    /// Writes the document when a change has not reached the disk yet.
+    bool Flush();
+    /// Whether this store writes at all (false: its file could not be read).
+    bool Saves();
 
     /// The document as it would be written.
     std::string Serialize();
     /// Why `bytes` is not a document of this store, or nothing when it is one.
-    std::optional<std::string> Check(const std::string& bytes, nlohmann::json* entries = nullptr) const;
+    /// With `dropped`, an entry that fails the entry check does not fail the
+    /// document: it is left out of `entries` and described in `dropped`.
+    std::optional<std::string> Check(const std::string& bytes, nlohmann::json* entries = nullptr,
+                                     std::vector<std::string>* dropped = nullptr) const;
     /// Replaces the file with exactly `bytes` after checking that they are a
     /// document of this store; the old file stays when they are not.
     bool Replace(const std::string& bytes, std::string& error);
@@ -44,9 +60,14 @@ public:
     std::optional<std::filesystem::path> KeepCopy(std::string& error);
 
     static constexpr int kVersion = 1;
+    /// Saved state is small; anything near this is damage.
+    static constexpr size_t kMaxBytes = size_t(4) << 20;
+    static constexpr size_t kMaxDepth = 64;
 
 private:
     void Load();
+    /// Says which entries were left out and keeps a copy of the file as it was.
+    void KeepDamaged(const std::vector<std::string>& dropped);
 
     std::filesystem::path mFile;
     std::string mFormat;
@@ -55,13 +76,8 @@ private:
     EntryCheck mCheck;
     nlohmann::json mEntries = nlohmann::json::object();
     bool mLoaded = false;
+    bool mSaves = true;
+    bool mUnwritten = false;  // a change that has not reached the disk
 };
-
-/// Dumps without ever throwing: malformed UTF-8 in a text becomes U+FFFD.
-std::string DumpJson(const nlohmann::json& value, int indent = -1);
-
-/// A whole number that fits an int, or nothing (nlohmann alone would cut 1.5
-/// to 1 and wrap large numbers silently).
-std::optional<int> JsonInt(const nlohmann::json& value);
 
 }  // namespace lg

@@ -30,7 +30,8 @@ std::optional<std::string> CheckEntry(const std::string&, const Json& v) {
                    ? std::nullopt
                    : std::optional<std::string>("not a 64-bit whole number");
     if (type == kFlag) return value.is_boolean() ? std::nullopt : std::optional<std::string>("not a flag");
-    if (type == kFloat) return value.is_number() ? std::nullopt : std::optional<std::string>("not a number");
+    if (type == kFloat)
+        return JsonFloat(value) ? std::nullopt : std::optional<std::string>("not a number in the float range");
     if (type == kText) return value.is_string() ? std::nullopt : std::optional<std::string>("not a text");
     return "unknown type '" + type + "'";
 }

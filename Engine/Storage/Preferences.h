@@ -27,6 +27,9 @@ public:
 
     const std::filesystem::path& File() const { return mStore.File(); }
 
+    /// Writes what a failed write left in memory; true when nothing is left.
+    bool Flush() { return mStore.Flush(); }
+
     bool Has(std::string_view key);
     void Delete(std::string_view key);
 

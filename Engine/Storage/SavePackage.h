@@ -38,8 +38,9 @@ public:
 
     bool Has(std::string_view key);
     /// Stores `value` under `key`, replacing any earlier value; the file is
-    /// written when this returns. False (and one error line) when the write
-    /// failed; the value is kept in memory and goes down with the next store.
+    /// written when this returns. False when the write failed (said once for
+    /// a run of failures, StorageStatus); the value is kept in memory and
+    /// goes down with the next store or Flush.
     template <typename T>
     bool Save(std::string_view key, const T& value) {
         return SaveJson(key, nlohmann::json(value));
@@ -62,6 +63,10 @@ public:
     }
 
     bool SaveJson(std::string_view key, nlohmann::json value);
+    /// Writes what a failed write left in memory; true when nothing is left.
+    bool Flush() { return mStore.Flush(); }
+    /// False when the file in place could not be read: nothing is written over it.
+    bool Saves() { return mStore.Saves(); }
     std::optional<nlohmann::json> LoadJson(std::string_view key);
     bool Delete(std::string_view key);
 

@@ -1,6 +1,7 @@
 #include "Engine/Template/FieldCodec.h"
 
 #include "Engine/Core/Resources.h"
+#include "Engine/Json/JsonRead.h"
 #include "Engine/Template/Template.h"
 
 namespace lg {
@@ -19,17 +20,24 @@ const char* JsonKind(const Json& j) {
     }
 }
 
+float ReadFloat(const Json& j, LoadContext& ctx) {
+    if (!j.is_number()) ctx.Fail(std::string("expected a number, got ") + JsonKind(j));
+    std::optional<float> v = JsonFloat(j);
+    if (!v) ctx.Fail("number out of range: " + JsonPreview(j));
+    return *v;
+}
+
 void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, LoadContext& ctx) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         ctx.Fail(std::string("expected [x, y], got ") + JsonKind(j));
-    out = {j[0].get<float>(), j[1].get<float>()};
+    out = {ReadFloat(j[0], ctx), ReadFloat(j[1], ctx)};
 }
 
 void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, LoadContext& ctx) {
     bool ok = j.is_array() && (j.size() == 2 || j.size() == 3);
     for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
     if (!ok) ctx.Fail(std::string("expected [x, y] or [x, y, z], got ") + JsonKind(j));
-    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+    out = {ReadFloat(j[0], ctx), ReadFloat(j[1], ctx), j.size() == 3 ? ReadFloat(j[2], ctx) : 0.0f};
 }
 
 namespace {
@@ -67,7 +75,7 @@ void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
         float c[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) ctx.Fail("colour components must be numbers from 0 to 1");
-            c[i] = j[i].get<float>();
+            c[i] = ReadFloat(j[i], ctx);
         }
         out = {c[0], c[1], c[2], c[3]};
         return;
@@ -204,10 +212,11 @@ OpArg ReadParam(const Json& j, const ParamInfo& param, LoadContext& ctx, const s
         case ArgKind::Int:
             if (param.type && (j.is_string() || j.is_number_integer())) return int(ReadEnumValue(j, *param.type, ctx));
             if (!j.is_number_integer()) fail();
-            return j.get<int>();
+            if (std::optional<int> v = JsonInt(j)) return *v;
+            ctx.Fail("'" + call + "': number out of range: " + JsonPreview(j));
         case ArgKind::Float:
             if (!j.is_number()) fail();
-            return j.get<float>();
+            return ReadFloat(j, ctx);
         case ArgKind::String:
             if (!j.is_string()) fail();
             return j.get<std::string>();

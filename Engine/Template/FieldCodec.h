@@ -75,11 +75,18 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     }
 };
 
+/// A number for a float: beyond the float range it is an error, not infinity.
+float ReadFloat(const Json& j, LoadContext& ctx);
+
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const Json& j, T& out, LoadContext& ctx) {
-        if (!j.is_number()) ctx.Fail(std::string("expected a number, got ") + JsonKind(j));
-        out = j.get<T>();
+        if constexpr (std::is_same_v<T, float>) {
+            out = ReadFloat(j, ctx);
+        } else {
+            if (!j.is_number()) ctx.Fail(std::string("expected a number, got ") + JsonKind(j));
+            out = j.get<T>();
+        }
     }
 };
 

@@ -24,6 +24,7 @@ public:
     SceneObject* root = nullptr;    // the root of the template the value was written in ("/")
     std::string component;          // component type, when reading a component
     std::string field;              // field name (dotted inside records)
+    size_t objectsBuilt = 0;        // objects made so far in this instancing (its size bound)
 
     /// "file: /Root/Child: Component.field: message"
     std::string Describe(std::string_view message) const;

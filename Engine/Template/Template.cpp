@@ -1,5 +1,6 @@
 #include "Engine/Template/Template.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
+#include "Engine/Json/JsonRead.h"
 #include "Engine/Template/FieldCodec.h"
 
 namespace lg {
@@ -42,12 +44,15 @@ namespace {
 }
 
 Vec2 ParseVec2(const Json& j, const std::string& source, const std::string& path, const char* what) {
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-        return {j[0].get<float>(), j[1].get<float>()};
+    if (j.is_array() && j.size() == 2)
+        if (std::optional<float> x = JsonFloat(j[0]), y = JsonFloat(j[1]); x && y) return {*x, *y};
     ParseFail(source, path, std::string(what) + ": expected [x, y]");
 }
 
-Template::Node ParseNode(const Json& j, const std::string& source, const std::string& parentPath) {
+Template::Node ParseNode(const Json& j, const std::string& source, const std::string& parentPath, size_t& objects) {
+    if (++objects > Template::kMaxObjects)
+        ParseFail(source, parentPath.empty() ? "/" : parentPath,
+                  fmt::format("more than {} objects in one template", Template::kMaxObjects));
     Template::Node node;
     if (!j.is_object()) ParseFail(source, parentPath.empty() ? "/" : parentPath, "an object must be a JSON object");
     if (auto it = j.find("name"); it != j.end()) {
@@ -80,8 +85,8 @@ Template::Node ParseNode(const Json& j, const std::string& source, const std::st
                 int layer = Layers::NameToLayer(v.get<std::string>());
                 if (layer < 0) ParseFail(source, path, "layer: unknown layer '" + v.get<std::string>() + "'");
                 node.layer = layer;
-            } else if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < Layers::kCount) {
-                node.layer = v.get<int>();
+            } else if (std::optional<int> layer = JsonInt(v); layer && *layer >= 0 && *layer < Layers::kCount) {
+                node.layer = *layer;
             } else {
                 ParseFail(source, path, "layer: expected a layer name or 0..31");
             }
@@ -93,10 +98,10 @@ Template::Node ParseNode(const Json& j, const std::string& source, const std::st
             for (auto t = v.begin(); t != v.end(); ++t) {
                 if (t.key() == "position") node.position = ParseVec2(t.value(), source, path, "transform.position");
                 else if (t.key() == "rotation") {
-                    if (!t.value().is_number()) ParseFail(source, path, "transform.rotation: expected degrees");
-                    node.rotation = t.value().get<float>();
+                    node.rotation = JsonFloat(t.value());
+                    if (!node.rotation) ParseFail(source, path, "transform.rotation: expected degrees");
                 } else if (t.key() == "scale") {
-                    if (t.value().is_number()) node.scale = Vec2{t.value().get<float>(), t.value().get<float>()};
+                    if (std::optional<float> uniform = JsonFloat(t.value())) node.scale = Vec2{*uniform, *uniform};
                     else node.scale = ParseVec2(t.value(), source, path, "transform.scale");
                 } else {
                     ParseFail(source, path, "transform: unknown key '" + t.key() + "'");
@@ -128,7 +133,7 @@ Template::Node ParseNode(const Json& j, const std::string& source, const std::st
             }
         } else if (key == "children") {
             if (!v.is_array()) ParseFail(source, path, "children: expected a list");
-            for (const Json& child : v) node.children.push_back(ParseNode(child, source, path));
+            for (const Json& child : v) node.children.push_back(ParseNode(child, source, path, objects));
         } else {
             ParseFail(source, path, "unknown key '" + key + "'");
         }
@@ -138,6 +143,13 @@ Template::Node ParseNode(const Json& j, const std::string& source, const std::st
 
 constexpr size_t kMaxNesting = 16;
 
+// Objects above `object` in the tree being built.
+size_t DepthOf(const SceneObject* object) {
+    size_t depth = 0;
+    for (; object; object = object->Parent()) ++depth;
+    return depth;
+}
+
 }  // namespace
 
 Template::Template() = default;
@@ -145,30 +157,37 @@ Template::~Template() = default;
 
 const std::string& Template::RootName() const { return mRoot->name; }
 
-std::shared_ptr<Template> Template::Parse(const std::string& source, const std::string& text,
-                                          std::string& error) {
+std::shared_ptr<Template> Template::FromJson(const std::string& source, const Json& j, std::string& error) {
     try {
-        Json j = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
         auto t = std::shared_ptr<Template>(new Template());
         t->mSource = source;
-        t->mRoot = std::make_unique<Node>(ParseNode(j, source, ""));
+        size_t objects = 0;
+        t->mRoot = std::make_unique<Node>(ParseNode(j, source, "", objects));
         return t;
-    } catch (const Json::parse_error& e) {
-        error = source + ": not valid JSON: " + e.what();
     } catch (const TemplateError& e) {
         error = e.what();
     }
     return nullptr;
 }
 
-std::shared_ptr<Template> Template::FromFile(const std::filesystem::path& file,
-                                             const std::string& resourcePath, std::string& error) {
-    auto text = Resources::ReadFile(file);
-    if (!text) {
-        error = resourcePath + ": could not be read";
+std::shared_ptr<Template> Template::Parse(const std::string& source, const std::string& text,
+                                          std::string& error) {
+    JsonLimits limits;
+    limits.comments = true;
+    std::string why;
+    std::optional<Json> j = ParseJson(text, why, limits);
+    if (!j) {
+        error = source + ": " + why;
         return nullptr;
     }
-    return Parse(resourcePath, *text, error);
+    return FromJson(source, *j, error);
+}
+
+std::shared_ptr<Template> Template::FromFile(const std::filesystem::path& file,
+                                             const std::string& resourcePath, std::string& error) {
+    std::optional<Json> j = Resources::ReadJson(file, resourcePath, error, /*comments=*/true);
+    if (!j) return nullptr;
+    return FromJson(resourcePath, *j, error);
 }
 
 SceneObject* Template::BuildNode(const Node& node, LoadContext& ctx, SceneObject* parent,
@@ -191,6 +210,17 @@ SceneObject* Template::BuildNode(const Node& node, LoadContext& ctx, SceneObject
         object = inner->BuildNode(*inner->mRoot, ctx, parent, nullptr, stack, detached);
         stack.pop_back();
     } else {
+        // Bounds on the tree as built, nested templates included: each one
+        // alone may be small, yet nest into a tree too large or too deep.
+        if (++ctx.objectsBuilt > kMaxObjects || DepthOf(parent) >= kMaxDepth) {
+            ctx.object = parent;
+            ctx.root = root;
+            ctx.source = mSource;
+            ctx.component.clear();
+            ctx.field.clear();
+            ctx.Fail(ctx.objectsBuilt > kMaxObjects ? fmt::format("more than {} objects in one tree", kMaxObjects)
+                                                    : fmt::format("objects nested deeper than {}", kMaxDepth));
+        }
         auto owned = SceneObject::CreateDetached(node.name);
         object = owned.get();
         owned->mParent = parent;
@@ -299,11 +329,9 @@ bool Template::InstantiateScene(Scene& scene, std::string* error) const {
     }
     // Attach every root before any wakes, so creation hooks see the whole scene.
     std::vector<SceneObject*> roots;
-    while (!container->mChildren.empty()) {
-        std::unique_ptr<SceneObject> child = std::move(container->mChildren.front());
-        container->mChildren.erase(container->mChildren.begin());
-        roots.push_back(scene.AddRoot(std::move(child), false));
-    }
+    std::vector<std::unique_ptr<SceneObject>> children = std::move(container->mChildren);
+    container->mChildren.clear();
+    for (std::unique_ptr<SceneObject>& child : children) roots.push_back(scene.AddRoot(std::move(child), false));
     std::vector<Component*> changed;
     for (SceneObject* r : roots) r->CollectActiveChanges(true, changed);
     for (Component* c : changed) c->SyncState();

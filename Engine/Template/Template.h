@@ -3,10 +3,13 @@
 // scenes share the format (docs/templates.md). A template is parsed once,
 // cached by Resources, and instantiated any number of times. A bad template
 // is an error message naming the file, the object path and the field; it
-// never creates a partial tree.
+// never creates a partial tree. Templates are bounded: the guarded JSON read
+// (size, nesting), at most kMaxObjects objects in one file, and a built tree
+// (nested templates included) of at most kMaxObjects objects, kMaxDepth deep.
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +26,10 @@ class SceneObject;
 class Template : public SceneSource {
 public:
     static constexpr const char* kKind = "a template";
+    /// Far above any level or screen (tens of objects), far below what
+    /// takes long to build.
+    static constexpr size_t kMaxObjects = 20000;
+    static constexpr size_t kMaxDepth = 128;
     static std::vector<std::string> Extensions() { return {".json"}; }
     static std::shared_ptr<Template> FromFile(const std::filesystem::path& file,
                                               const std::string& resourcePath, std::string& error);
@@ -44,6 +51,7 @@ public:
 
 private:
     Template();
+    static std::shared_ptr<Template> FromJson(const std::string& source, const nlohmann::json& j, std::string& error);
     std::unique_ptr<SceneObject> BuildRoot(LoadContext& ctx, std::vector<std::string>& stack) const;
     /// Builds a node under `parent`, or into `*detached` when there is none.
     SceneObject* BuildNode(const Node& node, LoadContext& ctx, SceneObject* parent,

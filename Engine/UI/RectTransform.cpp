@@ -136,6 +136,19 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
     mLastLocal = GetTransform().LocalPosition();
 }
 
+Vec2 RectTransform::OffsetMax() {
+    const Vec2 p = AnchoredPosition();
+    return {p.x + mSizeDelta.x * (1 - mPivot.x), p.y + mSizeDelta.y * (1 - mPivot.y)};
+}
+
+void RectTransform::SetOffsetMax(Vec2 offset) {
+    const Vec2 current = OffsetMax();
+    const Vec2 change{offset.x - current.x, offset.y - current.y};
+    const Vec2 p = AnchoredPosition();
+    SetSizeDelta({mSizeDelta.x + change.x, mSizeDelta.y + change.y});
+    SetAnchoredPosition({p.x + change.x * mPivot.x, p.y + change.y * mPivot.y});
+}
+
 Affine RectTransform::LocalToCanvas() const {
     Affine m;
     for (const SceneObject* o = &Owner(); o; o = o->Parent()) {

@@ -41,6 +41,11 @@ public:
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 p);
 
+    /// The upper-right corner relative to the upper-right anchor. Setting it
+    /// moves that corner alone; the lower-left one stays where it is.
+    Vec2 OffsetMax();
+    void SetOffsetMax(Vec2 offset);
+
     /// Size in design units.
     Vec2 Size() const;
     /// The rectangle in local space (origin at the pivot, y up).

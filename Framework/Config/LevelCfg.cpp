@@ -1,5 +1,7 @@
 #include "Framework/Config/LevelCfg.h"
 
+#include <fmt/format.h>
+
 #include "Framework/Config/ConfigTable.h"
 
 namespace lg {
@@ -10,6 +12,12 @@ void LevelCfg::Deserialize(DynamicPacket& packet) {
     extraText = packet.PackReadString();
     titleKey = packet.PackReadString();
     countdownSeconds = packet.PackReadInt32();
+    // What the packer refuses, the reader refuses too: an id of no level, or
+    // a countdown that would win the level in its first frame.
+    if (levelId <= 0) throw PacketError(PacketErrorKind::BadData, fmt::format("levelId {} is not above 0", levelId));
+    if (countdownSeconds <= 0)
+        throw PacketError(PacketErrorKind::BadData,
+                          fmt::format("level {}: countdownSeconds {} is not above 0", levelId, countdownSeconds));
 }
 
 void LevelCfgMgr::Deserialize(DynamicPacket& packet) {

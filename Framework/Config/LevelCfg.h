@@ -19,6 +19,7 @@ public:
     std::string titleKey;      // Language text id of the level's title
     int32_t countdownSeconds = 0;
 
+    /// Reads the row; throws PacketError for a levelId or a countdown not above 0.
     void Deserialize(DynamicPacket& packet);
 };
 

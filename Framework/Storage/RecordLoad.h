@@ -5,13 +5,23 @@
 // bases differ only in the record's key and in where the two one-time flags
 // live (the save package for the game, the preferences for the module).
 //
-// A stored record that cannot be read back is kept in a copy of the whole
-// save file (never delete what a player had), reported in one error line,
-// and started afresh as on a first run, whatever the flag says.
+// A record type may read itself field by field:
+//
+//   static bool ReadSaved(const nlohmann::json&, T& out, std::vector<std::string>& problems);
+//
+// Then a damaged field costs only itself: each problem is one warning naming
+// the field, a copy of the save file as it was is kept (never delete what a
+// player had), and the caller's save writes the repaired record. Without
+// ReadSaved the record is read whole (from_json). A stored record that cannot
+// be read back at all is kept in a copy of the whole save file, reported in
+// one error line, and started afresh as on a first run, whatever the flag
+// says.
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Storage/SavePackage.h"
 
@@ -24,6 +34,35 @@ struct RecordFlags {
 };
 
 void ReportDamagedRecord(SavePackage& store, std::string_view recordName, const std::string& error);
+/// One warning per problem and a copy of the save file as it is.
+void ReportRepairedRecord(SavePackage& store, std::string_view recordName, const std::vector<std::string>& problems);
+
+template <typename T>
+concept ReadsSavedFields = requires(const nlohmann::json& j, T& t, std::vector<std::string>& problems) {
+    { T::ReadSaved(j, t, problems) } -> std::same_as<bool>;
+};
+
+/// Reads the stored record into `record`; false (and `error`) when nothing of it is readable.
+template <typename T>
+bool ReadStoredRecord(SavePackage& store, std::string_view recordKey, std::string_view recordName, T& record,
+                      std::string& error) {
+    if constexpr (ReadsSavedFields<T>) {
+        std::optional<nlohmann::json> stored = store.LoadJson(recordKey);
+        T read;
+        std::vector<std::string> problems;
+        if (!stored || !T::ReadSaved(*stored, read, problems)) {
+            error = problems.empty() ? std::string("unreadable") : problems.front();
+            return false;
+        }
+        record = std::move(read);
+        if (!problems.empty()) ReportRepairedRecord(store, recordName, problems);
+        return true;
+    } else {
+        std::optional<T> stored = store.template Load<T>(recordKey, &error);
+        if (stored) record = std::move(*stored);
+        return stored.has_value();
+    }
+}
 
 /// Refills `record` (T has a public parameterless constructor, is assignable
 /// and has InitFirstDefault and InitBuildDefault). `firstKey` and `buildKey`
@@ -36,10 +75,8 @@ void LoadRecord(T& record, std::string_view recordKey, std::string_view recordNa
     bool damaged = false;
     if (store.Has(recordKey)) {
         std::string error;
-        if (std::optional<T> stored = store.template Load<T>(recordKey, &error)) {
-            record = std::move(*stored);
-            loaded = true;
-        } else {
+        loaded = ReadStoredRecord(store, recordKey, recordName, record, error);
+        if (!loaded) {
             damaged = true;
             ReportDamagedRecord(store, recordName, error);
         }

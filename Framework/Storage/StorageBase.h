@@ -16,9 +16,12 @@
 // The record is read from the save package on first use. With no stored
 // record it is made with T's constructor and, on the first run only, given
 // the first-run defaults; every new build of the game applies its per-build
-// defaults once. A stored record that cannot be read back is reported, a copy
-// of the save file is kept beside it, and the record starts as on a first
-// run. Instance() always returns the same object: Load() refills it, so a
+// defaults once. A record type may read itself field by field (ReadSaved,
+// Framework/Storage/RecordLoad.h), so a damaged field costs only itself: each
+// is one warning naming it, a copy of the save file is kept, and the repaired
+// record is saved. A stored record that cannot be read back at all is
+// reported, a copy of the save file is kept beside it, and the record starts
+// as on a first run. Instance() always returns the same object: Load() refills it, so a
 // reference taken earlier stays valid and sees the new values.
 // Main thread only.
 
@@ -26,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/BuildInfo.h"
@@ -72,6 +76,14 @@ public:
     }
 
     static std::string RecordKey() { return std::string(StorageKeys::kRecordPrefix) + T::kStorageName; }
+
+    /// Says which fields of the stored record were not taken as stored and
+    /// keeps a copy of the save file as it is, before the repaired record is
+    /// saved over it; for checks made after the load (a skin the skin table
+    /// does not know).
+    static void ReportRepairs(const std::vector<std::string>& problems) {
+        ReportRepairedRecord(SavePackage::Default(), T::kStorageName, problems);
+    }
 
     /// Called after every save.
     virtual void HandleSave() {}

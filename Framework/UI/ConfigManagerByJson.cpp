@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Resources.h"
+#include "Engine/Json/JsonRead.h"
 
 namespace lg {
 
@@ -20,8 +21,13 @@ ConfigManagerByJson::ConfigManagerByJson(const std::string& jsonPath) {
     std::string error;
     auto asset = Resources::Load<TextAsset>(jsonPath, &error);
     if (!asset) fail(error);
-    nlohmann::json doc = nlohmann::json::parse(asset->bytes, nullptr, false, true);
-    if (doc.is_discarded() || !doc.is_object()) fail("not a JSON object");
+    JsonLimits limits;
+    limits.comments = true;
+    std::string why;
+    std::optional<nlohmann::json> parsed = ParseJson(asset->bytes, why, limits);
+    if (!parsed) fail(why);
+    const nlohmann::json& doc = *parsed;
+    if (!doc.is_object()) fail("not a JSON object");
     auto info = doc.find("ConfigInfo");
     if (info == doc.end()) return;
     if (!info->is_array()) fail("ConfigInfo is not a list");

@@ -70,15 +70,15 @@ Autoplay::~Autoplay() {
 }
 
 bool Autoplay::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && !mStopped; ++i) {
         if (mStep) {
-            if (!mStep()) return false;
+            mStopped = !mStep();
         } else {
             mWorld.Frame(GameLoop::kHeadlessDelta);
-            if (mWorld.QuitRequested()) return false;
+            mStopped = mWorld.QuitRequested();
         }
     }
-    return true;
+    return !mStopped;
 }
 
 bool Autoplay::StepUntil(const std::function<bool()>& done, int maxFrames) {
@@ -189,9 +189,13 @@ LevelResult Autoplay::PlayHint() {
     return result;
 }
 
-bool Autoplay::ContinueFromWin() {
+bool Autoplay::WaitForWinScreen() {
     UIManager* ui = UIManager::Existing();
-    if (!ui || !StepUntil([ui] { return AnyWinScreenShown(*ui); }, kWinScreenFrames)) return false;
+    return ui && StepUntil([ui] { return AnyWinScreenShown(*ui); }, kWinScreenFrames);
+}
+
+bool Autoplay::ContinueFromWin() {
+    if (!WaitForWinScreen()) return false;
     // The win screen offers its way on at once or after a delay; tap the
     // first one shown, as a player would, and wait for the next level.
     bool tapped = StepUntil(

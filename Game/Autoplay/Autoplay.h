@@ -65,10 +65,12 @@ public:
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
 
-    /// What runs one frame: false stops (the game asked to quit). By default
-    /// one world frame of 1/60 s.
+    /// What runs one frame: false stops (the game asked to quit, a stop
+    /// signal came). By default one world frame of 1/60 s.
     void SetFrameStep(std::function<bool()> step) { mStep = std::move(step); }
     bool Step(int frames = 1);
+    /// A frame step has said stop: no further frame runs.
+    bool Stopped() const { return mStopped; }
     /// Steps until `done` holds (checked before each frame); false when it never did.
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
 
@@ -98,6 +100,9 @@ public:
     LevelResult PlayStroke(const std::vector<Vec2>& waypoints);
     /// PlayStroke with the level's hint.
     LevelResult PlayHint();
+    /// After a win: steps until the runner has recorded it (advanced and saved
+    /// the progress) and the win screen shows; false when it never does.
+    bool WaitForWinScreen();
     /// After a win: waits for the win screen and goes on as a player does
     /// (next, or no thanks once it shows); true once the next level is settled.
     bool ContinueFromWin();
@@ -118,6 +123,7 @@ private:
     std::optional<uint64_t> mLineFrame;
     std::optional<AutoplayVerdict> mVerdict;
     int mFramesToVerdict = -1;
+    bool mStopped = false;
 };
 
 }  // namespace lg

@@ -30,9 +30,11 @@ CampaignReport Campaign::Run(int count, const std::function<void(const LevelResu
     report.started = mPlay.StartUp() && mPlay.TapStart();
     for (int i = 0; report.started && i < count; ++i) {
         LevelResult result = mPlay.PlayHint();
+        if (mPlay.Stopped()) break;  // asked to stop: the level has no verdict to report
         report.levels.push_back(result);
         if (onLevel) onLevel(result);
         if (result.Won() && mPlay.ContinueFromWin()) continue;
+        if (mPlay.Stopped()) break;
         if (result.Won()) {
             Log::Error("Campaign: the win screen of level {} did not lead on", result.level);
             break;

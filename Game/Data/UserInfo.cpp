@@ -1,10 +1,14 @@
 #include "Game/Data/UserInfo.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <sstream>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Saturate.h"
+#include "Engine/Json/JsonRead.h"
 #include "Engine/Storage/SavePackage.h"
 #include "Framework/Config/SheetGenCommonFunc.h"
 #include "Framework/Core/EventUtil.h"
@@ -16,9 +20,40 @@
 namespace lg {
 namespace {
 
+bool FirstTwoSkins(int skinId) { return skinId == 0 || skinId == 1; }
+
 UserInfo::SkinTableCheck& SkinCheck() {
-    static UserInfo::SkinTableCheck check = [](int skinId) { return skinId == 0 || skinId == 1; };
+    static UserInfo::SkinTableCheck check = FirstTwoSkins;
     return check;
+}
+
+// Whether a real skin table stands behind the check; until then the saved
+// skins are not judged (a table may know more than the first two).
+bool& SkinTableInstalled() {
+    static bool installed = false;
+    return installed;
+}
+
+// Saved skin ids the skin table does not know: an owned one is dropped, a
+// worn one falls back to skin 0. Each is one warning; the save file as it
+// was is kept aside before the repaired record is saved.
+void CheckSavedSkins(UserData& data) {
+    if (!SkinTableInstalled()) return;
+    std::vector<std::string> problems;
+    std::vector<int> known;
+    for (int id : data.AcquiredSkinList) {
+        if (SkinCheck()(id))
+            known.push_back(id);
+        else
+            problems.push_back(fmt::format("AcquiredSkinList: skin {} is not in the skin table; dropped", id));
+    }
+    if (!SkinCheck()(data.CurSkinID))
+        problems.push_back(fmt::format("CurSkinID: skin {} is not in the skin table; it reads as 0", data.CurSkinID));
+    if (problems.empty()) return;
+    UserData::ReportRepairs(problems);
+    data.AcquiredSkinList = std::move(known);
+    if (!SkinCheck()(data.CurSkinID)) data.CurSkinID = 0;
+    UserData::Save();
 }
 
 std::optional<bool> AsBool(const nlohmann::json& j) {
@@ -26,16 +61,21 @@ std::optional<bool> AsBool(const nlohmann::json& j) {
     return std::nullopt;
 }
 
-std::optional<int> AsInt(const nlohmann::json& j) { return JsonInt(j); }
+// 1 + the levels won: never below 1.
+std::optional<int> AsLevelCount(const nlohmann::json& j) {
+    std::optional<int> value = JsonInt(j);
+    if (value && *value < 1) return std::nullopt;
+    return value;
+}
 
 // A single saved value: the first read stores the default; a stored value of
-// another kind is replaced by the default.
+// another kind (or out of its range) is replaced by the default.
 template <typename T>
 T ReadValue(const char* key, T fallback, std::optional<T> (*as)(const nlohmann::json&)) {
     SavePackage& store = SavePackage::Default();
     if (std::optional<nlohmann::json> stored = store.LoadJson(key)) {
         if (std::optional<T> value = as(*stored)) return *value;
-        Log::Warn("Saved value '{}' is not of its kind ({}); it is reset to its default", key, DumpJson(*stored));
+        Log::Warn("Saved value '{}' is not of its kind or out of its range ({}); it is reset to its default", key, JsonPreview(*stored));
     }
     store.Save(key, fallback);
     return fallback;
@@ -100,7 +140,12 @@ void UserInfo::SetKey(int value) {
     EventUtil::SendMessage(UIEventID::Coin, EventArg(int32_t(change)));
 }
 
-int UserInfo::CurSkinID() { return UserData::Instance().CurSkinID; }
+void UserInfo::AddKey(int change) { SetKey(SaturatingAdd(Key(), change)); }
+
+int UserInfo::CurSkinID() {
+    CheckSavedSkins(UserData::Instance());
+    return UserData::Instance().CurSkinID;
+}
 
 void UserInfo::SetCurSkinID(int skinId) {
     UserData::Instance().CurSkinID = skinId;
@@ -109,6 +154,7 @@ void UserInfo::SetCurSkinID(int skinId) {
 
 std::vector<int> UserInfo::AcquiredSkinList() {
     UserData& data = UserData::Instance();
+    CheckSavedSkins(data);
     if (data.AcquiredSkinList.empty()) {
         data.AcquiredSkinList = {0, 1};
         UserData::Save();
@@ -125,14 +171,15 @@ void UserInfo::AddAcquiredSkinList(int skinID) {
 }
 
 void UserInfo::SetSkinTableCheck(SkinTableCheck check) {
-    SkinCheck() = check ? std::move(check) : [](int skinId) { return skinId == 0 || skinId == 1; };
+    SkinTableInstalled() = bool(check);
+    SkinCheck() = check ? std::move(check) : FirstTwoSkins;
 }
 
 bool UserInfo::IsSound() { return ReadValue(UserInfoSettings::kIsSoundKey, true, AsBool); }
 void UserInfo::SetIsSound(bool on) { WriteValue(UserInfoSettings::kIsSoundKey, on); }
 bool UserInfo::IsShake() { return ReadValue(UserInfoSettings::kIsShakeKey, true, AsBool); }
 void UserInfo::SetIsShake(bool on) { WriteValue(UserInfoSettings::kIsShakeKey, on); }
-int UserInfo::MMOLevel() { return ReadValue(UserInfoSettings::kMMOLevelKey, 1, AsInt); }
+int UserInfo::MMOLevel() { return ReadValue(UserInfoSettings::kMMOLevelKey, 1, AsLevelCount); }
 void UserInfo::SetMMOLevel(int level) { WriteValue(UserInfoSettings::kMMOLevelKey, level); }
 bool UserInfo::IsNewPlyaer() { return ReadValue(UserInfoSettings::kIsNewPlayerKey, true, AsBool); }
 void UserInfo::SetIsNewPlyaer(bool isNew) { WriteValue(UserInfoSettings::kIsNewPlayerKey, isNew); }
@@ -141,7 +188,7 @@ int UserInfo::GetLvIDByLevelType(int lv, LevelType type) {
     using namespace UserInfoSettings;
     if (SDKUtilityTool::IsINIT() && remoteLevelOrder.empty())
         ParseLevelOrder(SDKUtilityTool::GetStringByOnline(ORVParamKey::OnlineBasicLevels), remoteLevelOrder);
-    const int count = type == LevelType::Basic ? kBasicLevelCount : kOtherLevelCount;
+    const int count = LevelCount(type);
     if (lv < 1) {
         // No order list has an entry below 1; the first level stands in.
         Log::Warn("Level number {} is below 1; level 1 is used", lv);

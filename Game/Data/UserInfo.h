@@ -28,17 +28,23 @@ public:
     /// UIEventID::Coin with the change (new - old, an int32_t) as payload.
     static int Key();
     static void SetKey(int value);
+    /// SetKey(Key() + change), stopping at the int limits instead of wrapping.
+    static void AddKey(int change);
 
+    /// The worn skin; one the installed skin table does not know reads as 0
+    /// (a warning, the save file kept aside, the record saved).
     static int CurSkinID();
     static void SetCurSkinID(int skinId);
-    /// A copy of the owned skin ids; an empty list is first refilled with 0 and 1.
+    /// A copy of the owned skin ids; an empty list is first refilled with 0
+    /// and 1. Ids the installed skin table does not know are dropped, as above.
     static std::vector<int> AcquiredSkinList();
     /// Adds a skin the player does not own yet, when the skin table knows it.
     static void AddAcquiredSkinList(int skinID);
 
     /// Whether the skin table knows a skin id. The game root installs the skin
-    /// table's lookup here; until then only ids 0 and 1 are known (the two
-    /// skins every table has).
+    /// table's lookup here; until then only ids 0 and 1 can be added (the two
+    /// skins every table has) and saved ids are not judged. An empty check
+    /// uninstalls it.
     using SkinTableCheck = std::function<bool(int skinId)>;
     static void SetSkinTableCheck(SkinTableCheck check);
 
@@ -47,7 +53,7 @@ public:
     static void SetIsSound(bool on);
     static bool IsShake();  // default true
     static void SetIsShake(bool on);
-    static int MMOLevel();  // default 1: 1 + the number of levels won
+    static int MMOLevel();  // default 1: 1 + the number of levels won (a stored value below 1 reads as 1)
     static void SetMMOLevel(int level);
     static bool IsNewPlyaer();  // default true
     static void SetIsNewPlyaer(bool isNew);

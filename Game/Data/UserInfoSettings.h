@@ -3,6 +3,7 @@
 // level order. The keys name data on players' devices: never change them.
 
 #include "Framework/Config/BlankText.h"
+#include "Game/Data/LevelType.h"
 
 namespace lg::UserInfoSettings {
 
@@ -19,5 +20,8 @@ inline constexpr std::string_view kBuiltInLevelOrderText = kBlankText;
 inline constexpr int kBasicLevelCount = 80;
 inline constexpr int kOtherLevelCount = 60;
 inline constexpr int kLevelIdFactor = 100000;
+
+/// How many levels a level type has.
+constexpr int LevelCount(LevelType type) { return type == LevelType::Basic ? kBasicLevelCount : kOtherLevelCount; }
 
 }  // namespace lg::UserInfoSettings

@@ -8,6 +8,7 @@
 #include "Engine/Template/Register.h"
 #include "Framework/Audio/AudioManager.h"
 #include "Framework/Config/ConfigManager.h"
+#include "Framework/Config/LevelCfg.h"
 #include "Framework/Localization/LanguageTool.h"
 #include "Framework/Pool/ObjectPool.h"
 #include "Framework/Timer/Timer.h"
@@ -74,6 +75,13 @@ void GameController::Init() {
 
     if (ConfigLoadResult loaded = ConfigManager::LoadConfig(configPath); !loaded) {
         // The load has written its one error line; without the tables there is no game.
+        mStartupFailed = true;
+        if (world) world->RequestQuit();
+        return;
+    }
+    if (LevelCfgMgr::Instance().Dict().empty()) {
+        // Tables that read but hold no level (a file of zeros) are no game either.
+        Log::Error("Config table file '{}' holds no levels; the game cannot start", configPath);
         mStartupFailed = true;
         if (world) world->RequestQuit();
         return;

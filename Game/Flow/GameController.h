@@ -54,7 +54,8 @@ public:
 
     /// Init has run to its end.
     bool IsInitialised() const { return mInitialised; }
-    /// Start-up stopped on a config table file that cannot be read (the game quits).
+    /// Start-up stopped on a config table file that cannot be read or holds
+    /// no level (the game quits).
     bool StartupFailed() const { return mStartupFailed; }
     /// A scene change is running (from the request to the state switch).
     bool IsChangingScene() const { return mChangingScene; }

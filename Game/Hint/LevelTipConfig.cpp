@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
+#include <optional>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
+#include "Engine/Json/JsonRead.h"
 #include "Engine/Storage/AtomicFile.h"
 
 namespace lg {
@@ -18,9 +19,9 @@ bool ReadPoint(const Json& j, Vec3& out) {
     if (!j.is_array() || (j.size() != 2 && j.size() != 3)) return false;
     float v[3] = {0, 0, 0};
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        v[i] = j[i].get<float>();
-        if (!std::isfinite(v[i])) return false;
+        std::optional<float> coordinate = JsonFloat(j[i]);
+        if (!coordinate) return false;
+        v[i] = *coordinate;
     }
     out = {v[0], v[1], v[2]};
     return true;

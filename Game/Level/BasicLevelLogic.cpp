@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
+#include "Engine/Core/Saturate.h"
 #include "Engine/Template/Register.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Config/BlankText.h"
@@ -128,7 +129,7 @@ void BasicLevelLogic::OnGameWin() {
 }
 
 void BasicLevelLogic::PassLevel(bool isActive) {
-    UserInfo::SetMMOLevel(UserInfo::MMOLevel() + 1);
+    UserInfo::SetMMOLevel(SaturatingAdd(UserInfo::MMOLevel(), 1));
     UIManager::GetInstance()->ShowUIForms(CommonConst::UIWin, isActive);
 }
 

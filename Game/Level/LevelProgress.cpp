@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Saturate.h"
 #include "Game/Data/UserInfoSettings.h"
 
 namespace lg::LevelProgress {
@@ -18,7 +19,7 @@ LevelInfo MoveTo(LevelInfo info, int target) {
 
 }  // namespace
 
-LevelInfo AfterWin(LevelInfo info) { return MoveTo(info, info.CurSelectLv + 1); }
+LevelInfo AfterWin(LevelInfo info) { return MoveTo(info, SaturatingAdd(info.CurSelectLv, 1)); }
 
 LevelInfo AfterSkip(LevelInfo info, int lv) { return MoveTo(info, std::max(lv, 1)); }
 

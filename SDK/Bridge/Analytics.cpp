@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Json/JsonRead.h"
 #include "SDK/ORVDebugger.h"
 
 namespace lg {
@@ -47,12 +48,13 @@ NativeValue Analytics::AndroidJavaJsonObject(const nlohmann::json& json) { retur
 nlohmann::json Analytics::jsonObjectFromJava(const NativeValue& native) {
     const std::string* text = native.Text();
     if (!text) return nullptr;
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    std::string error;
+    std::optional<nlohmann::json> parsed = ParseJson(*text, error);
+    if (!parsed || !parsed->is_object()) {
         Log::Warn("Analytics: the native JSON object holds no JSON object");
         return nullptr;
     }
-    return parsed;
+    return std::move(*parsed);
 }
 
 void Analytics::RegisterPreProperties(const nlohmann::json& json) {

@@ -179,21 +179,38 @@ TEST_F(StorageTest, PreferencesRefuseWhatWouldNotComeBack) {
 }
 
 TEST_F(StorageTest, ADamagedPreferencesFileIsKeptAside) {
-    for (const char* entry : {R"({"int": "seven"})", R"({"flag": 1})", R"({"int64": 1.5})",
-                              R"({"int64": 18446744073709551615})"}) {
-        SCOPED_TRACE(entry);
-        Preferences::ResetDefault();
-        std::filesystem::remove_all(Dir());
-        std::filesystem::create_directories(Dir());
-        WriteAll(Dir() / Preferences::kFileName,
-                 std::string(R"({"format": "lineguard-preferences", "version": 1, "values": {"a": )") + entry + "}}");
-        LogCapture log;
-        EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
-        EXPECT_EQ(log.Count(LogLevel::Error), 1);
-        EXPECT_TRUE(log.Contains("entry 'a'", LogLevel::Error));
-        ASSERT_EQ(Files().size(), 1u);
-        EXPECT_EQ(Files()[0].rfind("preferences.json.damaged-", 0), 0u);
+    WriteAll(Dir() / Preferences::kFileName, R"({"format": "lineguard-preferences", "version": 1, "values": {"a": )");
+    LogCapture log;
+    EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("not valid JSON", LogLevel::Error));
+    EXPECT_EQ(Files().size(), 1u);
+    EXPECT_EQ(Files()[0].rfind("preferences.json.damaged-", 0), 0u);
+}
+
+TEST_F(StorageTest, ABadPreferenceCostsOnlyItselfAndTheFileAsItWasIsKept) {
+    const std::string text = R"({"format": "lineguard-preferences", "version": 1, "values": {)"
+                             R"("a": {"int": "seven"}, "b": {"float": 1e300}, "c": {"int": 4}, "d": {"text": "x"},)"
+                             R"("e": {"flag": 1}, "f": {"int64": 1.5}, "g": {"int64": 18446744073709551615}}})";
+    WriteAll(Dir() / Preferences::kFileName, text);
+    LogCapture log;
+    EXPECT_EQ(Preferences::Default().GetInt("a", 5), 5);
+    EXPECT_EQ(Preferences::Default().GetFloat("b", 0.5f), 0.5f) << "beyond the float range";
+    EXPECT_EQ(Preferences::Default().GetInt("c"), 4);
+    EXPECT_EQ(Preferences::Default().GetText("d"), "x");
+    EXPECT_TRUE(log.Contains("entry 'a'", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("entry 'b'", LogLevel::Warning));
+    for (const char* key : {"e", "f", "g"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(log.Contains(std::string("entry '") + key + "'", LogLevel::Warning));
     }
+    EXPECT_FALSE(Preferences::Default().GetFlag("e", false));
+    EXPECT_EQ(Preferences::Default().GetInt64("f", 9), 9);
+    EXPECT_EQ(Preferences::Default().GetInt64("g", 9), 9) << "beyond the 64-bit range";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "one line for the kept copy";
+    ASSERT_EQ(Files().size(), 2u);
+    const std::string copy = Files()[0] == Preferences::kFileName ? Files()[1] : Files()[0];
+    EXPECT_EQ(ReadAll(Dir() / copy), text) << "the copy is the file as it was";
 }
 
 }  // namespace

@@ -129,6 +129,13 @@ TEST_F(ConfigTablesTest, ADamagedFileFailsWithOneClearLine) {
     f.language = {{"A", "a", "a", "a", "a"}};
     f.levels = {{100001, "Level_001", "", "A", 5}, {100002, "Level_002", "", "A", 5}};
     std::vector<uint8_t> whole = f.Bytes();
+    // What the packer refuses, the reader refuses: a countdown that would win
+    // at once, an id of no level.
+    auto withRow = [&](LevelRow row) {
+        TableFile g = f;
+        g.levels.push_back(row);
+        return g.Bytes();
+    };
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -140,6 +147,10 @@ TEST_F(ConfigTablesTest, ADamagedFileFailsWithOneClearLine) {
         {"3 bytes", {1, 2, 3}, "shorter than its 4-byte header", 0},
         {"header only", {1, 2, 3, 4}, "GameData", 0},
         {"cut in the second level row", std::vector<uint8_t>(whole.begin(), whole.end() - 6), "Level table, row 2 of 2", 2},
+        {"a countdown of 0", withRow({100003, "Level_003", "", "A", 0}),
+         "Level table, row 3 of 3: level 100003: countdownSeconds 0 is not above 0", 3},
+        {"a countdown below 0", withRow({100003, "Level_003", "", "A", -4}), "countdownSeconds -4", 3},
+        {"a level id of 0", withRow({0, "Level_003", "", "A", 5}), "row 3 of 3: levelId 0 is not above 0", 3},
     };
     for (const Case& c : cases) {
         ClearTables();

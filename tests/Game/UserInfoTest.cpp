@@ -14,33 +14,13 @@
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
 #include "SDK/SDKUtilityTool.h"
-#include "support/TempDataDir.h"
-#include "support/SdkStandIn.h"
+#include "UserInfoFixture.h"
 
 namespace lg::test {
 namespace {
 
-class UserInfoTest : public TempDataDirTest {
+class UserInfoTest : public UserInfoFixture {
 protected:
-    void SetUp() override {
-        TempDataDirTest::SetUp();
-        EventUtil::Clear();
-        UserInfo::ResetLevelOrderForTests();
-        UserInfo::SetSkinTableCheck({});
-        SdkStandIn::Install();
-        UserData::Load();  // a first run in the fresh folder
-    }
-    void TearDown() override {
-        EventUtil::Clear();
-        UserInfo::ResetLevelOrderForTests();
-        UserInfo::SetSkinTableCheck({});
-        SdkStandIn::Uninstall();
-        TempDataDirTest::TearDown();
-    }
-    void Restart() {
-        Reopen();
-        UserData::Load();
-    }
     static std::string OrderText(const std::vector<int>& numbers) {
         std::string text;
         for (int n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
@@ -202,7 +182,7 @@ TEST_F(UserInfoTest, ADamagedSaveStartsANewPlayerAndIsKept) {
 }
 
 // Seeded mutations of a real save file: every load ends with a usable
-// record, and an error line exactly when something was kept aside.
+// record, and a line saying so exactly when something was kept aside.
 TEST_F(UserInfoTest, MutatedSaveFilesNeverBreakTheGame) {
     UserInfo::SetKey(123);
     LevelInfo basic{12, 15, LevelType::Basic};
@@ -234,7 +214,9 @@ TEST_F(UserInfoTest, MutatedSaveFilesNeverBreakTheGame) {
         UserInfo::MMOLevel();
         int kept = 0;
         for (const std::string& f : Files()) kept += f.find(".damaged-") != std::string::npos;
-        EXPECT_EQ(log.Count(LogLevel::Error), kept) << "mutation " << i;
+        // A file kept aside is said: damaged (an error) or repaired (a warning per field).
+        EXPECT_EQ(log.Contains("kept", LogLevel::Warning), kept == 1) << "mutation " << i;
+        EXPECT_LE(log.Count(LogLevel::Error), kept) << "mutation " << i;
         EXPECT_LE(kept, 1) << "mutation " << i;
         damaged += kept;
         EXPECT_EQ(UserInfo::GetLvIDByLevelType(UserInfo::GetLevelInfoByType(LevelType::Basic).CurSelectLv, LevelType::Basic) / 100000, 1);

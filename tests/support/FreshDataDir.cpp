@@ -7,6 +7,7 @@
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/SavePackage.h"
+#include "Engine/Storage/StorageStatus.h"
 
 namespace lg::test {
 namespace fs = std::filesystem;
@@ -23,6 +24,7 @@ void FreshDataDir::Open(const std::string& prefix) {
 void FreshDataDir::Reopen() {
     SavePackage::ResetDefault();
     Preferences::ResetDefault();
+    StorageStatus::Reset();  // a new process has said nothing yet
 }
 
 void FreshDataDir::Close() {

@@ -12,7 +12,8 @@ class FreshDataDir {
 public:
     /// Makes an empty folder named `prefix` + a unique number and points the data folder at it.
     void Open(const std::string& prefix);
-    /// Drops the open save package and preferences, as a restart of the game would.
+    /// Drops the open save package and preferences and what the storage
+    /// status has said, as a restart of the game would.
     static void Reopen();
     /// Restores the default data folder and removes the folder.
     void Close();

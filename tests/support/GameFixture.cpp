@@ -47,6 +47,17 @@ std::string GameFixtureRoot() { return std::string(LG_TEST_FIXTURES_DIR) + "/Gam
 
 void GameTest::SetUp() {
     TempDataDirTest::SetUp();
+    NewWorld();
+    if (StartsGame()) {
+        ASSERT_TRUE(StartGame());
+    }
+}
+
+void GameTest::NewWorld() {
+    mUI.reset();
+    if (mWorld && mDevice) mWorld->System<RenderSystem>().SetDevice(nullptr);
+    mWorld.reset();
+    mDevice.reset();
     ResetGameStatics();
     InstallSdk();
     std::vector<std::filesystem::path> roots;
@@ -56,16 +67,20 @@ void GameTest::SetUp() {
     roots.emplace_back(std::string(LG_GENERATED_DIR) + "/Resources");
     Resources::SetRoots(roots);
     Layers::ResetDefaults();
-    UserData::Load();  // a first run in the fresh folder
+    UserData::Load();  // what the folder holds: in SetUp a first run
     mWorld = std::make_unique<World>();
     mWorld->System<Screen>().SetWindowSize({720, 1280});
     for (GameEventID id : kAllEvents)
         EventUtil::AddListener(id, EventHandlerFn::Function(&mEvents, [this, id](const EventArg&) {
                                    mEvents.push_back(id);
                                }));
-    if (StartsGame()) {
-        ASSERT_TRUE(StartGame());
-    }
+}
+
+bool GameTest::Relaunch() {
+    Reopen();
+    Resources::ClearCache();
+    NewWorld();
+    return StartGame();
 }
 
 void GameTest::TearDown() {

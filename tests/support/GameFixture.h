@@ -66,6 +66,10 @@ protected:
 
     /// Loads the Start scene and steps until Main is shown; false if it never is.
     bool StartGame();
+    /// The game anew in the same data folder, as the next process would find
+    /// it: a new world, the process-wide state and the resource cache
+    /// cleared, the saved files read again. Then StartGame().
+    bool Relaunch();
 
     World& GetWorld() { return *mWorld; }
     GameController& Root();
@@ -106,6 +110,9 @@ protected:
     std::vector<GameEventID> mEvents;
 
 private:
+    /// A fresh world and process-wide state over the data folder as it is.
+    void NewWorld();
+
     std::unique_ptr<World> mWorld;
     std::unique_ptr<UIDriver> mUI;
     std::unique_ptr<RenderDevice> mDevice;

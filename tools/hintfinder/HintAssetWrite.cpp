@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Resources.h"
+#include "Engine/Json/JsonRead.h"
 #include "Game/Hint/LevelTipConfig.h"
 
 namespace lg::hintfinder {
@@ -15,7 +16,15 @@ bool StoreHint(const std::filesystem::path& file, const LvTipCfg& record, std::s
         error = file.string() + ": cannot be read";
         return false;
     }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    JsonLimits limits;
+    limits.comments = true;
+    std::string why;
+    std::optional<nlohmann::json> parsed = ParseJson(*text, why, limits);
+    if (!parsed) {
+        error = file.string() + ": " + why;
+        return false;
+    }
+    nlohmann::json& json = *parsed;
     const nlohmann::json* records = json.is_object() && json.contains("lvTipCfgs") ? &json["lvTipCfgs"] : nullptr;
     if (!records || !records->is_array()) {
         error = file.string() + ": not a hint asset";

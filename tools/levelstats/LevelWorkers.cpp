@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 
+#include "Engine/Json/JsonRead.h"
 #include "tools/levelstats/StatsReport.h"
 
 namespace lg::levelstats {
@@ -43,8 +44,9 @@ LevelStatsRow ReadRow(const fs::path& dir, int level, int waitStatus) {
     std::ifstream in(RowFile(dir, level));
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (in && json.is_object()) return RowFromJson(json);
+    std::string error;
+    std::optional<nlohmann::json> json = ParseJson(text.str(), error);
+    if (in && json && json->is_object()) return RowFromJson(*json);
     LevelStatsRow row;
     row.level = level;
     row.error = WIFSIGNALED(waitStatus) ? fmt::format("its worker was stopped by signal {}", WTERMSIG(waitStatus))

@@ -1,10 +1,12 @@
 // The skin collection and the new-skin pop-ups through the real game: the
 // cells of a new player, wearing a skin by tapping its cell, an unowned skin
 // bought with a rewarded ad, a locked skin, the snap after the screen has
-// closed, a worn skin that has no cell, and the new-skin screen's two roads.
+// closed, a worn skin the table does not know, and the new-skin screen's two
+// roads.
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Template/Template.h"
@@ -94,15 +96,19 @@ TEST_F(SkinScreensTest, ANewPlayerOwnsBothSkinsWearsTheFirstAndWearsTheSecondByT
     EXPECT_FALSE(previewHandle) << "the preview goes with the closing";
 }
 
-TEST_F(SkinScreensTest, TheSnapAfterClosingAndAWornSkinWithoutACellTouchNothingOutOfRange) {
+TEST_F(SkinScreensTest, TheSnapAfterClosingTouchesNothingAndAWornSkinTheTableDoesNotKnowIsSkinZero) {
     UI().ShowUIForms("UISkin");
     UI().CloseUIForms("UISkin");  // before the 0.1 s snap
     Step(20);
-    UserInfo::SetCurSkinID(5);  // a skin the collection has no cell for
+    UserInfo::SetCurSkinID(5);  // a skin the table (and so the collection) does not know: a damaged save
+    LogCapture log;
     UISkin* skin = OpenSkins();
+    EXPECT_TRUE(log.Contains("CurSkinID: skin 5 is not in the skin table", LogLevel::Warning));
+    EXPECT_EQ(UserInfo::CurSkinID(), 0);
     EXPECT_EQ(skin->List()->View()->CurrentPage(), 0);
-    EXPECT_EQ(ModelOf(skin->Preview()), "(none)");
-    for (int i = 0; i < 2; ++i) EXPECT_FALSE(Shown(Cell(skin, i)->selectBg)) << i;
+    EXPECT_EQ(ModelOf(skin->Preview()), "Skin_0/idle");
+    EXPECT_TRUE(Shown(Cell(skin, 0)->selectBg));
+    EXPECT_FALSE(Shown(Cell(skin, 1)->selectBg));
     UserInfo::AddAcquiredSkinList(5);
     EXPECT_EQ(UserInfo::AcquiredSkinList(), (std::vector<int>{0, 1})) << "only skins the table's index knows are owned";
 }

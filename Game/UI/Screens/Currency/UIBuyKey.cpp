@@ -28,7 +28,7 @@ void UIBuyKey::SetData() {
 }
 
 void UIBuyKey::OnADGetKeyClick() {
-    auto grant = [] { UserInfo::SetKey(UserInfo::Key() + 1); };
+    auto grant = [] { UserInfo::AddKey(1); };
     if (SDKUtilityTool::RunsRewardedAds()) ADHelper::PlayRV(ORVRVPositionName::RV_Get_Gems, grant);
     else grant();
 }

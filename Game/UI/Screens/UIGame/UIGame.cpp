@@ -1,6 +1,7 @@
 #include "Game/UI/Screens/UIGame/UIGame.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Saturate.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Template/Register.h"
@@ -167,7 +168,7 @@ void UIGame::OnBackClick() {
 
 void UIGame::OnReplayClick() { ReplayGame(true); }
 
-void UIGame::OnADGetKeyClick() { UserInfo::SetKey(UserInfo::Key() + 1); }
+void UIGame::OnADGetKeyClick() { UserInfo::AddKey(1); }
 
 void UIGame::OnGameTipClick() {
     Handle<UIGame> self(this);
@@ -195,7 +196,7 @@ void UIGame::ShowTip() {
 
 void UIGame::SkipToNextLevel() {
     LevelInfo info = UserInfo::GetLevelInfoByType(UserInfo::CurLevelType());
-    if (BasicLevelLogic* runner = Runner()) runner->Skip2Lv(info.CurSelectLv + 1);
+    if (BasicLevelLogic* runner = Runner()) runner->Skip2Lv(SaturatingAdd(info.CurSelectLv, 1));
 }
 
 void UIGame::ReplayGame(bool isReplayClick) {

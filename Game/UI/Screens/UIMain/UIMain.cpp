@@ -55,8 +55,8 @@ void UIMain::OnSettingClick() { OpenUIForm(CommonConst::UISetting); }
 void UIMain::OnSkinClick() { OpenUIForm(CommonConst::UISkin); }
 
 void UIMain::OnUpdate() {
-    if (Input::KeyDown(Key::O)) UserInfo::SetKey(UserInfo::Key() + kDebugKeyStep);
-    if (Input::KeyDown(Key::P)) UserInfo::SetKey(UserInfo::Key() - kDebugKeyStep);
+    if (Input::KeyDown(Key::O)) UserInfo::AddKey(kDebugKeyStep);
+    if (Input::KeyDown(Key::P)) UserInfo::AddKey(-kDebugKeyStep);
 }
 
 void UIMain::DefineType(TypeBuilder<UIMain>& t) { t.Base<BaseUIForm>(); }

@@ -1,6 +1,7 @@
 #include "Game/UI/Screens/UITopInfo/UITopInfo.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Saturate.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Template/Register.h"
 #include "Engine/Tween/Tweens.h"
@@ -83,7 +84,7 @@ void UITopInfo::ShowCoinValueAnim(float showTime) {
     Tweens::Value(0, 1, showTime, {}).SetOwner(this).OnComplete([coin] {
         if (Text* text = coin.Get()) text->SetText(Utilities::NumForShort(UserInfo::Key()));
     });
-    PopCoinChange(UserInfo::Key() - mShownCoin);
+    PopCoinChange(SaturatingSub(UserInfo::Key(), mShownCoin));
     mShownCoin = UserInfo::Key();
     AudioManager::PlayAudioEffectMusic(SoundName::kCoin);
 }

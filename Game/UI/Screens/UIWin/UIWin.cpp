@@ -65,7 +65,7 @@ void UIWin::OnNextClick() {
     // arrive from an ad result.
     if (!TakeClaim()) return;
     if (SceneObject* blocker = mInputBlocker.Get()) blocker->SetActive(true);
-    UserInfo::SetKey(UserInfo::Key() + mRewardNum);
+    UserInfo::AddKey(mRewardNum);
     SDKUtilityTool::MMO_RewardGet(mIsAdRewarded);
     Invoke(kPassLevelOperation, kPassLevelDelay);
 }

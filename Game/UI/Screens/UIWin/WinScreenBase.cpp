@@ -136,7 +136,7 @@ void WinScreenBase::PlayAdClaim() {
             return;
         }
         win->ClaimFromAd();
-        UserInfo::SetKey(UserInfo::Key() + extra);
+        UserInfo::AddKey(extra);
     });
 }
 

@@ -55,12 +55,12 @@ void UIWin_Native::ShowNativeNow() {
     SDKUtilityTool::ShowNative(true, mNativeAdArea.Get(), nullptr, kNativePosition);
 }
 
-void UIWin_Native::OnADKeyClick() { UserInfo::SetKey(UserInfo::Key() + 1); }
+void UIWin_Native::OnADKeyClick() { UserInfo::AddKey(1); }
 
 void UIWin_Native::OnNextClick() {
     if (!TakeClaim()) return;
     CloseUIForm();
-    UserInfo::SetKey(UserInfo::Key() + mRewardNum);
+    UserInfo::AddKey(mRewardNum);
     NextLevelRoad::NextAfterInterstitial();
 }
 

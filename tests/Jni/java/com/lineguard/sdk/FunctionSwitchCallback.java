@@ -1,0 +1,5 @@
+package com.lineguard.sdk;
+
+public interface FunctionSwitchCallback {
+    void onFunctionSwitchResult(String functionKey, boolean functionSwitch);
+}

@@ -1,0 +1,5 @@
+package com.lineguard.sdk;
+
+public interface UserSourceCampaignCallback {
+    void onResult(boolean isOrganic, String userSource, String campaignName);
+}
