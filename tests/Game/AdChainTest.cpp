@@ -72,7 +72,9 @@ TEST_P(AdChainTest, TheSkipButtonsAdSkipsTheLevelWhenItPays) {
     SetBasic(2, 9);
     ASSERT_TRUE(EnterLevel(2));
     TapForAnAd(GamePath(UIGame::kBtnSkip));
-    if (!NoFill()) EXPECT_EQ(Runner().curLvID, 100002) << "nothing before the ad pays";
+    if (!NoFill()) {
+        EXPECT_EQ(Runner().curLvID, 100002) << "nothing before the ad pays";
+    }
     StepUntilTheAdEnds();
     if (NoFill()) {
         EXPECT_EQ(Runner().curLvID, 100002);

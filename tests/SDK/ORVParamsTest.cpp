@@ -87,8 +87,7 @@ TEST_F(RemoteConfigTest, TheDefaultsTableOfEveryKey) {
         EXPECT_EQ(Sdk().CallsOf(N::kGetConfigInt).back().args[0].Describe(), "text:" + name) << "by value name";
         EXPECT_EQ(SDKUtilityTool::GetBoolByOnline(r.key), r.asFlag);
         const std::string text = SDKUtilityTool::GetStringByOnline(r.key);
-        if (r.asText) EXPECT_EQ(text, r.asText);
-        else EXPECT_EQ(text, ORVParams::DefaultText(name)) << "the settings text";
+        EXPECT_EQ(text, r.asText ? std::string(r.asText) : ORVParams::DefaultText(name)) << "null: the settings text";
         EXPECT_EQ(ORVSDKManager::Instance()->GetConfigBool(r.key), r.asInt != 0) << "a flag read: not 0";
     }
     EXPECT_FLOAT_EQ(SDKUtilityTool::GetFloatByOnline(ORVParamKey::BonusDiamond), 5000.0f);
