@@ -30,6 +30,15 @@ struct MMOTexts {
     // ---- Shown
     /// What stands for the hidden part of a masked id.
     static constexpr const char* kMaskText = "***";
+    /// The loading bar's percentage, {0} a whole number.
+    static constexpr const char* kProgressFormat = "{0}%";
+    /// Put in front of every amount the bonus pop-ups show.
+    static constexpr const char* kAmountPrefix = "+";
+    /// Text ids (Language table) of the module's own texts.
+    static constexpr const char* kTextNoInternet = "MMO_NoInternet";
+    static constexpr const char* kTextBonusLevelProgress = "MMO_BonusLevelProgress";
+    static constexpr const char* kTextBonusPerfectPass = "MMO_BonusPerfectPass";
+    static constexpr const char* kTextBonusBubble = "MMO_BonusBubble";
 
     // ---- Icons (sprite paths without extension)
     static constexpr const char* kTaskIconFolder = "MMO/Sprites/TaskIcons/";

@@ -2,44 +2,17 @@
 
 #include "MMO/Net/MMOAPIRequestUnit.h"
 
-#include "Engine/Storage/JsonStoreFile.h"
+#include "Engine/Json/JsonRead.h"
 
 namespace lg {
-namespace {
-
-// Nesting depth of JSON text outside its strings; stops counting past `limit`.
-bool NestsWithin(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > limit) return false;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<MMOAPIRequestUnit::APIRespond<nlohmann::json>> MMOAPIRequestUnit::ReadEnvelope(std::string_view pText,
                                                                                   std::string& why) {
-    if (!NestsWithin(pText, kMaxReplyDepth)) {
-        why = "it nests deeper than " + std::to_string(kMaxReplyDepth) + " levels";
-        return std::nullopt;
-    }
-    nlohmann::json j = nlohmann::json::parse(pText, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
-        why = "not JSON";
-        return std::nullopt;
-    }
+    JsonLimits limits;
+    limits.maxDepth = kMaxReplyDepth;
+    std::optional<nlohmann::json> parsed = ParseJson(pText, why, limits);
+    if (!parsed) return std::nullopt;
+    nlohmann::json& j = *parsed;
     if (!j.is_object()) {
         why = "not a JSON object";
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "Engine/Crypto/CipherError.h"
+#include "Engine/Json/JsonRead.h"
 #include "MMO/Net/MMOEncrypt.h"
 
 namespace lg::reward {
@@ -179,7 +180,8 @@ void RewardService::Handle(const httplib::Request& req, httplib::Response& res) 
     MMOCipherKeys keys{mSettings.AesKey, mSettings.AesIV, ""};
     Json request;
     try {
-        request = Json::parse(MMOEncrypt::AESDecrypt(req.body, keys), nullptr, false);
+        std::string why;
+        request = ParseJson(MMOEncrypt::AESDecrypt(req.body, keys), why).value_or(Json());
     } catch (const CipherError&) {
         request = Json();
     }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Json/JsonRead.h"
 #include "Engine/Storage/AtomicFile.h"
 
 #ifndef LG_REWARD_SERVICE_SETTINGS
@@ -46,7 +47,8 @@ std::optional<RewardServiceSettings> RewardServiceSettings::Read(const std::file
         error = "cannot read " + file.string() + (readError.empty() ? ": no such file" : ": " + readError);
         return std::nullopt;
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    std::string why;
+    nlohmann::json j = ParseJson(*text, why).value_or(nlohmann::json());
     if (!j.is_object()) {
         error = file.string() + " is not a JSON object";
         return std::nullopt;

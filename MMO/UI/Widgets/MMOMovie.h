@@ -1,0 +1,40 @@
+#pragma once
+// The module's intro movie, shown once to a new module user while the
+// game's own interface is hidden. The skip button shows after 3 s; without
+// a tap the movie ends by itself after 21 s.
+
+#include <functional>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Handle.h"
+
+namespace lg {
+
+class Button;
+template <typename T>
+class TypeBuilder;
+
+class MMOMovie : public Component {
+public:
+    static constexpr float kSkipSeconds = 3.0f;
+    static constexpr float kOverSeconds = 21.0f;
+
+    /// The movie is over (skipped or played out).
+    std::function<void()> mDelOver;
+
+    void Init();
+    void ShowSkip();
+    /// Runs mDelOver (once), then the movie's object goes.
+    void Over();
+
+    static void DefineType(TypeBuilder<MMOMovie>& t);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Handle<Button> mBtnSkip;
+    bool mIsOver = false;
+};
+
+}  // namespace lg
