@@ -36,12 +36,15 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     app.set_version_flag("--version", BuildInfo::Id(), "Print the build id and exit");
     std::string frames, level;
     app.add_flag("--headless", out.headless, "Run without a window, at a fixed 1/60 s per frame");
-    app.add_option("--frames", frames, "Headless: number of frames to run (default 600); with a window, when --screenshot is taken")
+    app.add_option("--frames", frames,
+                   "Number of frames to run, then quit (headless default 600; a window runs until closed)")
         ->check(Bounded(1, AppOptions::kMaxFrames));
+    app.add_flag("--uncapped", out.uncapped,
+                 "With a window: run frames back to back in real time instead of pacing them to 60 per second");
     app.add_option("--data-dir", out.dataDir, "Folder for saved state (default: $XDG_DATA_HOME/lineguard)");
     app.add_option("--screenshot", out.screenshot,
-                   "Save a PNG: headless, of the frame after the last of --frames; in a window, "
-                   "after --frames frames (default: the first), and the game goes on");
+                   "Save a PNG of the frame after the last of --frames (a window without --frames: of "
+                   "the first frame, and the game goes on)");
     app.add_option("--resources", out.resources, "An extra resource folder, searched first")
         ->check(CLI::ExistingDirectory);
     app.add_option("--level", level, "Start straight in this level (1 to 80) instead of the main screen")

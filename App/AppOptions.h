@@ -13,7 +13,8 @@ struct AppOptions {
     static constexpr int kLastLevel = 80;
 
     bool headless = false;
-    uint64_t frames = 0;    // headless: frames to run (0: the default)
+    uint64_t frames = 0;    // frames to run (0: headless the default, a window until closed)
+    bool uncapped = false;  // a window: frames back to back, not paced to the frame rate
     std::string dataDir;    // saved state; empty: the XDG default
     std::string resources;  // extra resource root, searched first
     std::string screenshot; // PNG of the frame after the last of --frames

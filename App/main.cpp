@@ -87,11 +87,16 @@ int Run(const lg::AppOptions& given) {
             !world.System<RenderSystem>().SaveScreenshot(options.screenshot))
             exitCode = 1;
     } else {
-        uint64_t shotAfter = options.frames ? options.frames : 1;
+        // Whole-process timings (start-up to the first frame, the CPU of N
+        // frames) run the real program: --frames quits, --uncapped unpaces.
+        loop.SetPaced(!options.uncapped);
+        const uint64_t shotAfter = options.frames ? options.frames : 1;
+        const uint64_t last = options.frames ? options.frames + (options.screenshot.empty() ? 0 : 1) : 0;
         loop.RunRealTime([&](uint64_t frame) {
             // Saved from the next frame drawn, exactly as shown.
             if (!options.screenshot.empty() && frame == shotAfter)
                 world.System<RenderSystem>().RequestScreenshot(options.screenshot);
+            return last == 0 || frame < last;
         });
     }
     // Start-up that stopped on the config tables has said why in one line.

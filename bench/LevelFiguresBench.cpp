@@ -1,6 +1,6 @@
-// Figures of one level as the game plays it, headless, on the heaviest and
-// the largest of the level templates that exist (chosen at run time, see
-// support/LevelCatalog.h):
+// Figures of one level as the game plays it, headless, on the costliest to
+// play and the slowest to place of the level templates that exist, chosen
+// at run time by measure (support/LevelCost.h), not by object counts:
 //
 // - BM_HeaviestLevelFrame: a frame of physics and game logic (the world's
 //   whole frame without drawing) on the heaviest level with the longest line
@@ -9,8 +9,9 @@
 //   failed) or kFramesPerRound, whichever comes first, so every sample is the
 //   level in play with that line. The engine's bodies are recorded before
 //   each frame; after the round a bare copy takes one step from each record,
-//   back to back (see support/BareBox2D.h). Targets: median at most 0.5 ms,
-//   and at most 1.5 times the bare step.
+//   back to back (see support/BareBox2D.h). Targets: median and 99th
+//   percentile at most 0.5 ms, the worst at most 2 ms, and at most 1.5
+//   times the bare step.
 // - BM_HeaviestLevelDraw: drawing that level's frame with the in-level
 //   screen into the software device at the design resolution. Target: 4 ms.
 // - BM_EndLongestStroke: the release frame of the longest stroke in that
@@ -20,7 +21,9 @@
 //   cached, as when levels follow each other). Target: median 5 ms. The
 //   cold figure also reads every prop template and sprite anew.
 //
-// Each figure is a median over many samples, put on the benchmark as a counter.
+// Each figure's median, 99th percentile and maximum over many samples (CPU
+// time of the thread, so another process holding the core does not count)
+// are put on the benchmark as counters.
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +37,7 @@
 #include "support/BareBox2D.h"
 #include "support/BenchGame.h"
 #include "support/LevelCatalog.h"
+#include "support/LevelCost.h"
 #include "support/Samples.h"
 
 namespace lg::bench {
@@ -50,8 +54,9 @@ constexpr int kLevelRows = 80;
 
 struct Levels {
     std::unique_ptr<BenchGame> game;
-    LevelEntry heaviest;
-    LevelEntry largest;
+    LevelEntry heaviest;  // the costliest to play, by measure
+    LevelEntry largest;   // the slowest to place, by measure
+    LevelCost heaviestCost, largestCost;
     std::string failure;
 
     static Levels& Get() {
@@ -61,21 +66,29 @@ struct Levels {
 
 private:
     Levels() {
+        // Chosen by what they cost, measured, not by what they hold.
+        const std::vector<LevelCost> costs = MeasureLevels(LevelFiles());
+        const LevelCost* costliest = Costliest(costs);
+        const LevelCost* slowest = SlowestToPlace(costs);
         game = std::make_unique<BenchGame>();
         if (!game->Ready()) {
             failure = game->Failure();
             return;
         }
-        const std::vector<LevelEntry> all = CatalogLevels();
-        game->Frame();  // releases the counted copies
-        const LevelEntry* h = Heaviest(all);
-        const LevelEntry* l = Largest(all);
-        if (!h || !l) {
-            failure = "no level template could be placed";
+        if (!costliest || !slowest) {
+            failure = "no level template could be placed and played";
             return;
         }
-        heaviest = *h;
-        largest = *l;
+        heaviestCost = *costliest;
+        largestCost = *slowest;
+        const std::vector<LevelEntry> all = CatalogLevels();
+        game->Frame();  // releases the counted copies
+        for (const LevelEntry& e : all) {
+            if (e.file == costliest->file) heaviest = e;
+            if (e.file == slowest->file) largest = e;
+        }
+        heaviest.file = costliest->file, heaviest.name = costliest->name;
+        largest.file = slowest->file, largest.name = slowest->name;
         std::vector<std::filesystem::path> files{heaviest.file, largest.file};
         for (int n = kFirstLargestCopy; n <= kLevelRows; ++n) files.push_back(largest.file);
         game->UseLevels(files);
@@ -126,7 +139,7 @@ void BM_HeaviestLevelFrame(benchmark::State& state) {
         records.push_back(Take(physics));
         int measured = 0;
         while (measured < kFramesPerRound && !game->VerdictSent()) {
-            engine.Add(TimeMs([&] { game->Frame(); }));
+            engine.Add(CpuMs([&] { game->Frame(); }));
             ++measured;
             records.push_back(Take(physics, &records.back()));
         }
@@ -139,7 +152,7 @@ void BM_HeaviestLevelFrame(benchmark::State& state) {
         copy.Step(kStep);
         for (int i = 0; i < measured; ++i) {
             copy.Follow(records[size_t(i)]);
-            bare.Add(TimeMs([&] { copy.Step(kStep); }));
+            bare.Add(CpuMs([&] { copy.Step(kStep); }));
         }
     }
     Describe(state, Levels::Get().heaviest);
@@ -164,7 +177,7 @@ void BM_HeaviestLevelDraw(benchmark::State& state) {
         for (int i = 0; i < 60; ++i) {
             game->Frame();
             bool drawn = false;
-            draw.Add(TimeMs([&] { drawn = render.DrawFrame(); }));
+            draw.Add(CpuMs([&] { drawn = render.DrawFrame(); }));
             if (!drawn) {
                 state.SkipWithError("no software device");
                 return;
@@ -182,7 +195,7 @@ void BM_EndLongestStroke(benchmark::State& state) {
     for (auto _ : state) {
         BenchGame* game = PlayHeaviest(state, false);
         if (!game) return;
-        release.Add(TimeMs([&] { game->Frame(); }));
+        release.Add(CpuMs([&] { game->Frame(); }));
         LinesDrawer* drawer = game->Drawer();
         if (drawer && drawer->HasKeptLine()) {
             ++kept;
@@ -209,11 +222,11 @@ void BM_LargestLevelLoad(benchmark::State& state) {
         // Everything read anew: the first level after start-up.
         Resources::ClearCache();
         bool placed = false;
-        cold.Add(TimeMs([&] { placed = game.PlaceLevel(kLargestNumber); }));
+        cold.Add(CpuMs([&] { placed = game.PlaceLevel(kLargestNumber); }));
         game.Frame();
         // The level's own template read anew, its props' templates cached.
         if (next > kLevelRows) next = kFirstLargestCopy;
-        fresh.Add(TimeMs([&] { placed = game.PlaceLevel(next++) && placed; }));
+        fresh.Add(CpuMs([&] { placed = game.PlaceLevel(next++) && placed; }));
         game.Frame();
         if (!placed) {
             state.SkipWithError("the largest level was not placed");

@@ -3,14 +3,17 @@
 // BM_EveryLevelLines places each level in turn and draws, through the real
 // input path, the longest line the drawer keeps, lines across the screen, a
 // diagonal, a spiral, scribbles, careless strokes from a fixed seed
-// (support/LineShapes.h) and the level's hint. Every frame from the press
+// (support/LineShapes.h), the level statistics tool's careless strokes
+// (dots, short and long lines, lines across, arcs, scribbles, begun at
+// different moments: tools/levelstats/CarelessStrokes.h) and the level's hint. Every frame from the press
 // until the verdict (or kFramesAfterRelease after the release) is timed:
 // the world's whole frame, physics and game logic, no drawing. The release
 // frame, where the line turns dynamic and pairs with everything near it, is
 // one of them.
 //
-// Judged on the worst case: the 99th percentile and the maximum over all
-// frames of all levels (targets 0.5 ms and 2 ms). The per-level table (the
+// Judged on the worst case: the 99th percentile of the worst level and the
+// maximum over all frames of all levels (targets 0.5 ms and 2 ms), timed in
+// CPU time of the thread; Box2D's own step is reported beside them. The per-level table (the
 // worst shape, its p99 and maximum, the most Box2D contacts seen) is printed
 // after the run; LG_SWEEP_LEVELS="29,50" limits the run to those levels.
 
@@ -37,12 +40,15 @@
 #include "support/LevelCatalog.h"
 #include "support/LineShapes.h"
 #include "support/Samples.h"
+#include "tools/levelstats/CarelessStrokes.h"
 
 namespace lg::bench {
 namespace {
 
 constexpr int kFramesAfterRelease = 240;
 constexpr uint32_t kSeed = 26;
+/// The level statistics tool's careless strokes drawn on each level as well.
+constexpr int kCarelessStrokes = 12;
 
 std::set<int> ChosenLevels(int count) {
     std::set<int> chosen;
@@ -89,7 +95,7 @@ void BM_EveryLevelLines(benchmark::State& state) {
         return;
     }
     LevelTipConfig hints = LevelTipConfig::Load(LevelTipManager::kDefaultAsset);
-    Samples all;
+    Samples all, boxSteps;
     std::vector<LevelRow> rows;
     for (auto _ : state) {
         for (int number : ChosenLevels(int(files.size()))) {
@@ -110,6 +116,12 @@ void BM_EveryLevelLines(benchmark::State& state) {
             }
             for (LineShape& s : SweepShapes(View(*camera), drawer->MaxLength, kSeed + uint32_t(number)))
                 shapes.push_back(std::move(s));
+            levelstats::StrokeRandom random(levelstats::LevelSeed(kSeed, number));
+            for (int k = 0; k < kCarelessStrokes; ++k) {
+                levelstats::CarelessStroke stroke = levelstats::NextCarelessStroke(random);
+                shapes.push_back({fmt::format("stats_{}_{}", levelstats::ShapeName(stroke.shape), k),
+                                  std::move(stroke.waypoints), stroke.waitFrames});
+            }
             const float spacing = drawer->linePointsMinDistance;
             for (const LineShape& shape : shapes) {
                 if (!ready() || !game->PlaceLevel(number)) break;
@@ -117,7 +129,7 @@ void BM_EveryLevelLines(benchmark::State& state) {
                 if (shape.name == "longest") {
                     points = game->LongestClearStroke();
                 } else {
-                    game->Frame();
+                    game->Frames(1 + shape.waitFrames);
                     points = StrokePath::DrawerPoints(shape.waypoints, spacing);
                 }
                 if (points.empty()) continue;
@@ -125,12 +137,13 @@ void BM_EveryLevelLines(benchmark::State& state) {
                 PhysicsWorld& physics = game->GetWorld().System<PhysicsWorld>();
                 Samples frames;
                 int contacts = 0;
+                Samples& steps = boxSteps;
                 auto timed = [&] {
                     const double ms = CpuMs([&] { game->Frame(); });
                     if (std::getenv("LG_SWEEP_TRACE") && ms > std::atof(std::getenv("LG_SWEEP_TRACE"))) {
                         const b2Profile& pr = physics.Box2DWorld().GetProfile();
-                        fmt::print(stderr, "{} {} frame {}: {:.3f} ms, {} contacts; step {:.3f} collide {:.3f} solve {:.3f} toi {:.3f}\n", row.name, shape.name,
-                                   frames.Count(), ms, physics.Box2DWorld().GetContactCount(), pr.step, pr.collide, pr.solve, pr.solveTOI);
+                        fmt::print(stderr, "{} {} frame {}{}: {:.3f} ms, {} contacts; step {:.3f} collide {:.3f} solve {:.3f} toi {:.3f}\n", row.name, shape.name,
+                                   frames.Count(), game->VerdictSent() ? " (verdict)" : "", ms, physics.Box2DWorld().GetContactCount(), pr.step, pr.collide, pr.solve, pr.solveTOI);
                         std::map<std::string, std::pair<int, int>> pairs;
                         for (const b2Contact* c = physics.Box2DWorld().GetContactList(); c; c = c->GetNext()) {
                             auto name = [](const b2Fixture* f) {
@@ -152,8 +165,16 @@ void BM_EveryLevelLines(benchmark::State& state) {
                             n.second += c->IsTouching();
                         }
                         for (auto& [k, v] : pairs) fmt::print(stderr, "   {} : {} ({} touching)\n", k, v.first, v.second);
+                        for (const b2Body* b = physics.Box2DWorld().GetBodyList(); b; b = b->GetNext()) {
+                            int kinds[4] = {0, 0, 0, 0};
+                            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++kinds[f->GetType()];
+                            const PhysicsBody* pb = PhysicsWorld::BodyOf(*b);
+                            fmt::print(stderr, "   body {}: circles {} edges {} polygons {}\n",
+                                       pb && pb->object ? pb->object->Name() : "?", kinds[0], kinds[1], kinds[2]);
+                        }
                     }
                     frames.Add(ms);
+                    steps.Add(physics.Box2DWorld().GetProfile().step);
                     contacts = std::max(contacts, physics.Box2DWorld().GetContactCount());
                 };
                 const int strokeFrames = game->QueueStroke(points);
@@ -178,7 +199,10 @@ void BM_EveryLevelLines(benchmark::State& state) {
                              r.worstShape, r.mostContacts);
     }
     fmt::print("{}", table);
-    if (worst) state.SetLabel(worst->name);
+    const LevelRow* worstP99Row = nullptr;
+    for (const LevelRow& r : rows)
+        if (!worstP99Row || r.frames.Quantile(0.99) > worstP99Row->frames.Quantile(0.99)) worstP99Row = &r;
+    if (worst && worstP99Row) state.SetLabel(fmt::format("p99 {}, max {}", worstP99Row->name, worst->name));
     state.counters["levels"] = double(rows.size());
     state.counters["frames"] = double(all.Count());
     state.counters["frame_median_ms"] = all.Median();
@@ -187,6 +211,9 @@ void BM_EveryLevelLines(benchmark::State& state) {
     double worstP99 = 0;
     for (const LevelRow& r : rows) worstP99 = std::max(worstP99, r.frames.Quantile(0.99));
     state.counters["worst_level_p99_ms"] = worstP99;
+    // Box2D's own step within those frames (its timer: wall clock).
+    state.counters["box2d_step_p99_ms"] = boxSteps.Quantile(0.99);
+    state.counters["box2d_step_max_ms"] = boxSteps.Max();
 }
 BENCHMARK(BM_EveryLevelLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -20,30 +20,49 @@ struct Figure {
     const char* label;
     const char* benchmark;
     const char* counter;
-    double target;  // at most
+    double target;  // at most (strictly under, when `strict`)
     const char* unit;
+    bool strict = false;
 };
 
-// The targets: Release, one core.
+// The targets: Release, one core. Frame figures are judged on the worst
+// case: the 99th percentile and the maximum beside the median.
 const Figure kFigures[] = {
-    {"frame: physics + game logic, heaviest level, longest line (median)", "BM_HeaviestLevelFrame", "frame_median_ms", 0.5, "ms"},
+    {"frame with any line, every level and line shape: physics + game logic (p99 of the worst level)", "BM_EveryLevelLines", "worst_level_p99_ms", 0.5, "ms"},
+    {"the same, the worst frame", "BM_EveryLevelLines", "frame_max_ms", 2, "ms"},
+    {"frame: physics + game logic, costliest level, longest line (median)", "BM_HeaviestLevelFrame", "frame_median_ms", 0.5, "ms"},
+    {"the same (p99)", "BM_HeaviestLevelFrame", "frame_p99_ms", 0.5, "ms"},
+    {"the same (max)", "BM_HeaviestLevelFrame", "frame_max_ms", 2, "ms"},
     {"frame / bare Box2D step of the same bodies (medians)", "BM_HeaviestLevelFrame", "ratio", 1.5, "x"},
-    {"level load of the largest level: read, instantiate, place (median)", "BM_LargestLevelLoad", "load_median_ms", 5, "ms"},
+    {"level load of the slowest level: read, instantiate, place (median)", "BM_LargestLevelLoad", "load_median_ms", 5, "ms"},
+    {"the same (max)", "BM_LargestLevelLoad", "load_max_ms", 5, "ms"},
     {"level load, every asset read anew (median)", "BM_LargestLevelLoad", "cold_load_median_ms", 5, "ms"},
     {"stroke to body: release of the longest stroke (median)", "BM_EndLongestStroke", "release_median_ms", 1, "ms"},
-    {"start-up to the main screen's first frame, headless (median)", "BM_StartupHeadless", "startup_median_ms", 150, "ms"},
-    {"start-up to the first presented frame, window (median)", "BM_StartupWindowPaced", "first_frame_median_ms", 300, "ms"},
+    {"the same (max)", "BM_EndLongestStroke", "release_max_ms", 1, "ms"},
+    {"campaign frames, update and drawing, window at its size (p99)", "BM_CampaignFramesWindow", "frame_p99_ms", 4, "ms"},
+    {"the same, the worst frame, level entry included", "BM_CampaignFramesWindow", "frame_max_ms", 4, "ms"},
+    {"campaign frames, update and drawing, software device at the design size (p99)", "BM_CampaignFramesHeadless", "frame_p99_ms", 4, "ms"},
+    {"the same, the worst frame", "BM_CampaignFramesHeadless", "frame_max_ms", 4, "ms"},
+    {"draw a frame of the costliest level with the in-level screen (median)", "BM_HeaviestLevelDraw", "draw_median_ms", 4, "ms"},
+    {"the same (max)", "BM_HeaviestLevelDraw", "draw_max_ms", 4, "ms"},
+    {"idle: a core's share on the main screen, window, 60 fps", "BM_IdleMainScreen", "core_percent", 2, "%"},
+    {"idle: a core's share in a still level, window, 60 fps", "BM_IdleStillLevel", "core_percent", 2, "%"},
+    {"start-up to the main screen's first frame, headless (median)", "BM_StartupHeadless", "startup_median_ms", 40, "ms"},
+    {"the same (max)", "BM_StartupHeadless", "startup_max_ms", 40, "ms"},
+    {"start-up to the first presented frame, window (median)", "BM_StartupWindowPaced", "first_frame_median_ms", 60, "ms"},
+    {"the same (max)", "BM_StartupWindowPaced", "first_frame_max_ms", 60, "ms"},
     {"start-up to the main screen's first frame less the designed 1 s scene change, window, no vsync (median)", "BM_StartupWindowPaced", "startup_less_transition_median_ms", 300, "ms"},
     {"the same, raw (median)", "BM_StartupWindowPaced", "startup_median_ms", 1300, "ms"},
     {"start-up to the main screen's first frame less the designed 1 s scene change, window, vsync (median)", "BM_StartupWindowVsync", "startup_less_transition_median_ms", 300, "ms"},
     {"the same, raw (median)", "BM_StartupWindowVsync", "startup_median_ms", 1300, "ms"},
     {"start-up to the main screen's first frame, window, frames back to back (median)", "BM_StartupWindow", "startup_median_ms", 300, "ms"},
     {"campaign: autoplay of every level, CPU", "BM_CampaignAutoplay", "cpu_s", 10, "s"},
-    {"draw a frame of the heaviest level with the in-level screen (median)", "BM_HeaviestLevelDraw", "draw_median_ms", 4, "ms"},
+    {"campaign: autoplay wins every level (exit code)", "BM_CampaignAutoplay", "exit_code", 0, ""},
+    {"peak resident size at start-up, headless (main screen)", "BM_StartupHeadless", "peak_mb", 18, "MB"},
     {"peak resident size after every level, headless", "BM_MemoryHeadless", "peak_mb", 60, "MB"},
     {"peak resident size after every level, window", "BM_MemoryWindow", "peak_mb", 120, "MB"},
-    {"growth over the campaign: the first level again after every level, headless", "BM_MemoryHeadless", "growth_mb", 1, "MB"},
-    {"growth over the campaign: the first level again after every level, window", "BM_MemoryWindow", "growth_mb", 1, "MB"},
+    {"growth over the campaign: the first level again after every level, headless", "BM_MemoryHeadless", "growth_mb", 1, "MB", true},
+    {"growth over the campaign: the first level again after every level, window", "BM_MemoryWindow", "growth_mb", 1, "MB", true},
     {"reward service on loopback: login round trip (median)", "BM_RewardRoundTrips", "login_median_ms", 5, "ms"},
     {"the same (p99)", "BM_RewardRoundTrips", "login_p99_ms", 5, "ms"},
     {"reward service on loopback: level report round trip (median)", "BM_RewardRoundTrips", "level_median_ms", 5, "ms"},
@@ -99,10 +118,10 @@ int main(int argc, char** argv) {
             const double value = it->second.counters.at(f.counter);
             measured = fmt::format("{:.3g} {}", value, f.unit);
             if (!it->second.label.empty()) measured += " (" + it->second.label + ")";
-            ok = value <= f.target ? "yes" : "no";
+            ok = (f.strict ? value < f.target : value <= f.target) ? "yes" : "no";
         }
         if (ok != "yes") allOk = false;
-        rows.push_back({f.label, measured, fmt::format("<= {:g} {}", f.target, f.unit), ok});
+        rows.push_back({f.label, measured, fmt::format("{} {:g} {}", f.strict ? "<" : "<=", f.target, f.unit), ok});
     }
     std::vector<size_t> width(4, 0);
     for (const auto& row : rows)

@@ -1,8 +1,10 @@
 // Start-up, timed from outside: from starting the process to its "first"
 // line (its first frame run, with a window presented) and to its "ready"
 // line (the first frame of the main screen; see StartupChild.cpp). Targets:
-// at most 150 ms headless, 300 ms with a window (run under a display:
-// scripts/bench uses xvfb-run). The window figures are skipped without one.
+// headless at most 40 ms to the main screen, with a window at most 60 ms to
+// the first presented frame (run under a display: scripts/bench uses
+// xvfb-run), each judged on the median and the worst run; headless peak
+// resident size at most 18 MB. The window figures are skipped without one.
 //
 // Before the main screen the game runs its scene change: a fade-in of
 // 0.5 s, the Main scene loaded, a wait of 0.5 s, then the main screen opens
@@ -16,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,7 +46,7 @@ void Startup(benchmark::State& state, Mode mode) {
     ::setenv("SDL_RENDER_VSYNC", mode == Mode::WindowVsync ? "1" : "0", 1);
     const char* how = !window ? "--headless" : paced ? "--window-paced" : "--window";
     Samples ready, first;
-    double frames = 0;
+    double frames = 0, peak = 0;
     for (auto _ : state) {
         ChildRun run = RunChild({LG_STARTUP_CHILD, how, data.string()}, "ready");
         if (run.readyMs < 0) {
@@ -54,6 +57,7 @@ void Startup(benchmark::State& state, Mode mode) {
         ready.Add(run.readyMs);
         first.Add(run.firstMs);
         frames = ValueAfter(run.output, "frames");
+        peak = std::max(peak, run.peakResidentMb);
     }
     ready.Report(state, "startup");
     first.Report(state, "first_frame");
@@ -63,6 +67,7 @@ void Startup(benchmark::State& state, Mode mode) {
         less.Report(state, "startup_less_transition");
     }
     state.counters["frames"] = frames;
+    state.counters["peak_mb"] = peak;  // resident, the largest of the runs
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
 }

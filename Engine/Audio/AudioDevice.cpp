@@ -6,6 +6,7 @@
 #include <array>
 #include <mutex>
 
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Log.h"
 
 namespace lg {
@@ -46,9 +47,12 @@ bool AudioDevice::IsSilent() {
 }
 
 void AudioDevice::Close() {
+    // No clip may be decoding while the mixer goes.
+    AudioClip::StopDecoding();
     std::lock_guard lock(gMutex);
     if (gState == State::Open) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -77,7 +81,7 @@ void AudioDevice::ReleaseSourceChannel(int channel) {
 
 int AudioDevice::PlayingCount() {
     std::lock_guard lock(gMutex);
-    return gState == State::Open ? Mix_Playing(-1) : 0;
+    return gState == State::Open ? Mix_Playing(-1) + Mix_PlayingMusic() : 0;
 }
 
 }  // namespace lg

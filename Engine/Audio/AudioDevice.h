@@ -21,7 +21,8 @@ public:
     /// A free source channel, or -1 when all are taken.
     static int ClaimSourceChannel();
     static void ReleaseSourceChannel(int channel);
-    /// Mixer channels sounding now, sources' and one-shots' alike; 0 when silent.
+    /// Sounds playing now: mixer channels (sources' and one-shots' alike) and
+    /// the music stream; 0 when silent.
     static int PlayingCount();
 };
 

@@ -12,9 +12,15 @@
 namespace lg {
 namespace {
 int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+/// The source whose clip the mixer's one music stream plays.
+const AudioSource* gStreaming = nullptr;
 }  // namespace
 
 AudioSource::~AudioSource() {
+    if (gStreaming == this) {
+        if (!AudioDevice::IsSilent()) Mix_HaltMusic();
+        gStreaming = nullptr;
+    }
     if (mChannel >= 0) AudioDevice::ReleaseSourceChannel(mChannel);
 }
 
@@ -35,6 +41,7 @@ void AudioSource::OnDestroy() {
 void AudioSource::SetVolume(float v) {
     mVolume = std::clamp(v, 0.0f, 1.0f);
     if (mChannel >= 0) Mix_Volume(mChannel, MixVolume(mVolume));
+    if (gStreaming == this) Mix_VolumeMusic(MixVolume(mVolume));
 }
 
 void AudioSource::Play() {
@@ -42,15 +49,28 @@ void AudioSource::Play() {
     if (!mClip) return;
     mPlaying = true;
     ++mPlays;
-    if (mChannel >= 0 && mClip->Chunk()) {
+    if (mChannel < 0) return;
+    if (loop) {
+        // Music: streamed, never decoded whole (a looping source is the
+        // music; a second one takes the stream over).
+        if (Mix_Music* music = mClip->Music()) {
+            gStreaming = this;
+            Mix_VolumeMusic(MixVolume(mVolume));
+            Mix_PlayMusic(music, -1);
+        }
+    } else if (Mix_Chunk* chunk = mClip->Chunk()) {
         Mix_Volume(mChannel, MixVolume(mVolume));
-        Mix_PlayChannel(mChannel, mClip->Chunk(), loop ? -1 : 0);
+        Mix_PlayChannel(mChannel, chunk, 0);
     }
 }
 
 void AudioSource::Stop() {
     mPlaying = false;
     if (mChannel >= 0 && !AudioDevice::IsSilent()) Mix_HaltChannel(mChannel);
+    if (gStreaming == this) {
+        if (!AudioDevice::IsSilent()) Mix_HaltMusic();
+        gStreaming = nullptr;
+    }
 }
 
 bool AudioSource::IsPlaying() const {

@@ -16,7 +16,7 @@ GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(
     mWorld.System<Screen>().SetWindowSize(mPlatform.Size());
     RenderSystem& render = mWorld.System<RenderSystem>();
     render.SetDeviceSource([&platform] { return platform.Device(); });
-    render.SetOverlay([&platform] { platform.DrawOverlay(); });
+    render.SetOverlay([&platform] { platform.DrawOverlay(); }, [&platform] { return platform.OverlayShown(); });
     // A window shows every frame; headless draws only for screenshots.
     render.SetDrawEveryFrame(!mPlatform.IsHeadless());
 }
@@ -24,8 +24,14 @@ GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(
 bool GameLoop::Step(float dt) {
     if (StopSignal::Received() || !mPlatform.PumpEvents()) return false;
     mWorld.System<Screen>().SetWindowSize(mPlatform.Size());
+    RenderSystem& render = mWorld.System<RenderSystem>();
+    if (mPlatform.TakeOutputLost()) render.Invalidate();
     mWorld.Frame(dt);
-    mPlatform.Present();
+    // A still frame is neither drawn nor presented: the window shows it already.
+    if (!render.DrawsEveryFrame())
+        mPlatform.Present();
+    else if (render.DrewThisFrame())
+        render.DrawnArea() ? mPlatform.PresentArea(*render.DrawnArea()) : mPlatform.Present();
     return !mWorld.QuitRequested();
 }
 
@@ -38,9 +44,9 @@ uint64_t GameLoop::RunFrames(uint64_t frames) {
     return done;
 }
 
-void GameLoop::RunRealTime(const std::function<void(uint64_t)>& afterFrame) {
+void GameLoop::RunRealTime(const std::function<bool(uint64_t)>& afterFrame) {
     for (uint64_t frame = 1; StepRealTime(); ++frame)
-        if (afterFrame) afterFrame(frame);
+        if (afterFrame && !afterFrame(frame)) return;
 }
 
 bool GameLoop::StepRealTime() {
@@ -52,6 +58,7 @@ bool GameLoop::StepRealTime() {
     const float dt = std::min(float(double(now - last) / double(frequency)), kMaxRealDelta);
     mLastCounter = now;
     if (!Step(dt)) return false;
+    if (!mPaced) return true;
     const int fps = mWorld.TargetFrameRate() > 0 ? mWorld.TargetFrameRate() : 60;
     const double frameTime = double(SDL_GetPerformanceCounter() - now) / double(frequency);
     const double budget = 1.0 / fps;

@@ -25,8 +25,12 @@ public:
     /// Headless: `frames` frames at 1/60 s (stops early on quit). Returns frames run.
     uint64_t RunFrames(uint64_t frames);
     /// Window: real time, paced to the world's target frame rate, until
-    /// quit; `afterFrame` runs after each frame with its number (from 1).
-    void RunRealTime(const std::function<void(uint64_t)>& afterFrame = {});
+    /// quit; `afterFrame` runs after each frame with its number (from 1)
+    /// and may stop the loop by returning false.
+    void RunRealTime(const std::function<bool(uint64_t)>& afterFrame = {});
+    /// Whether real-time frames wait out the rest of their budget (on by
+    /// default); off, they run back to back, still in real time.
+    void SetPaced(bool paced) { mPaced = paced; }
     /// One frame of RunRealTime: the time since the last one (none for the
     /// first), then a wait for the rest of the frame's budget. False once
     /// asked to quit.
@@ -36,6 +40,7 @@ private:
     World& mWorld;
     Platform& mPlatform;
     uint64_t mLastCounter = 0;  // when the last real-time frame began; 0 before the first
+    bool mPaced = true;
 };
 
 }  // namespace lg

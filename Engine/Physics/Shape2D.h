@@ -47,9 +47,10 @@ constexpr float kSkin = 0.01f;
 /// drawn path, inside the outline the line is drawn with.
 constexpr float kStrokeTolerance = 0.015f;
 /// The longest stroke piece, from its first point to its last, in metres:
-/// long enough that a straight stroke is a few pieces, short enough that a
-/// piece's bounding box stays close to it.
-constexpr float kMaxStrokePiece = 1.0f;
+/// long enough that a straight stroke is a few pieces (a line wedged between
+/// walls costs Box2D's continuous collision per piece and sub-step), short
+/// enough that a piece's bounding box stays close to it.
+constexpr float kMaxStrokePiece = 2.0f;
 
 bool IsFinite(float v);
 bool IsFinite(Vec2 v);

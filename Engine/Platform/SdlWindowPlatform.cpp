@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
@@ -50,6 +51,7 @@ public:
         SDL_GetWindowSize(mWindow, &points.width, &points.height);
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) keepRunning = false;
+            if (e.type == SDL_WINDOWEVENT && LosesOutput(e.window.event)) mOutputLost = true;
             ReportFocus(e);
             if (DebugPanel::HandleEvent(e)) continue;
             mInput->Handle(e, points, pixels);
@@ -62,6 +64,17 @@ public:
         SDL_RenderPresent(mRenderer);
     }
     void DrawOverlay() override { DebugPanel::Draw(); }
+    bool OverlayShown() const override { return DebugPanel::Attached() && DebugPanel::IsOpen(); }
+    void PresentArea(const Rect& area) override {
+        // The software renderer draws into the window's own pixels: only the
+        // area drawn anew needs to reach the screen.
+        if (!DrawsIntoWindow()) return Present();
+        ApplyQuality();
+        SDL_RenderFlush(mRenderer);
+        const SDL_Rect r{int(area.x), int(area.y), int(area.width), int(area.height)};
+        SDL_UpdateWindowSurfaceRects(mWindow, &r, 1);
+    }
+    bool TakeOutputLost() override { return std::exchange(mOutputLost, false); }
 
     // Keyboard focus of the window on the desktop; the background and back
     // on a phone. Told at the start of the next frame, inside the world.
@@ -100,6 +113,18 @@ private:
     std::unique_ptr<SdlRenderDevice> mDevice;
     uint64_t mQualityVersion = 0;
     bool mVSync = true;  // as the renderer was asked for
+    bool mOutputLost = true;
+
+    bool DrawsIntoWindow() const {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+               SDL_GetWindowSurface(mWindow) != nullptr && !SDL_GetRenderTarget(mRenderer);
+    }
+
+    static bool LosesOutput(Uint8 event) {
+        return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SHOWN ||
+               event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    }
 };
 
 /// Whether GL could draw on a graphics device. Without one (no DRI device

@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/DrawLayers.h"
+#include "Engine/RenderBackend/FrameDamage.h"
 #include "Engine/Render/Viewport.h"
 #include "Engine/Render/WorldRenderLayer.h"
 
@@ -33,35 +34,86 @@ RenderDevice* RenderSystem::Device() {
     return mDevice;
 }
 
+std::vector<DrawLayer*> RenderSystem::LayersFor(WindowSize size) {
+    World& world = *World::Current();
+    // The device is what is drawn: lay out for its size.
+    Screen& screen = world.System<Screen>();
+    if (size.width != screen.View().window.width || size.height != screen.View().window.height)
+        screen.SetWindowSize(size);
+    DrawLayers& layers = world.System<DrawLayers>();
+    layers.Add(&world.System<WorldRenderLayer>());
+    return layers.Sorted();
+}
+
 void RenderSystem::Render() {
     if (!mDrawEveryFrame && mPendingScreenshot.empty()) return;
     uint64_t frame = Time::FrameCount();
     if (frame == mLastRenderedFrame) return;
     mLastRenderedFrame = frame;
-    if (!DrawFrame()) return;
-    if (!mPendingScreenshot.empty()) SaveCurrent(std::exchange(mPendingScreenshot, {}));
+    if (!mPendingScreenshot.empty()) {
+        if (!DrawFrame()) return;
+        mDrewFrame = frame;
+        mLastLists.clear();
+        SaveCurrent(std::exchange(mPendingScreenshot, {}));
+        return;
+    }
+    RenderDevice* device = Device();
+    if (!World::Current() || !device) return;
+    const WindowSize size = device->OutputSize();
+    const std::vector<DrawLayer*> sorted = LayersFor(size);
+    mLists.resize(sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        mLists[i].Clear();
+        sorted[i]->BuildDrawList(mLists[i]);
+    }
+    // What the output shows already need not be drawn again: nothing on a
+    // still screen, only what changed on one that keeps its pixels. An
+    // overlay draws over everything each frame, so then the whole frame is
+    // drawn, and once it has gone the next frame is drawn whole too.
+    mDrawnArea.reset();
+    const bool overlay = OverlayActive();
+    if (overlay) mLastLists.clear();
+    if (!mLastLists.empty() && size.width == mLastSize.width && size.height == mLastSize.height &&
+        mBarColor == mLastBar) {
+        if (!device->KeepsFrame()) {
+            if (mLists == mLastLists) return;
+        } else {
+            mDrawnArea = FrameDamage(mLastLists, mLists, size);
+            if (mDrawnArea && mDrawnArea->width <= 0) return;
+        }
+    }
+    if (mDrawnArea)
+        device->ClearArea(mBarColor, *mDrawnArea);
+    else
+        device->Clear(mBarColor);
+    for (const DrawList& list : mLists) device->Execute(list);
+    if (overlay) {
+        device->Flush();
+        mOverlay();
+    }
+    ++mFramesDrawn;
+    mDrewFrame = frame;
+    if (overlay) {
+        mLastLists.clear();
+        return;
+    }
+    std::swap(mLists, mLastLists);
+    mLastSize = size;
+    mLastBar = mBarColor;
 }
 
 bool RenderSystem::DrawFrame() {
-    World* world = World::Current();
     RenderDevice* device = Device();
-    if (!world || !device) return false;
-    // The device is what is drawn: lay out for its size.
-    Screen& screen = world->System<Screen>();
-    WindowSize size = device->OutputSize();
-    if (size.width != screen.View().window.width || size.height != screen.View().window.height)
-        screen.SetWindowSize(size);
-
-    DrawLayers& layers = world->System<DrawLayers>();
-    layers.Add(&world->System<WorldRenderLayer>());
+    if (!World::Current() || !device) return false;
+    const std::vector<DrawLayer*> sorted = LayersFor(device->OutputSize());
     device->Clear(mBarColor);
-    for (DrawLayer* layer : layers.Sorted()) {
+    for (DrawLayer* layer : sorted) {
         mList.Clear();
         layer->BuildDrawList(mList);
         device->Execute(mList);
     }
     mList.Clear();
-    if (mOverlay) {
+    if (OverlayActive()) {
         device->Flush();
         mOverlay();
     }

@@ -1,13 +1,22 @@
 #pragma once
 // Draws the frame: clears the output, then executes the draw list of every
 // layer of DrawLayers (the world first, then the UI canvases) in order. A
-// window draws every frame; headless draws only when a picture is asked for,
-// so tests and tools that never look stay fast.
+// window draws every frame whose drawing changed: the layers' draw lists
+// are built each frame and compared with the last frame's. A still screen
+// is neither drawn nor presented; on an output that keeps its pixels (the
+// software renderer) only the area that changed is redrawn and presented
+// (FrameDamage.h), so an idle screen with a pulsing button costs little
+// more than its update. Headless draws only when a picture is asked for, so tests and
+// tools that never look stay fast.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include <vector>
+
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/WorldSystem.h"
 #include "Engine/RenderBackend/DrawList.h"
 #include "Engine/RenderBackend/RenderDevice.h"
@@ -28,9 +37,13 @@ public:
     RenderDevice* Device();
     void SetDrawEveryFrame(bool every) { mDrawEveryFrame = every; }
     bool DrawsEveryFrame() const { return mDrawEveryFrame; }
-    /// Drawn after every layer, straight on the output (the debug panel):
+    /// Drawn after every layer, straight on the output (the debug panel),
+    /// while `active` says so: then every frame is drawn whole, and
     /// screenshots show it too.
-    void SetOverlay(std::function<void()> overlay) { mOverlay = std::move(overlay); }
+    void SetOverlay(std::function<void()> overlay, std::function<bool()> active) {
+        mOverlay = std::move(overlay);
+        mOverlayActive = std::move(active);
+    }
     /// Colour outside the design area (the letterbox bars).
     void SetBarColor(Color c) { mBarColor = c; }
 
@@ -43,17 +56,34 @@ public:
     /// Saves the frame drawn at the end of this frame (headless: drawn for it).
     void RequestScreenshot(std::string path) { mPendingScreenshot = std::move(path); }
     uint64_t FramesDrawn() const { return mFramesDrawn; }
+    /// Whether this frame's Render drew (a window skips unchanged frames).
+    bool DrewThisFrame() const { return mDrewFrame == Time::FrameCount(); }
+    /// The part of the output this frame's Render redrew; none: all of it.
+    const std::optional<Rect>& DrawnArea() const { return mDrawnArea; }
+    /// The output no longer shows the last frame (exposed, resized): the
+    /// next frame is drawn whatever it holds.
+    void Invalidate() { mLastLists.clear(); }
 
 private:
     bool SaveCurrent(const std::string& path);
+    /// The layers to draw, laid out for an output of `size`.
+    std::vector<DrawLayer*> LayersFor(WindowSize size);
 
     RenderDevice* mDevice = nullptr;
     std::function<RenderDevice*()> mSource;
     std::function<void()> mOverlay;
+    std::function<bool()> mOverlayActive;
+    bool OverlayActive() const { return mOverlay && mOverlayActive && mOverlayActive(); }
     bool mDrawEveryFrame = false;
     Color mBarColor = Color::Black();
     std::string mPendingScreenshot;
     DrawList mList;
+    // Every-frame drawing: this frame's lists and the last drawn frame's.
+    std::vector<DrawList> mLists, mLastLists;
+    WindowSize mLastSize;
+    Color mLastBar;
+    std::optional<Rect> mDrawnArea;
+    uint64_t mDrewFrame = ~uint64_t(0);
     uint64_t mFramesDrawn = 0;
     uint64_t mLastRenderedFrame = ~uint64_t(0);
 };

@@ -92,19 +92,28 @@ Vec2 TexturePixels(const std::vector<AxisQuad>& quads) {
     return most;
 }
 
-Vec2 TexturePixels(const std::vector<Vertex>& vertices) {
-    if (vertices.empty()) return {0, 0};
-    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
-    float minU = vertices[0].uv.x, maxU = minU, minV = vertices[0].uv.y, maxV = minV;
-    for (const Vertex& v : vertices) {
-        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
-        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
-        minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
-        minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
+Vec2 TexturePixels(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    // Each triangle maps texture space onto the screen by one affine map:
+    // the lengths its texture axes get on screen are what it needs, however
+    // turned. Tiles repeating the texture need one tile's worth, not the
+    // whole strip's.
+    Vec2 most{0, 0};
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= int(vertices.size())) continue;
+        const Vec2 p1 = vertices[size_t(b)].position - vertices[size_t(a)].position;
+        const Vec2 p2 = vertices[size_t(c)].position - vertices[size_t(a)].position;
+        const Vec2 t1 = vertices[size_t(b)].uv - vertices[size_t(a)].uv;
+        const Vec2 t2 = vertices[size_t(c)].uv - vertices[size_t(a)].uv;
+        const float det = t1.x * t2.y - t2.x * t1.y;
+        if (std::fabs(det) < kMinUvSpan * kMinUvSpan) continue;  // a sliver of the texture
+        // Screen offsets per unit of u and of v.
+        const Vec2 perU = (p1 * t2.y - p2 * t1.y) * (1.0f / det);
+        const Vec2 perV = (p2 * t1.x - p1 * t2.x) * (1.0f / det);
+        most.x = std::max(most.x, perU.Length());
+        most.y = std::max(most.y, perV.Length());
     }
-    // Rotated: the diagonal bounds the drawn size on both axes.
-    const float extent = std::hypot(maxX - minX, maxY - minY);
-    return {extent / std::max(maxU - minU, kMinUvSpan), extent / std::max(maxV - minV, kMinUvSpan)};
+    return most;
 }
 
 }  // namespace lg

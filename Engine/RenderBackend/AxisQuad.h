@@ -34,8 +34,8 @@ bool AxisQuadsOf(const std::vector<Vertex>& vertices, const std::vector<int>& in
 /// How many pixels the whole texture spans on screen, at most, over the
 /// quads: what an SVG is rasterised for.
 Vec2 TexturePixels(const std::vector<AxisQuad>& quads);
-/// The same for any triangles: the diagonal of their bounds over the share
-/// of the texture they cover, which bounds the size whatever the rotation.
-Vec2 TexturePixels(const std::vector<Vertex>& vertices);
+/// The same for any triangles: the most pixels one texture width and height
+/// spans on screen in any of them, whatever their rotation.
+Vec2 TexturePixels(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
 
 }  // namespace lg

@@ -16,6 +16,8 @@ struct Vertex {
     Vec2 position;  // pixels
     Color color;
     Vec2 uv;  // 0..1 over the sprite, when there is one
+
+    bool operator==(const Vertex&) const = default;
 };
 
 struct DrawCommand {
@@ -35,6 +37,8 @@ struct DrawCommand {
     bool grey = false;     // Image: desaturated
     std::string text;      // Text: UTF-8
     TextStyle style;       // Text
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {
@@ -54,6 +58,8 @@ public:
     const std::vector<DrawCommand>& Commands() const { return mCommands; }
     void Clear() { mCommands.clear(); }
     bool Empty() const { return mCommands.empty(); }
+    /// The same commands: the same pixels.
+    bool operator==(const DrawList& o) const { return mCommands == o.mCommands; }
 
 private:
     std::vector<DrawCommand> mCommands;

@@ -36,6 +36,12 @@ public:
     virtual WindowSize OutputSize() const = 0;
     /// Starts a frame: the whole output in one colour, no clip.
     virtual void Clear(Color color) = 0;
+    /// Whether the output keeps what was drawn from one frame to the next,
+    /// so that a frame may redraw only part of it (ClearArea).
+    virtual bool KeepsFrame() const { return false; }
+    /// Starts a frame that redraws only `area` (pixels): it is filled with
+    /// `color` and nothing is drawn outside it. Without KeepsFrame, Clear.
+    virtual void ClearArea(Color color, const Rect& /*area*/) { Clear(color); }
     /// Draws the commands in order; clips left open at the end are closed.
     virtual void Execute(const DrawList& list) = 0;
     /// What has been drawn since the last Clear.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/RenderBackend/AxisQuad.h"
@@ -104,6 +105,7 @@ void SdlRenderDevice::Clear(Color color) {
     mTexts->NextFrame();
     mTextures->NextFrame();
     mClips.clear();
+    mClearArea = false;
     ApplyClip();
     // Held back until something is drawn: a list that starts by covering the
     // whole output with something opaque makes it needless.
@@ -116,10 +118,25 @@ void SdlRenderDevice::Flush() {
     SDL_RenderFlush(mRenderer);
 }
 
+void SdlRenderDevice::ClearArea(Color color, const Rect& area) {
+    if (!mSoftware) return Clear(color);
+    Clear(color);
+    // The frame's own clip, under every clip its lists open.
+    mClips.push_back(area);
+    ApplyClip();
+    mClearArea = true;
+}
+
 void SdlRenderDevice::FlushClear() {
     if (!mClearPending) return;
     mClearPending = false;
     SDL_SetRenderDrawColor(mRenderer, mClearColor.r, mClearColor.g, mClearColor.b, mClearColor.a);
+    if (std::exchange(mClearArea, false)) {
+        const SDL_Rect area = PixelClip(mClips.front());
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(mRenderer, &area);
+        return;
+    }
     SDL_RenderClear(mRenderer);  // the whole output, whatever the clip
 }
 
@@ -237,7 +254,7 @@ void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
     const SdlTextureCache::Texture* t = nullptr;
     if (!c.sprite.empty()) {
         // The size the whole texture has on screen decides how sharp an SVG is rasterised.
-        t = mTextures->Get(c.sprite, quads ? TexturePixels(mQuads) : TexturePixels(c.vertices), false);
+        t = mTextures->Get(c.sprite, quads ? TexturePixels(mQuads) : TexturePixels(c.vertices, c.indices), false);
         if (!t) return;  // a missing sprite draws nothing
     }
     if (quads && (!t || std::all_of(mQuads.begin(), mQuads.end(), [](const AxisQuad& q) { return InUnitRange(q.uv); }))) {

@@ -25,6 +25,8 @@ public:
 
     WindowSize OutputSize() const override;
     void Clear(Color color) override;
+    bool KeepsFrame() const override { return mSoftware; }
+    void ClearArea(Color color, const Rect& area) override;
     void Execute(const DrawList& list) override;
     PixelImage ReadPixels() override;
     void Flush() override;
@@ -76,6 +78,7 @@ private:
     Uint32 mFillStripColor = 0;
     bool mClipEmpty = false;
     bool mClearPending = false;
+    bool mClearArea = false;  // the pending clear fills the frame's clip only
     std::vector<bool> mScanClips;  // FirstVisible: whether each open clip narrows the output
     SDL_Color mClearColor{};
     bool mWarnedUnbalanced = false;

@@ -12,6 +12,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
+#include "Engine/RenderBackend/SvgSize.h"
 #include "Engine/RenderBackend/DynamicTexture.h"
 
 namespace lg {
@@ -165,11 +166,18 @@ const SdlTextureCache::Source* SdlTextureCache::FindSource(const std::string& pa
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     source.svg = ext == ".svg";
     source.bytes = std::move(*bytes);
-    SDL_Surface* natural = Decode(source, 0, 0);
-    if (!natural) return fail(std::string("cannot decode it: ") + IMG_GetError());
-    source.width = natural->w;
-    source.height = natural->h;
-    SDL_FreeSurface(natural);
+    // An SVG's size is in its root element: rasterising it whole to learn
+    // that cost as much as drawing it (30 ms for a full-screen background).
+    if (const std::optional<WindowSize> size = source.svg ? SvgNaturalSize(source.bytes) : std::nullopt) {
+        source.width = size->width;
+        source.height = size->height;
+    } else {
+        SDL_Surface* natural = Decode(source, 0, 0);
+        if (!natural) return fail(std::string("cannot decode it: ") + IMG_GetError());
+        source.width = natural->w;
+        source.height = natural->h;
+        SDL_FreeSurface(natural);
+    }
     if (source.width <= 0 || source.height <= 0) return fail("it has no size");
     source.lastUsed = mClock.Now();
     return &mSources.emplace(path, std::move(source)).first->second;

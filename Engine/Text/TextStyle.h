@@ -25,6 +25,8 @@ struct TextStyle {
     bool bold = false;
     bool wrap = false;          // wrap at the box width
     std::string language;       // "zh", "ja", "ko", "en"; empty: the current language
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 class TextMetrics {

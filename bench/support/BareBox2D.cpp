@@ -1,5 +1,6 @@
 #include "support/BareBox2D.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Engine/Core/SceneObject.h"
@@ -108,6 +109,7 @@ std::shared_ptr<const std::vector<FixtureRecord>> FixturesOf(const b2Body& body,
         r.def.filter = FilterOf(*f, matrix);
         out->push_back(r);
     }
+    std::reverse(out->begin(), out->end());  // made oldest first, as the engine made them
     return out;
 }
 
@@ -217,6 +219,10 @@ PhysicsRecord Take(const PhysicsWorld& physics, const PhysicsRecord* before) {
         }
         record.bodies.push_back(std::move(r));
     }
+    // Box2D lists bodies and fixtures newest first. The copy makes them in
+    // the engine's order, oldest first, so its proxies, contact lists and
+    // pair order are the engine's: the cost of finding pairs depends on it.
+    std::reverse(record.bodies.begin(), record.bodies.end());
 
     record.jointsKey = JointsKeyOf(source);
     if (before && before->joints && before->jointsKey == record.jointsKey) {

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include <fmt/format.h>
 
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
@@ -32,6 +35,11 @@ namespace {
 constexpr int kBasicLevelIdBase = 100000;
 
 }  // namespace
+
+void WaitForSoundsDecodedAhead() {
+    for (int waited = 0; !AudioClip::DecodedAhead() && waited < 2000; waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
 
 std::unique_ptr<Platform> MakePlatform(bool window) {
     if (!window) return CreateHeadlessPlatform();
@@ -75,6 +83,7 @@ BenchGame::BenchGame(std::unique_ptr<Platform> platform, bool enterGame)
             return;
         }
     }
+    WaitForSoundsDecodedAhead();
     for (GameEventID id : {GameEventID::GameWin, GameEventID::GameFail})
         EventUtil::AddListener(id, this, &BenchGame::OnVerdict);
     mReady = true;

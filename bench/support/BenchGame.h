@@ -29,6 +29,12 @@ class LinesDrawer;
 
 namespace lg::bench {
 
+/// A paced game gives the effects' decoding its idle time from the first
+/// frames on; frames run back to back leave it none. Waits (up to 2 s) for
+/// it to finish, so no timed frame decodes a sound that a player's game had
+/// decoded long before.
+void WaitForSoundsDecodedAhead();
+
 /// A window platform (null, after a line on stderr, when none opens) or a headless one.
 std::unique_ptr<Platform> MakePlatform(bool window);
 

@@ -18,6 +18,7 @@ namespace lg::bench {
 struct LineShape {
     std::string name;
     std::vector<Vec2> waypoints;
+    int waitFrames = 0;  // frames the level runs before the press
 };
 
 /// The visible world: the design area through the main camera.

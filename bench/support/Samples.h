@@ -1,7 +1,7 @@
 #pragma once
 // Timings gathered one by one (a frame, a load, a start-up) and reported as
-// their median, so a few slow outliers from a busy machine do not move the
-// figure. Benchmarks hand the figures to Google Benchmark as counters.
+// their median, 90th and 99th percentiles and maximum: the targets judge
+// the worst case beside the median. Benchmarks hand the figures to Google Benchmark as counters.
 
 #include <benchmark/benchmark.h>
 
@@ -31,10 +31,12 @@ public:
     }
     double Max() const { return mValues.empty() ? 0 : *std::max_element(mValues.begin(), mValues.end()); }
 
-    /// Puts "<name>_median_ms", "<name>_p90_ms" and "<name>_max_ms" on the benchmark.
+    /// Puts "<name>_median_ms", "<name>_p90_ms", "<name>_p99_ms" and
+    /// "<name>_max_ms" on the benchmark.
     void Report(benchmark::State& state, const std::string& name) const {
         state.counters[name + "_median_ms"] = Median();
         state.counters[name + "_p90_ms"] = Quantile(0.9);
+        state.counters[name + "_p99_ms"] = Quantile(0.99);
         state.counters[name + "_max_ms"] = Max();
     }
 

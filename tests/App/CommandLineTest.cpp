@@ -74,18 +74,21 @@ TEST_F(CommandLineTest, StopSignalsEndEveryKindOfRunCleanly) {
         const char* what;
         std::vector<std::string> args;
         int signal, code;
+        std::chrono::milliseconds after = 700ms;
     };
     const Case cases[] = {
         {"headless, SIGTERM", {"--headless", "--frames", "1000000000"}, SIGTERM, 143},
         {"windowed, SIGTERM", {}, SIGTERM, 143},
         {"windowed, Ctrl-C", {}, SIGINT, 130},
-        {"autoplay, Ctrl-C", {"--autoplay"}, SIGINT, 130},
+        // The whole campaign plays in about 0.6 s in Release: stop it well
+        // within that, yet after start-up (0.25 s in a sanitizer build).
+        {"autoplay, Ctrl-C", {"--autoplay"}, SIGINT, 130, 300ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"--data-dir", DataDir()});
-        AppExit run = RunApp(args, SignalAfter{c.signal, 700ms});
+        AppExit run = RunApp(args, SignalAfter{c.signal, c.after});
         EXPECT_EQ(run.signal, 0) << "it ended itself";
         EXPECT_EQ(run.code, c.code) << run.err;
         EXPECT_NE(run.err.find("Stopped by signal"), std::string::npos) << run.err;

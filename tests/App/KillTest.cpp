@@ -25,7 +25,8 @@ TEST(KillTest, EverySaveParsesAndProgressNeverGoesBack) {
     FreshDataDir data;
     data.Open("lg_kill_");
     std::mt19937 rng(0x6b11);
-    std::uniform_int_distribution<int> moment(50, 1200);  // ms: through start-up and the campaign
+    // ms: through start-up and the campaign (about 0.6 s in Release)
+    std::uniform_int_distribution<int> moment(30, 550);
     int highest = 1, wins = 1, killed = 0;
     for (int i = 0; i < kKills; ++i) {
         const int ms = moment(rng);

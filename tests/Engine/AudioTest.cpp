@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_mixer.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -99,6 +101,39 @@ TEST_F(AudioTest, ABrokenSoundFileIsAnErrorNotACrash) {
     std::string error;
     EXPECT_EQ(Resources::Load<AudioClip>("Sounds/Broken", &error), nullptr);
     EXPECT_NE(error.find("Sounds/Broken"), std::string::npos);
+
+    // Loading reads only the header: a file that starts right and breaks
+    // later is found out when it is decoded, and stays silent.
+    std::ofstream(dir / "Sounds" / "Truncated.ogg") << "OggS and then nothing an OGG decoder could read";
+    LogCapture log;
+    auto clip = Resources::Load<AudioClip>("Sounds/Truncated", &error);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Chunk(), nullptr);
+    auto* source = SceneObject::Create("Audio")->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->Play();
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_EQ(AudioDevice::PlayingCount(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "one line for the samples, one for the stream";
+}
+
+TEST_F(AudioTest, ALoopingSourceStreamsItsClipAndOneShotsAreDecodedOnDemand) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioDevice::Open());
+    auto clip = Resources::Load<AudioClip>("Sounds/Beep");
+    ASSERT_NE(clip, nullptr);
+    auto* music = SceneObject::Create("Music")->AddComponent<AudioSource>();
+    music->SetLoop(true);
+    music->SetClip(clip);
+    music->Play();
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music is the mixer's stream";
+    EXPECT_EQ(Mix_Playing(-1), 0) << "not a channel of decoded samples";
+    ASSERT_NE(clip->Chunk(), nullptr) << "decoded when asked for";
+    music->PlayOneShot(clip);
+    EXPECT_EQ(AudioDevice::PlayingCount(), 2);
+    music->Stop();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 
 #include "Engine/RenderBackend/AxisQuad.h"
@@ -82,6 +84,15 @@ TEST(AxisQuadTest, ATiledStripIsQuadsAndItsTextureIsSizedByOneTile) {
     strip[4].position.x += 3;
     EXPECT_FALSE(AxisQuadsOf(strip, indices, quads));
     EXPECT_TRUE(quads.empty());
+
+    // The whole strip turned by 30 degrees: still a tile's worth of
+    // texture, not the turned strip's diagonal (a 2048-pixel SVG raster
+    // took 95 ms on a level's first frame).
+    const float c = std::cos(0.5236f), s = std::sin(0.5236f);
+    for (Vertex& v : strip) v.position = {v.position.x * c - v.position.y * s, v.position.x * s + v.position.y * c};
+    const Vec2 turned = TexturePixels(strip, indices);
+    EXPECT_NEAR(turned.x, 140, 2.5f);  // the moved corner stretches its tile a little
+    EXPECT_NEAR(turned.y, 140, 2.5f);
 }
 
 }  // namespace

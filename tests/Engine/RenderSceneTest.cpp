@@ -35,6 +35,20 @@ public:
     }
 };
 
+/// A small square somewhere over the scene, and a label, as a UI would move them.
+class Mover : public DrawLayer {
+public:
+    Rect square{40, 300, 20, 20};
+    std::string label = "Go";
+    int DrawOrder() const override { return 200; }
+    void BuildDrawList(DrawList& out) override {
+        out.AddRect(square, Color{1, 0, 0, 1});
+        TextStyle style;
+        style.size = 20;
+        out.AddText(label, Rect{0, 0, 100, 30}, style);
+    }
+};
+
 class RenderSceneTest : public RenderTest {
 protected:
     void SetUp() override {
@@ -125,6 +139,46 @@ TEST_F(RenderSceneTest, HeadlessDrawsOnlyWhenAsked) {
     EXPECT_TRUE(std::filesystem::exists(OutputPath("render_requested.png")));
     Step(2);
     EXPECT_EQ(Renderer().FramesDrawn(), 1u);
+}
+
+class RenderChangesTest : public RenderTest {};
+
+TEST_F(RenderChangesTest, AWindowRedrawsOnlyWhatChanged) {
+    RenderDevice& device = UseDevice({360, 640});
+    Mover mover;
+    GetWorld().System<DrawLayers>().Add(&mover);
+    RenderSystem& render = Renderer();
+    render.SetDrawEveryFrame(true);
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), 1u);
+    EXPECT_FALSE(render.DrawnArea()) << "the first frame is drawn whole";
+    Step(3);
+    EXPECT_EQ(render.FramesDrawn(), 1u) << "a still screen is not drawn again";
+
+    mover.square.x += 7;
+    Step(1);
+    ASSERT_EQ(render.FramesDrawn(), 2u);
+    ASSERT_TRUE(render.DrawnArea());
+    const Rect area = *render.DrawnArea();
+    EXPECT_LE(area.x, 40.0f);
+    EXPECT_GE(area.x + area.width, 67.0f) << "where it was and where it is";
+    EXPECT_LT(area.width * area.height, 40.0f * 30.0f);
+    // What was drawn piecewise is what a whole drawing gives.
+    const PixelImage piecewise = device.ReadPixels();
+    const PixelImage whole = render.Capture();
+    ASSERT_EQ(piecewise.rgba.size(), whole.rgba.size());
+    EXPECT_TRUE(piecewise.rgba == whole.rgba);
+
+    // A changed text, or an output that lost its frame, is drawn whole.
+    mover.label = "Stop";
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), 4u);
+    EXPECT_FALSE(render.DrawnArea());
+    render.Invalidate();
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), 5u);
+    EXPECT_FALSE(render.DrawnArea());
+    GetWorld().System<DrawLayers>().Remove(&mover);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Every sprite under Resources/Sprites must come out of the game's own SVG
+// Every sprite under Resources/Sprites and Resources/MMO/Sprites must come out of the game's own SVG
 // rasteriser (SDL2_image) as a visible picture, use only what that
 // rasteriser draws, and be listed in the art catalogue (docs/art.md).
 
@@ -23,15 +23,19 @@ namespace fs = std::filesystem;
 
 const fs::path kResources = LG_RESOURCES_DIR;
 const fs::path kSprites = kResources / "Sprites";
+// The reward module keeps its own sprites beside its other data.
+const fs::path kModuleSprites = kResources / "MMO" / "Sprites";
 const fs::path kCatalogue = kResources.parent_path() / "docs" / "art.md";
 
 // Sprite paths as the game names them: relative to Resources/, with '/'.
 std::vector<std::string> SpritePaths() {
     std::vector<std::string> paths;
-    if (!fs::is_directory(kSprites)) return paths;
-    for (const auto& e : fs::recursive_directory_iterator(kSprites)) {
-        if (e.is_regular_file() && e.path().extension() == ".svg")
-            paths.push_back(fs::relative(e.path(), kResources).generic_string());
+    for (const fs::path& root : {kSprites, kModuleSprites}) {
+        if (!fs::is_directory(root)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            if (e.is_regular_file() && e.path().extension() == ".svg")
+                paths.push_back(fs::relative(e.path(), kResources).generic_string());
+        }
     }
     std::sort(paths.begin(), paths.end());
     return paths;
@@ -158,7 +162,7 @@ TEST(SpriteCatalogue, ListsEverySpriteAndOnlySpritesThatExist) {
         EXPECT_TRUE(listed) << path << " is not in docs/art.md";
     }
 
-    const std::regex named(R"(Sprites/[A-Za-z0-9_/]+\.svg)");
+    const std::regex named(R"((?:MMO/)?Sprites/[A-Za-z0-9_/]+\.svg)");
     for (auto it = std::sregex_iterator(doc.begin(), doc.end(), named); it != std::sregex_iterator(); ++it) {
         EXPECT_TRUE(fs::exists(kResources / it->str())) << "docs/art.md names " << it->str() << ", which is missing";
     }
