@@ -98,16 +98,22 @@ void DesktopNativeSdk::InstallNoFillIfNone() {
     Install(std::move(settings));
 }
 
-DesktopNativeSdk::~DesktopNativeSdk() {
-    if (mFocusListener) ApplicationFocus::Unlisten(mFocusListener);
-}
+DesktopNativeSdk::~DesktopNativeSdk() = default;
 
 void DesktopNativeSdk::ListenToTheApplication() {
     // A phone's SDK tells the game when it pauses and resumes; here the
-    // window's focus and background changes stand for them.
+    // window's focus changes stand for them. The listener goes when it finds
+    // its SDK gone: the SDK itself may outlive the focus service at exit, so
+    // it never reaches back into it from its destructor.
     std::weak_ptr<DesktopNativeSdk> self = weak_from_this();
-    mFocusListener = ApplicationFocus::Listen([self](bool focused) {
-        if (std::shared_ptr<DesktopNativeSdk> sdk = self.lock()) Tell(sdk->mInit, focused ? "onResume" : "onPause");
+    auto id = std::make_shared<ApplicationFocus::ListenerId>(0);
+    *id = ApplicationFocus::Listen([self, id](bool focused) {
+        std::shared_ptr<DesktopNativeSdk> sdk = self.lock();
+        if (!sdk) {
+            ApplicationFocus::Unlisten(*id);
+            return;
+        }
+        Tell(sdk->mInit, focused ? "onResume" : "onPause");
     });
 }
 

@@ -72,7 +72,6 @@ private:
     struct Form;
     /// Focus and pause of the application reach the init proxy as onPause and onResume.
     void ListenToTheApplication();
-    uint64_t mFocusListener = 0;
     static const std::vector<Form>& Forms();
 
     NativeValue Note(std::string_view method, const NativeArgs& args);
