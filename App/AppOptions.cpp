@@ -65,6 +65,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "The desktop SDK has no ad to show: every ad fails at once, as with no fill on a phone");
     app.add_flag("--debug-panel", out.debugPanel,
                  "Show the debug panel over the window (in every build; F1 opens and closes it)");
+    app.add_flag("--check-internet", out.checkInternet,
+                 "Tell whether the internet is reachable by probing the reward service's host every few "
+                 "seconds (default: always online); the module's loading screen waits while it is not");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -23,6 +23,7 @@ struct AppOptions {
     bool noFill = false;    // the desktop native SDK has no ad to show
     bool debugPanel = false;  // the debug panel in a release build, open at start
     std::string rewardService;  // the reward web service's address; empty: the module's setting
+    bool checkInternet = false;  // probe the reward service's host for the reachability test
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once

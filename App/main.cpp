@@ -16,7 +16,9 @@
 #include "Engine/DebugPanel/DebugOptions.h"
 #include "Engine/DebugPanel/DebugPanel.h"
 #include "Engine/Loop/GameLoop.h"
+#include "Engine/Net/InternetReachability.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
+#include "Engine/Platform/BuildInfo.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/ScratchDataDir.h"
@@ -54,6 +56,7 @@ int Run(const lg::AppOptions& given) {
     StorageStatus::CheckDataFolder(DataDirectory::Get());
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
     if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
+    if (options.checkInternet) InternetReachability::ProbeHost(MMOConstConfig::Instance().ServerUrl);
     // This machine's native SDK: simulated ads in the window, local remote values.
     std::shared_ptr<DesktopNativeSdk> sdk = DesktopNativeSdk::Install();
     if (options.noFill) sdk->SetNoFill(true);
@@ -63,7 +66,7 @@ int Run(const lg::AppOptions& given) {
     std::unique_ptr<Platform> platform;
     if (!options.headless) {
         std::string error;
-        platform = CreateWindowPlatform("Line Guard", error);
+        platform = CreateWindowPlatform(BuildInfo::ProductName(), error);
         if (!platform) {
             std::fprintf(stderr, "No display (%s); running headless instead.\n", error.c_str());
             options.headless = true;

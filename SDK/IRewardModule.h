@@ -11,7 +11,8 @@
 
 namespace lg {
 
-class SceneObject;
+class MMOBtns;
+class MMOLevelBar;
 
 class IRewardModule {
 public:
@@ -31,7 +32,7 @@ public:
     virtual void StartGame(std::function<void()> pDelStartOver) = 0;
     /// A level was passed; `pDelEndOver` gets whether a native ad should show on the win screen.
     virtual void EndGame(std::function<void(bool)> pDelEndOver, bool pIsPerfect) = 0;
-    virtual void SetMMOUI(SceneObject* mmoBtns, SceneObject* mmoLevelBar) = 0;
+    virtual void SetMMOUI(MMOBtns* mmoBtns, MMOLevelBar* mmoLevelBar) = 0;
     virtual void ShowTip(const std::string& tipStr) = 0;
     virtual void RewardGet(bool isRewardGet) = 0;
     virtual void DeleteAccount(std::function<void(bool)> callback) = 0;
@@ -59,7 +60,7 @@ public:
     void EndGame(std::function<void(bool)> pDelEndOver, bool) override {
         if (pDelEndOver) pDelEndOver(false);
     }
-    void SetMMOUI(SceneObject*, SceneObject*) override {}
+    void SetMMOUI(MMOBtns*, MMOLevelBar*) override {}
     void ShowTip(const std::string&) override {}
     void RewardGet(bool) override {}
     void DeleteAccount(std::function<void(bool)> callback) override {

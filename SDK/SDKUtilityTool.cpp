@@ -165,7 +165,7 @@ void SDKUtilityTool::MMO_StartGame(std::function<void()> pDelStartOver) {
 void SDKUtilityTool::MMO_EndGame(std::function<void(bool)> pDelEndOver, bool pIsPerfect) {
     RewardModule().EndGame(std::move(pDelEndOver), pIsPerfect);
 }
-void SDKUtilityTool::MMO_SetMMOUI(SceneObject* mmoBtns, SceneObject* mmoLevelBar) {
+void SDKUtilityTool::MMO_SetMMOUI(MMOBtns* mmoBtns, MMOLevelBar* mmoLevelBar) {
     RewardModule().SetMMOUI(mmoBtns, mmoLevelBar);
 }
 void SDKUtilityTool::MMO_ShowTip(const std::string& tipStr) { RewardModule().ShowTip(tipStr); }

@@ -20,8 +20,9 @@ namespace lg {
 class Camera;
 class IGameRecord;
 class IRewardModule;
+class MMOBtns;
+class MMOLevelBar;
 class RectTransform;
-class SceneObject;
 
 enum class WangZhuangType { Robux = 0, Bingo = 1 };
 
@@ -122,7 +123,8 @@ public:
     /// Tells the module that a level was passed; `pDelEndOver` gets whether
     /// a native ad should show on the win screen.
     static void MMO_EndGame(std::function<void(bool)> pDelEndOver, bool pIsPerfect);
-    static void MMO_SetMMOUI(SceneObject* mmoBtns, SceneObject* mmoLevelBar);
+    /// Hands the game's overlay widgets to the module (the level bar only in the Game scene).
+    static void MMO_SetMMOUI(MMOBtns* mmoBtns, MMOLevelBar* mmoLevelBar);
     static void MMO_ShowTip(const std::string& tipStr);
     static void MMO_RewardGet(bool IsRewardGet);
     static void MMO_DeleteAccount(std::function<void(bool)> callback);

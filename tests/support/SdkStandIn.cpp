@@ -54,7 +54,7 @@ void RecordingRewardModule::EndGame(std::function<void(bool)> pDelEndOver, bool 
     calls.push_back(pIsPerfect ? "EndGame perfect" : "EndGame");
     if (pDelEndOver) pDelEndOver(false);
 }
-void RecordingRewardModule::SetMMOUI(SceneObject*, SceneObject*) { calls.push_back("SetMMOUI"); }
+void RecordingRewardModule::SetMMOUI(MMOBtns*, MMOLevelBar*) { calls.push_back("SetMMOUI"); }
 void RecordingRewardModule::ShowTip(const std::string& tipStr) { calls.push_back("ShowTip " + tipStr); }
 void RecordingRewardModule::RewardGet(bool isRewardGet) {
     calls.push_back(isRewardGet ? "RewardGet true" : "RewardGet false");

@@ -35,7 +35,7 @@ public:
     void Init(std::function<void()> initOver) override;
     void StartGame(std::function<void()> pDelStartOver) override;
     void EndGame(std::function<void(bool)> pDelEndOver, bool pIsPerfect) override;
-    void SetMMOUI(SceneObject* mmoBtns, SceneObject* mmoLevelBar) override;
+    void SetMMOUI(MMOBtns* mmoBtns, MMOLevelBar* mmoLevelBar) override;
     void ShowTip(const std::string& tipStr) override;
     void RewardGet(bool isRewardGet) override;
     void DeleteAccount(std::function<void(bool)> callback) override;

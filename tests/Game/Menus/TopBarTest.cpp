@@ -24,6 +24,8 @@
 #include "Game/UI/Screens/Currency/LoadAssetTool.h"
 #include "Game/UI/Screens/Currency/MultipleRoller.h"
 #include "Game/UI/Screens/UIFixed/UIFixed.h"
+#include "MMO/UI/Widgets/MMOBtns.h"
+#include "MMO/UI/Widgets/MMOLevelBar.h"
 #include "Game/UI/Screens/UITopInfo/UITopInfo.h"
 #include "MenuFixture.h"
 #include "support/SdkStandIn.h"
@@ -123,11 +125,12 @@ TEST_F(TopBarTest, ChangesWhileTheBarIsClosedArePoppedAtTheNextChange) {
 TEST_F(TopBarTest, TheFixedOverlayHidesTheLevelBarInTheMainScene) {
     ASSERT_TRUE(Shown("UIFixed"));
     ASSERT_TRUE(UIFixed::LevelBar());
-    EXPECT_FALSE(UIFixed::LevelBar()->ActiveSelf());
+    EXPECT_FALSE(UIFixed::LevelBar()->Owner().ActiveSelf());
     auto* fixed = ui->GetForm<UIFixed>("UIFixed");
-    ASSERT_TRUE(fixed && fixed->MMOBtns());
-    for (size_t i = 0; i < fixed->MMOBtns()->ChildCount(); ++i)
-        EXPECT_FALSE(fixed->MMOBtns()->Child(i)->ActiveSelf()) << "the reward module opens no entry button";
+    ASSERT_TRUE(fixed && fixed->EntryButtons());
+    SceneObject& buttons = fixed->EntryButtons()->Owner();
+    for (size_t i = 0; i < buttons.ChildCount(); ++i)
+        EXPECT_FALSE(buttons.Child(i)->ActiveSelf()) << "the reward module opens no entry button";
 }
 
 // A flight's template instantiated under the pop-up layer, as the bar makes one.
