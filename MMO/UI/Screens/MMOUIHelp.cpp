@@ -20,13 +20,13 @@ std::string MMOUIHelp::ContactLink(const std::string& pEMail, const std::string&
     // The same pair a typed name loses, so the subject names the game as its players write it.
     std::string name = pProductName;
     const std::string removed = MMOInputText::kNameRemovedText;
-    const std::string put = MMOInputText::kNameReplacement;
+    const std::string put(MMOInputText::kNameReplacement);
     for (size_t at = 0; !removed.empty() && (at = name.find(removed, at)) != std::string::npos; at += put.size())
         name.replace(at, removed.size(), put);
     return MMOTextFormat::Format(MMOTexts::kContactLinkFormat, PercentEncode(pEMail, "@"), PercentEncode(name));
 }
 
-void MMOUIHelp::OnClickContact() {
+void MMOUIHelp::OpenContactMail() {
     OpenMailLink(ContactLink(MMOConstConfig::Instance().EMail, BuildInfo::ProductName()));
 }
 

@@ -15,7 +15,9 @@ class Button;
 class MMOUIHelp : public MMOUIPop {
 public:
     void OnInit() override;
-    void OnClickContact();
+    void OnClickContact() { OpenContactMail(); }
+    /// Opens the support mail (the help pop-up's and the redeem notice's contact buttons).
+    static void OpenContactMail();
     /// The mail link: the address and the product name percent-encoded, so
     /// neither can add a header, a recipient or a body.
     static std::string ContactLink(const std::string& pEMail, const std::string& pProductName);

@@ -27,6 +27,7 @@ void MMOUIInviteVerify::OnInit() {
     MMOUIPop::OnInit();
     BindBtn(mBtnSubmit.Get(), [this] { OnClickSubmit(); });
     BindBtn(mBtnOK.Get(), [this] { OnClickOK(); });
+    if (InputField* field = mIptCode.Get()) field->SetCharacterLimit(MMOInputText::kCodeMaxLength);
 }
 
 void MMOUIInviteVerify::OnOpen() {

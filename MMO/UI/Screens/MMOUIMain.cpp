@@ -12,6 +12,8 @@
 #include "MMO/Net/MMORespond.h"
 #include "MMO/UI/MMOListView.h"
 #include "MMO/UI/MMOUIManager.h"
+#include "MMO/UI/Parts/MMOSkinList.h"
+#include "MMO/UI/Parts/MMOTaskList.h"
 #include "MMO/UI/Screens/MMOUIHelp.h"
 #include "MMO/UI/Screens/MMOUIRegister.h"
 
@@ -42,6 +44,8 @@ void MMOUIMain::OnInit() {
 void MMOUIMain::OnOpen() {
     MMOUIPop::OnOpen();
     mIsExiting = false;
+    if (MMOTaskList* tasks = TaskList()) tasks->Init();
+    if (MMOSkinList* skins = SkinList()) skins->Init();
     UpdateUserInfo();
     if (IMMOListView* tasks = mTaskPart.Get()) tasks->LoadData();
     if (IMMOListView* skins = mSkinPart.Get()) skins->LoadData();
@@ -72,6 +76,20 @@ void MMOUIMain::RefreshTask() {
 
 void MMOUIMain::RefreshSkin() {
     if (IMMOListView* skins = mSkinPart.Get()) skins->LoadData();
+}
+
+MMOTaskList* MMOUIMain::TaskList() const {
+    IMMOListView* part = mTaskPart.Get();
+    return part ? part->Owner().GetComponentInChildren<MMOTaskList>(true) : nullptr;
+}
+
+MMOSkinList* MMOUIMain::SkinList() const {
+    IMMOListView* part = mSkinPart.Get();
+    return part ? part->Owner().GetComponentInChildren<MMOSkinList>(true) : nullptr;
+}
+
+void MMOUIMain::OpenDaily() {
+    if (MMOTaskList* tasks = TaskList()) tasks->OpenDaily();
 }
 
 void MMOUIMain::SetSex(int pSex) {

@@ -11,6 +11,8 @@ namespace lg {
 
 class Button;
 class IMMOListView;
+class MMOSkinList;
+class MMOTaskList;
 class SceneObject;
 class Text;
 
@@ -24,6 +26,11 @@ public:
     void UpdateUserInfo();
     void RefreshTask();
     void RefreshSkin();
+    /// Opens the daily claim through the task part (the tutorial uses it).
+    void OpenDaily();
+    /// The lists inside the two parts, or null.
+    MMOTaskList* TaskList() const;
+    MMOSkinList* SkinList() const;
     /// The male mark for 1, the female one for 0, neither otherwise.
     void SetSex(int pSex);
     /// Plays the exit and leaves the module, once per opening.
