@@ -13,6 +13,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
+#include "Engine/DebugPanel/DebugOptions.h"
+#include "Engine/DebugPanel/DebugPanel.h"
 #include "Engine/Loop/GameLoop.h"
 #include "Engine/Net/InternetReachability.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
@@ -27,6 +29,7 @@
 #include "Engine/Storage/SavePackage.h"
 #include "Engine/Storage/StorageStatus.h"
 #include "Game/Flow/GameController.h"
+#include "SDK/SROptions.h"
 #include "MMO/Core/MMOConstConfig.h"
 
 namespace {
@@ -55,7 +58,10 @@ int Run(const lg::AppOptions& given) {
     if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
     if (options.checkInternet) InternetReachability::ProbeHost(MMOConstConfig::Instance().ServerUrl);
     // This machine's native SDK: simulated ads in the window, local remote values.
-    DesktopNativeSdk::Install();
+    std::shared_ptr<DesktopNativeSdk> sdk = DesktopNativeSdk::Install();
+    if (options.noFill) sdk->SetNoFill(true);
+    if (options.debugPanel) DebugOptions::SetEnabled(true);
+    if (DebugOptions::Enabled()) SROptions::Install();
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {
@@ -67,6 +73,7 @@ int Run(const lg::AppOptions& given) {
         }
     }
     if (!platform) platform = CreateHeadlessPlatform();
+    if (options.debugPanel) DebugPanel::SetOpen(true);
 
     GameController::StartAtLevel(options.level);
     World world;
