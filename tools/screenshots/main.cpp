@@ -27,7 +27,9 @@
 #include "Game/Data/UserInfo.h"
 #include "Game/Flow/GameController.h"
 #include "tools/screenshots/ScreenTour.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "SDK/SDKUtilityTool.h"
+#include "SDK/MMORewardModule.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ const std::vector<lg::Vec2> kAside = {{-3.2f, 0.5f}, {-2.2f, 0.5f}};
 
 bool StartGame(lg::World& world) {
     // The game's own screens: the reward module stays out of the pictures.
-    lg::SDKUtilityTool::SetRewardModuleEnabled(false);
+    lg::MMORewardModule::SetEnabled(false);
     if (!world.LoadSceneNow("Start")) return false;
     for (int i = 0; i < 900; ++i) {
         world.Frame(1.0f / 60.0f);
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
         UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo{kPlayerLevel, kPlayerLevel, LevelType::Basic});
         UserInfo::SetKey(kPlayerCoins);
 
+        DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
         World world;
         world.System<Screen>().SetWindowSize(kDesignResolution);
         std::unique_ptr<RenderDevice> device = CreateSoftwareRenderDevice(kDesignResolution);
