@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
         const uint64_t shotAfter = frames ? frames : 1;
         loop.RunRealTime([&](uint64_t frame) {
             // Saved from the next frame drawn, exactly as shown; then the demo ends.
-            if (screenshot.empty()) return;
+            if (screenshot.empty()) return true;
             if (frame == shotAfter) world.System<RenderSystem>().RequestScreenshot(screenshot);
-            if (frame == shotAfter + 1) world.RequestQuit();
+            return frame <= shotAfter;
         });
     }
     return exitCode;
