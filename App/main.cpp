@@ -13,6 +13,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
+#include "Engine/DebugPanel/DebugOptions.h"
+#include "Engine/DebugPanel/DebugPanel.h"
 #include "Engine/Loop/GameLoop.h"
 #include "Engine/Net/InternetReachability.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
@@ -27,8 +29,9 @@
 #include "Engine/Storage/SavePackage.h"
 #include "Engine/Storage/StorageStatus.h"
 #include "Game/Flow/GameController.h"
+#include "SDK/SROptions.h"
 #include "MMO/Core/MMOConstConfig.h"
-#include "SDK/SDKUtilityTool.h"
+#include "SDK/ORVEnums.h"
 
 namespace {
 constexpr uint64_t kDefaultHeadlessFrames = 600;
@@ -53,14 +56,19 @@ int Run(const lg::AppOptions& given) {
     // Said once, here, rather than at every save that cannot be written.
     StorageStatus::CheckDataFolder(DataDirectory::Get());
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
+    // This machine's native SDK: simulated ads in the window, local remote values.
+    DesktopSdkSettings sdkSettings = DesktopSdkSettings::Load();
     if (!options.rewardService.empty()) {
         MMOConstConfig::Instance().ServerUrl = options.rewardService;
-        // Playing against a reward service is playing with the reward module.
-        SDKUtilityTool::SetUserSource(true);
+        // Playing against a reward service is playing with the reward module:
+        // the switch that makes the player a module user answers on.
+        sdkSettings.functionSwitches[ORVEnumName(FunctionType::Function_wangz)] = true;
     }
     if (options.checkInternet) InternetReachability::ProbeHost(MMOConstConfig::Instance().ServerUrl);
-    // This machine's native SDK: simulated ads in the window, local remote values.
-    DesktopNativeSdk::Install();
+    std::shared_ptr<DesktopNativeSdk> sdk = DesktopNativeSdk::Install(std::move(sdkSettings));
+    if (options.noFill) sdk->SetNoFill(true);
+    if (options.debugPanel) DebugOptions::SetEnabled(true);
+    if (DebugOptions::Enabled()) SROptions::Install();
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {
@@ -72,6 +80,7 @@ int Run(const lg::AppOptions& given) {
         }
     }
     if (!platform) platform = CreateHeadlessPlatform();
+    if (options.debugPanel) DebugPanel::SetOpen(true);
 
     GameController::StartAtLevel(options.level);
     World world;

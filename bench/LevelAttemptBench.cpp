@@ -27,7 +27,9 @@
 #include "Game/Drawing/StrokeReplay.h"
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "SDK/SDKUtilityTool.h"
+#include "SDK/MMORewardModule.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ struct Game {
         Resources::SetRoots({LG_GAME_FIXTURES_DIR, LG_RESOURCES_DIR, std::string(LG_GENERATED_DIR) + "/Resources"});
         Layers::ResetDefaults();
         UserData::Load();
-        SDKUtilityTool::SetRewardModuleEnabled(false);
+        DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
+        MMORewardModule::SetEnabled(false);
         world = std::make_unique<World>();
         world->LoadSceneNow("Start");
         StepUntilScene(SceneState::Main);

@@ -26,6 +26,7 @@
 #include "Game/Flow/GameController.h"
 #include "MMO/Data/MMOUserData.h"
 #include "support/BenchGame.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 
 int main(int argc, char** argv) {
     using namespace lg;
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     MMOUserData::Instance().FinishLoading();
     std::unique_ptr<Platform> platform = bench::MakePlatform(window);
     if (!platform) return 3;
+    DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
     World world;
     GameLoop loop(world, *platform);
     if (!world.LoadSceneNow("Start")) return 1;

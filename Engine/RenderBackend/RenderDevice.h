@@ -46,6 +46,8 @@ public:
     virtual void Execute(const DrawList& list) = 0;
     /// What has been drawn since the last Clear.
     virtual PixelImage ReadPixels() = 0;
+    /// Puts everything drawn so far on the output, so others may draw over it.
+    virtual void Flush() {}
 };
 
 /// A device drawing into a software surface of `size`, needing no display.

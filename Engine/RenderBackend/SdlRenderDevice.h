@@ -29,6 +29,7 @@ public:
     void ClearArea(Color color, const Rect& area) override;
     void Execute(const DrawList& list) override;
     PixelImage ReadPixels() override;
+    void Flush() override;
 
     SdlTextCache& Texts() { return *mTexts; }
 

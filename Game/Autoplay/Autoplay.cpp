@@ -29,6 +29,7 @@
 #include "MMO/UI/MMOUIPop.h"
 #include "MMO/UI/Screens/MMOUITip.h"
 #include "MMO/UI/Screens/MMOUITop.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace lg {
 namespace {
@@ -177,6 +178,8 @@ bool Autoplay::IsSceneShown(SceneState state) const {
 
 bool Autoplay::IsLevelSettled() const {
     if (!IsSceneShown(SceneState::Game) || AnyWinScreenShown(*UIManager::Existing())) return false;
+    // The next level loads when the ad after the win has ended.
+    if (SDKUtilityTool::IsAdRunning()) return false;
     if (!OpenModuleScreens().empty()) return false;
     BasicLevelLogic* runner = BasicLevelLogic::Instance();
     if (!runner) return false;

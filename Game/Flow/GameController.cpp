@@ -18,6 +18,7 @@
 #include "Framework/Util/Utilities.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/Data/UserSettingStore.h"
+#include "Game/Flow/SdkGameRecord.h"
 #include "Game/Flow/GameState.h"
 #include "Game/Flow/LauncherGame.h"
 #include "Game/Flow/LauncherMain.h"
@@ -28,6 +29,7 @@
 #include "Game/Skins/SkinTable.h"
 #include "SDK/SDKUtilityTool.h"
 #include "SDK/SettingUtilty.h"
+#include "SDK/MMORewardModule.h"
 
 namespace lg {
 
@@ -35,8 +37,11 @@ void GameController::OnCreate() {
     // The SDK keeps its switches where the game says: in the player record.
     static UserSettingStore settingStore;
     SettingUtilty::SetStore(&settingStore);
+    // The SDK layer reads the record and jumps levels through what the game registers.
+    static SdkGameRecord gameRecord;
+    SDKUtilityTool::SetGameRecord(&gameRecord);
     // The reward module reaches the game only through this agent.
-    SDKUtilityTool::SetMMOAgent(&MMOManager::Instance());
+    MMORewardModule::SetAgent(&MMOManager::Instance());
     if (configPath.empty()) configPath = ConfigSettings::kConfigDataPath;
     if (World* world = World::Current()) world->SetTargetFrameRate(kTargetFrameRate);
     SdkInit();

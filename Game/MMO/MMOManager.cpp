@@ -11,6 +11,7 @@
 #include "MMO/Core/MMOOnce.h"
 #include "SDK/ORVAdPositions.h"
 #include "SDK/ORVParamKey.h"
+#include "SDK/ORVSDKManager.h"
 #include "SDK/SDKUtilityTool.h"
 
 namespace lg {
@@ -60,7 +61,7 @@ void MMOManager::ShowIV(const std::string& pPos) {
 }
 
 void MMOManager::LogEvent(const std::string& pEvent, const std::string& pKey, const std::string& pValue) {
-    SDKUtilityTool::LogEvent(pEvent, pKey, pValue);
+    ORVSDKManager::Instance()->LogEvent(pEvent, pKey, pValue);
 }
 
 std::string MMOManager::GetConfig(const std::string& pKey) {
@@ -72,6 +73,6 @@ std::string MMOManager::GetConfig(const std::string& pKey) {
     return SDKUtilityTool::GetStringByOnline(*key);
 }
 
-void MMOManager::Share(const std::string& pContent) { SDKUtilityTool::Share(pContent); }
+void MMOManager::Share(const std::string& pContent) { ORVSDKManager::Instance()->Share(pContent); }
 
 }  // namespace lg

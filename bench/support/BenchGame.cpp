@@ -27,7 +27,9 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "support/LongestStroke.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "SDK/SDKUtilityTool.h"
+#include "SDK/MMORewardModule.h"
 
 namespace lg::bench {
 namespace {
@@ -68,8 +70,9 @@ BenchGame::BenchGame(std::unique_ptr<Platform> platform, bool enterGame)
     Resources::SetRoots({mScratch / "levels", LG_RESOURCES_DIR, std::string(LG_GENERATED_DIR) + "/Resources"});
     Layers::ResetDefaults();
     UserData::Load();
+    DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
     // The level figures are the game's own: no reward module behind them.
-    SDKUtilityTool::SetRewardModuleEnabled(false);
+    MMORewardModule::SetEnabled(false);
     mWorld = std::make_unique<World>();
     mLoop = std::make_unique<GameLoop>(*mWorld, *mPlatform);
     if (!mWorld->LoadSceneNow("Start") || !StepUntilScene(SceneState::Main)) {

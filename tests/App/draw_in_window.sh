@@ -22,14 +22,14 @@ finish() { kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
 
 source "$(dirname "$0")/window_kit.sh"
 
-wait_for "LevelStart 100001" 20 || { echo "no level start"; finish; exit 3; }
+wait_for "levelStart(text:100001)" 20 || { echo "no level start"; finish; exit 3; }
 find_window || { echo "no window"; finish; exit 4; }
 world_pixels "${points[@]}"
 
 # The fade over the level may still be closing: a stroke it swallows is drawn again.
 sleep 1
 stroke_kept 100001 || { echo "the stroke was never kept"; finish; exit 5; }
-wait_for "LevelEnd 100001 StageSucc" 20 || { echo "the level was not won"; finish; exit 6; }
+wait_for "levelEnd(text:100001, i32:0)" 20 || { echo "the level was not won"; finish; exit 6; }
 sleep 2   # the rest of the win sound reaches the recording
 finish
 exit 0

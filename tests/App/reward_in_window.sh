@@ -38,23 +38,24 @@ tap_design() {
 find_window || { echo "no window"; finish; exit 4; }
 sleep 3   # the first start's bar creeps for 10 s
 picture loading
-wait_for "LevelStart 100001" 30 || { echo "no level start behind the loading screen"; finish; exit 3; }
+wait_for "levelStart(text:100001)" 30 || { echo "no level start behind the loading screen"; finish; exit 3; }
 world_pixels "${points[@]}"
 sleep 1
 stroke_kept 100001 || { echo "the stroke was never kept"; finish; exit 5; }
-wait_for "LevelEnd 100001 StageSucc" 20 || { echo "the level was not won"; finish; exit 6; }
-wait_for "LevelClear_Bonus_Show" 10 || { echo "the module's level bonus did not open"; finish; exit 7; }
+wait_for "levelEnd(text:100001, i32:0)" 20 || { echo "the level was not won"; finish; exit 6; }
+wait_for "text:LevelClear_Bonus_Show)" 10 || { echo "the module's level bonus did not open"; finish; exit 7; }
 sleep 0.8
 picture bonus
 tap_design 360 920   # "Just Claim"
 # The won level is on the remote bonus list: the install bonus follows.
-wait_for "AD=RV_Roblox_Get_Install" 10 || { echo "the install bonus did not follow"; finish; exit 9; }
+wait_for "text:AD, text:RV_Roblox_Get_Install)" 10 || { echo "the install bonus did not follow"; finish; exit 9; }
 sleep 0.8
 picture install
 tap_design 360 932   # "No, thanks"
 # Then the module's interstitial (2 s) and the win screen; the test reads the
 # won level in the saved record (raised as the win screen opens).
-wait_for "IV IV_Roblox_Bonus" 5 || { echo "no interstitial after the install bonus"; finish; exit 8; }
+# (The ad calls are debug lines, not in the window's log: the decline is.)
+wait_for "text:Install_rv, text:No)" 5 || { echo "the install bonus was not declined"; finish; exit 8; }
 sleep 4
 picture win
 finish

@@ -50,7 +50,7 @@ stroke() {
 stroke_kept() {
   for attempt in 1 2 3; do
     stroke
-    wait_for "DrawLine $1" 3 && return 0
+    wait_for "onEvent(text:Game_DrawLine, text:level, text:$1)" 3 && return 0
   done
   return 1
 }

@@ -33,6 +33,7 @@
 #include "MMO/Net/UUIDTool.h"
 #include "SDK/SDKUtilityTool.h"
 #include "support/RewardServiceKit.h"
+#include "SDK/MMORewardModule.h"
 
 namespace lg::test {
 namespace {
@@ -46,7 +47,9 @@ protected:
         ASSERT_GT(service->Start(), 0);
         MMOConstConfig::Unload();
         UseService(*service);
-        SDKUtilityTool::SetRewardModuleEnabled(true);
+        // The stand-in's native side, but the facade's own module: MMOModule.
+        SDKUtilityTool::SetRewardModule(nullptr);
+        MMORewardModule::SetEnabled(true);
         // A module user who registered and saw the tutorial: the bonuses are offered.
         SDKUtilityTool::SetUserSource(true);
         MMOUserData::Load();
@@ -68,7 +71,7 @@ protected:
     void TearDown() override {
         play.reset();
         world.reset();
-        SDKUtilityTool::SetRewardModuleEnabled(false);
+        MMORewardModule::SetEnabled(false);
         SDKUtilityTool::SetUserSource(false);
         service.reset();
         MMOConstConfig::Unload();

@@ -12,8 +12,8 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/MMO/MMOManager.h"
-#include "SDK/OfflineSDK.h"
 #include "support/GameFixture.h"
+#include "support/SdkStandIn.h"
 
 namespace lg::test {
 namespace {
@@ -49,16 +49,17 @@ TEST_F(MMOManagerTest, TheMovieHidesTheGameAndItsEndBringsItBackWithoutTheNative
     EventUtil::AddListener(GameEventID::EnterMMO, EventHandlerFn::Function(&entered, [&](const EventArg& a) {
                                entered.push_back(EventArgAs<bool>(a));
                            }));
-    OfflineSDK::ResetForTests();
+    SdkStandIn& sdk = SdkStandIn::Current();
+    sdk.Sdk().ClearCalls();
     Agent().MovieShow(true);
     EXPECT_EQ(CanvasAlpha(), 0.0f);
-    EXPECT_EQ(OfflineSDK::Count("Native remove"), 1u);
-    EXPECT_EQ(OfflineSDK::Count("Banner hide"), 1u);
+    EXPECT_EQ(sdk.CountPrefix("removeNativeAd"), 1u);
+    EXPECT_EQ(sdk.CountPrefix("hideBannerAd"), 1u);
     Agent().MovieShow(false);
     EXPECT_EQ(CanvasAlpha(), 1.0f);
-    EXPECT_EQ(OfflineSDK::Count("Banner show 34"), 1u) << "the bottom banner asked for again";
-    EXPECT_EQ(OfflineSDK::Count("Native remove"), 1u);
-    for (const std::string& e : OfflineSDK::Journal()) EXPECT_EQ(e.rfind("Native show", 0), std::string::npos);
+    EXPECT_EQ(sdk.CountPrefix("showBannerAd"), 1u) << "the banner asked for again";
+    EXPECT_EQ(sdk.CountPrefix("removeNativeAd"), 1u);
+    EXPECT_EQ(sdk.CountPrefix("showNativeAd"), 0u) << "the native ad stays hidden";
     EXPECT_EQ(entered, (std::vector<bool>{true, false}));
 }
 
@@ -70,23 +71,25 @@ TEST_F(MMOManagerTest, NamesAreMatchedExactlyAndAnUnknownOneAnswersNeutrally) {
     Agent().ShowRV("9", answer);  // a number is no name
     Agent().ShowRV("rv_roblox_getskin", answer);
     EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
-    OfflineSDK::ResetForTests();
+    SdkStandIn& sdk = SdkStandIn::Current();
+    sdk.Sdk().ClearCalls();
     Agent().ShowIV("IV_Nowhere");
-    EXPECT_TRUE(OfflineSDK::Journal().empty()) << "no interstitial";
+    EXPECT_EQ(sdk.CountPrefix("showInterstitialAd"), 0u) << "no interstitial";
     EXPECT_EQ(Agent().GetConfig("NoSuchKey"), "");
     EXPECT_EQ(log.Count(LogLevel::Error), 5);
 
-    // A real position: offline the ad cannot show, which answers "not paid", once.
+    // A real position: an ad that cannot show answers "not paid", once.
     answers.clear();
     Agent().ShowRV("RV_Roblox_GetSkin", answer);
+    Step(3);
     EXPECT_EQ(answers, std::vector<bool>{false});
-    OfflineSDK::PayNextRewardedAdForTests(true);
+    sdk.PayNextRewardedAd(true);
     Agent().ShowRV("RV_Roblox_Get_Install", answer);
+    Step(3);
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
-    OfflineSDK::ResetForTests();
+    EXPECT_EQ(sdk.CountPrefix("showRewardAd(text:RV_Roblox_Get_Install"), 1u);
     Agent().ShowIV("IV_Roblox_Bonus");
-    ASSERT_EQ(OfflineSDK::Journal().size(), 1u);
-    EXPECT_EQ(OfflineSDK::Journal()[0].rfind("IV IV_Roblox_Bonus ", 0), 0u);
+    EXPECT_EQ(sdk.CountPrefix("showInterstitialAd(text:IV_Roblox_Bonus"), 1u);
     EXPECT_EQ(Agent().GetConfig("BubbleDelta"), "3");
 }
 

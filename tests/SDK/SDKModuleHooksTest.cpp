@@ -15,14 +15,32 @@
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Data/MMOUserData.h"
 #include "MMO/Module/MMOModule.h"
-#include "SDK/OfflineSDK.h"
+#include "SDK/IGameRecord.h"
+#include "SDK/MMORewardModule.h"
 #include "SDK/SDKUtilityTool.h"
 #include "support/MMOFakeAgent.h"
+#include "support/SdkStandIn.h"
 #include "support/TempDataDir.h"
 #include "support/WorldFixture.h"
+#include "SDK/MMORewardModule.h"
 
 namespace lg::test {
 namespace {
+
+/// The game's record as the SDK layer reads it: a balance and a module level.
+class FixedRecord final : public IGameRecord {
+public:
+    bool IsNewPlayer() const override { return false; }
+    void SetIsNewPlayer(bool) override {}
+    int Key() const override { return key; }
+    int MMOLevel() const override { return level; }
+    int CurrentLevel() const override { return 1; }
+    int LevelCount() const override { return 80; }
+    bool IsInLevel() const override { return false; }
+    void JumpToLevel(int) override {}
+    int key = 0;
+    int level = 1;
+};
 
 class SDKModuleHooksTest : public TempDataDirTest {
 protected:
@@ -31,13 +49,15 @@ protected:
         UseTestResources();
         MainThread::Clear();
         EventUtil::Clear();
-        OfflineSDK::ResetForTests();
+        // The recording native SDK, but the facade's own module: MMOModule.
+        sdk = &SdkStandIn::Install();
+        SDKUtilityTool::SetRewardModule(nullptr);
         MMOConstConfig::Unload();
         MMOConstConfig::Instance().AesKey.clear();  // nothing is sent
         MMOUserData::Load();
         MMOUserData::Instance().FinishLoading();
-        SDKUtilityTool::SetMMOAgent(&agent);
-        SDKUtilityTool::SetRewardModuleEnabled(true);
+        MMORewardModule::SetAgent(&agent);
+        MMORewardModule::SetEnabled(true);
         world = std::make_unique<World>();
         EventUtil::AddListener(GameEventID::EnterMMO, EventHandlerFn::Function(&entered, [this](const EventArg& a) {
                                    entered.push_back(EventArgAs<bool>(a));
@@ -45,9 +65,10 @@ protected:
     }
     void TearDown() override {
         world.reset();
+        SDKUtilityTool::SetGameRecord(nullptr);
         EventUtil::Clear();
-        SDKUtilityTool::SetMMOAgent(nullptr);
-        SDKUtilityTool::SetRewardModuleEnabled(false);
+        MMORewardModule::SetAgent(nullptr);
+        MMORewardModule::SetEnabled(false);
         LogCapture quiet;
         MMOAgentManager::Instance().Init(nullptr);
         MMOConstConfig::Unload();
@@ -58,6 +79,7 @@ protected:
     }
 
     MMOFakeAgent agent;
+    SdkStandIn* sdk = nullptr;
     std::unique_ptr<World> world;
     std::vector<bool> entered;
 };
@@ -85,8 +107,10 @@ TEST_F(SDKModuleHooksTest, TheGameStartsOnceTheModulesLoadingLetsItAndTheEventsR
 }
 
 TEST_F(SDKModuleHooksTest, APaidAdMovesTheModulesAdTasksAndTheLevelRewardHearsTheGame) {
-    agent.diamond = 4700;
-    agent.level = 10;
+    FixedRecord record;
+    record.key = 4700;
+    record.level = 10;
+    SDKUtilityTool::SetGameRecord(&record);
     SDKUtilityTool::InitSDK([] {});
     Step(80);
     MMOUserData& data = MMOUserData::Instance();
@@ -102,10 +126,12 @@ TEST_F(SDKModuleHooksTest, APaidAdMovesTheModulesAdTasksAndTheLevelRewardHearsTh
     data.ModifyTaskRecord(*chain, 102);
     const std::string key = data.FindTaskRecord(chain->RecordID)->RecordKey();
     int paid = 0;
-    OfflineSDK::PayNextRewardedAdForTests(true);
+    sdk->PayNextRewardedAd(true);
     SDKUtilityTool::PlayRewardAd(ORVRVPositionName::RV_Get_Tips, [&](bool p) { paid += p; }, nullptr);
-    OfflineSDK::PayNextRewardedAdForTests(false);
+    Step(3);
+    sdk->PayNextRewardedAd(false);
     SDKUtilityTool::PlayRewardAd(ORVRVPositionName::RV_Get_Tips, [&](bool p) { paid += p; }, nullptr);
+    Step(3);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(data.GetTaskValue(key), 1) << "the paid ad counts, the unpaid one does not";
 

@@ -17,8 +17,9 @@
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
 #include "SDK/ADHelper.h"
-#include "SDK/OfflineSDK.h"
+#include "SDK/MMORewardModule.h"
 #include "SDK/SDKUtilityTool.h"
+#include "support/SdkStandIn.h"
 #include "support/StrokeScript.h"
 
 namespace lg::test {
@@ -34,13 +35,11 @@ constexpr GameEventID kAllEvents[] = {
 void ResetGameStatics() {
     EventUtil::Clear();
     MainThread::Clear();
-    OfflineSDK::ResetForTests();
+    SdkStandIn::Uninstall();
+    // Without the stand-in the facade's module is the real one: switched
+    // off, unless a test of the module turns it on.
+    MMORewardModule::SetEnabled(false);
     ADHelper::ResetForTests();
-    SDKUtilityTool::SetOnlineConfigForTests(false);
-    SDKUtilityTool::isInMMO = false;
-    // The game's own tests run without the reward module; its tests switch it on.
-    SDKUtilityTool::SetRewardModuleEnabled(false);
-    SDKUtilityTool::SetUserSource(false);
     UserInfo::ResetLevelOrderForTests();
     UserInfo::SetSkinTableCheck({});
     LauncherMain::DelInitCallback = nullptr;
@@ -64,6 +63,7 @@ void GameTest::NewWorld() {
     mWorld.reset();
     mDevice.reset();
     ResetGameStatics();
+    InstallSdk();
     std::vector<std::filesystem::path> roots;
     for (const std::string& r : ExtraRoots()) roots.emplace_back(r);
     roots.emplace_back(GameFixtureRoot());

@@ -7,8 +7,9 @@
 // It starts the game as a player does, in a fresh data folder, as a player
 // at level 14 with some coins, and walks through the menus, one level's
 // verdicts and win screens, and ten levels in mid-play (see ScreenTour.h).
-// Then it starts the game again with the reward module in its path, as a
-// registered module player, for the module's screens (mmo_*.png).
+// With --reward-module it starts the game with the reward module in its
+// path instead, as a registered module player, for the module's screens
+// (mmo_*.png). The two are separate runs: the SDK layer starts once a process.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -28,8 +29,10 @@
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/Flow/GameController.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "MMO/Data/MMOUserData.h"
-#include "SDK/SDKUtilityTool.h"
+#include "SDK/MMORewardModule.h"
+#include "SDK/ORVEnums.h"
 #include "tools/screenshots/ScreenTour.h"
 
 namespace {
@@ -47,7 +50,7 @@ const std::vector<lg::Vec2> kAside = {{-3.2f, 0.5f}, {-2.2f, 0.5f}};
 
 bool StartGame(lg::World& world) {
     // The game's own screens: the reward module stays out of the pictures.
-    lg::SDKUtilityTool::SetRewardModuleEnabled(false);
+    lg::MMORewardModule::SetEnabled(false);
     if (!world.LoadSceneNow("Start")) return false;
     for (int i = 0; i < 900; ++i) {
         world.Frame(1.0f / 60.0f);
@@ -60,12 +63,18 @@ bool StartGame(lg::World& world) {
     return false;
 }
 
-/// The module's screens, in a second run of the game with the module in its
-/// path: a registered module player on a first start, offline at first.
+/// The module's screens, in a run of the game with the module in its path:
+/// a registered module player on a first start, offline at first.
 int RewardModulePictures(const std::string& out) {
     using namespace lg;
-    SDKUtilityTool::SetRewardModuleEnabled(true);
-    SDKUtilityTool::SetUserSource(true);
+    UserData::Load();
+    UserInfo::SetKey(kPlayerCoins);
+    // No ad fills, and the user-source switch answers on: a module player.
+    DesktopSdkSettings settings;
+    settings.noFill = true;
+    settings.functionSwitches[ORVEnumName(FunctionType::Function_wangz)] = true;
+    DesktopNativeSdk::Install(std::move(settings));
+    MMORewardModule::SetEnabled(true);
     MMOUserData::Load();
     MMOUserData& data = MMOUserData::Instance();
     data.SetUsername("builder_kid");
@@ -95,8 +104,6 @@ int RewardModulePictures(const std::string& out) {
         }
     }
     world.System<RenderSystem>().SetDevice(nullptr);
-    SDKUtilityTool::SetRewardModuleEnabled(false);
-    SDKUtilityTool::SetUserSource(false);
     return exitCode;
 }
 
@@ -107,6 +114,7 @@ int main(int argc, char** argv) {
     std::string out, language = "en";
     std::vector<std::string> fallbacks;
     std::vector<int> levels = kPreferredLevels;
+    bool rewardModule = false;
     CLI::App app{"Saves a PNG of every screen of Line Guard in one language."};
     app.add_option("--out", out, "Folder for the pictures (made when missing)")->required();
     app.add_option("--language", language, "System language tag: en, zh_CN, ja, ko (default en)");
@@ -115,6 +123,8 @@ int main(int argc, char** argv) {
     app.add_option("--levels", levels, "Levels to picture in mid-play (default 1 9 15 21 27 33 39 45 51 61; "
                                        "levels not present are replaced by the first present)")
         ->check(CLI::Range(1, 80));
+    app.add_flag("--reward-module", rewardModule,
+                 "The reward module's screens (mmo_*.png), in a run with the module in the game's path");
     CLI11_PARSE(app, argc, argv);
 
     auto roots = Resources::Roots();
@@ -124,12 +134,14 @@ int main(int argc, char** argv) {
     ScratchDataDir data;  // a fresh player, and no player's own save touched
     if (!data.Open()) return 1;
 
+    if (rewardModule) return RewardModulePictures(out);
     int exitCode = 0;
     {
         UserData::Load();
         UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo{kPlayerLevel, kPlayerLevel, LevelType::Basic});
         UserInfo::SetKey(kPlayerCoins);
 
+        DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
         World world;
         world.System<Screen>().SetWindowSize(kDesignResolution);
         std::unique_ptr<RenderDevice> device = CreateSoftwareRenderDevice(kDesignResolution);
@@ -154,6 +166,5 @@ int main(int argc, char** argv) {
         }
         world.System<RenderSystem>().SetDevice(nullptr);
     }
-    if (exitCode == 0) exitCode = RewardModulePictures(out);
     return exitCode;
 }

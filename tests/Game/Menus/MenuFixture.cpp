@@ -9,7 +9,7 @@
 #include "Framework/UI/UISound.h"
 #include "Game/Data/UserData.h"
 #include "Game/Flow/GameController.h"
-#include "SDK/SDKUtilityTool.h"
+#include "support/SdkStandIn.h"
 
 namespace lg::test {
 namespace {
@@ -18,11 +18,11 @@ constexpr int kStartFrameLimit = 600;
 
 void MenuFixture::SetUp() {
     RenderTest::SetUp();
-    SDKUtilityTool::SetRewardModuleEnabled(false);
     // The game's own screens and screen-name map, not the framework's test ones.
     Resources::SetRoots({LG_RESOURCES_DIR, std::string(LG_GENERATED_DIR) + "/Resources"});
     mData.Open("lg_menus_");
     EventUtil::Clear();
+    SdkStandIn::Install();
     UserData::Load();
     UseLanguage("en");
     GetWorld().System<Screen>().SetWindowSize({720, 1280});
@@ -35,6 +35,7 @@ void MenuFixture::TearDown() {
     LanguageTool::Uninstall();
     SystemLanguage::SetSource(nullptr);
     EventUtil::Clear();
+    SdkStandIn::Uninstall();
     mData.Close();
 }
 

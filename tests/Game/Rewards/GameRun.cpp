@@ -11,9 +11,10 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "SDK/ADHelper.h"
-#include "SDK/OfflineSDK.h"
+#include "support/SdkStandIn.h"
 #include "SDK/SDKUtilityTool.h"
 #include "support/WorldFixture.h"
+#include "SDK/MMORewardModule.h"
 
 namespace lg::test {
 
@@ -26,9 +27,9 @@ void GameRunTest::SetUp() {
                          std::string(LG_GENERATED_DIR) + "/Resources"});
     MainThread::Clear();
     EventUtil::Clear();
-    OfflineSDK::ResetForTests();
+    SdkStandIn::Install();
     ADHelper::ResetForTests();
-    SDKUtilityTool::SetRewardModuleEnabled(false);
+    MMORewardModule::SetEnabled(false);
     UserInfo::SetSkinTableCheck({});
     UserData::Load();
     mWorld = std::make_unique<World>();
@@ -40,7 +41,7 @@ void GameRunTest::TearDown() {
     mDriver.reset();
     mWorld.reset();
     EventUtil::Clear();
-    OfflineSDK::ResetForTests();
+    SdkStandIn::Uninstall();
     UserInfo::SetSkinTableCheck({});
     TempDataDirTest::TearDown();
 }
