@@ -14,7 +14,9 @@
 // Frames are timed in CPU time of the thread, so another process holding
 // the core does not count; the wall-clock figures stand beside them. The
 // slowest frames are printed with the level then; LG_FRAMES_TRACE=MS prints
-// every frame slower than MS as it comes.
+// every frame slower than MS as it comes. After each frame the device gets
+// the idle time a window paced to 60 frames per second would leave it
+// (GameLoop::StepRealTime), outside the timing.
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +80,9 @@ void CampaignFrames(benchmark::State& state, bool window) {
             const Clock::time_point start = Clock::now();
             const double ms = CpuMs([&] { going = loop.Step(GameLoop::kHeadlessDelta); });
             const double wallMs = MillisecondsSince(start);
+            // What a window paced to 60 frames per second leaves to idle
+            // work after this frame (GameLoop::StepRealTime), untimed.
+            loop.RunIdleWork(1.0 / 60 - wallMs / 1000 - GameLoop::kIdleMargin);
             ++frame;
             // Start-up ends with the main screen's first frame; it has its own figures.
             GameController* root = GameController::Instance();

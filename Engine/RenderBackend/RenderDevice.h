@@ -46,6 +46,10 @@ public:
     virtual void Execute(const DrawList& list) = 0;
     /// What has been drawn since the last Clear.
     virtual PixelImage ReadPixels() = 0;
+    /// Work that can wait for the frame loop's idle time (sharper rasters
+    /// of sprites held at one size), for up to `seconds`; true while more
+    /// is waiting.
+    virtual bool IdleWork(double /*seconds*/) { return false; }
 };
 
 /// A device drawing into a software surface of `size`, needing no display.

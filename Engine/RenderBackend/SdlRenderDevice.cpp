@@ -1,6 +1,7 @@
 #include "Engine/RenderBackend/SdlRenderDevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -11,6 +12,9 @@
 
 namespace lg {
 namespace {
+
+/// Textures kept between the showings of screens, in outputs' worth of pixels.
+constexpr float kKeptOutputs = 4;
 
 Uint8 Channel(float v) { return Uint8(std::lround(math::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -36,10 +40,10 @@ void Tint(SDL_Texture* t, Color c) {
 
 /// Tints a sprite and chooses its blending: an opaque sprite drawn without
 /// transparency is copied, which a software renderer does many times faster.
-void TintSprite(const SdlTextureCache::Texture& t, Color c) {
-    Tint(t.texture, c);
+void TintSprite(SDL_Texture* texture, const SdlTextureCache::Texture& t, Color c) {
+    Tint(texture, c);
     const bool copy = t.opaque && ToSdl(c).a == 255;
-    SDL_SetTextureBlendMode(t.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 /// A clip's pixel edges: a pixel is inside when its centre is.
@@ -52,6 +56,12 @@ SDL_Rect PixelClip(const Rect& r) {
 /// A texture's kept pixels, for the software raster.
 raster::Texture RasterPixels(const SdlTextureCache::Texture& t) {
     return {static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->w, t.pixels->h, t.pixels->pitch / 4};
+}
+
+/// Pixels our raster draws into: 32 bits, 0xAARRGGBB or with the top byte unused.
+bool IsRasterFormat(const SDL_Surface* s) {
+    return (s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888) &&
+           !SDL_MUSTLOCK(s);
 }
 
 bool InUnitRange(const Rect& uv) {
@@ -81,8 +91,21 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(SDL_Surface* surfac
     auto device = std::make_unique<SdlRenderDevice>(renderer);
     device->mOwnedSurface = surface;
     device->mOwnsRenderer = true;
-    device->mRasterInto = surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
+    device->mRasterInto = IsRasterFormat(surface);
     device->mTextures->SetOwnBlitter(device->mRasterInto);
+    return device;
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Renderer* renderer, SDL_Window* window) {
+    auto device = std::make_unique<SdlRenderDevice>(renderer);
+    // SDL's software renderer draws straight into the window's pixels: when
+    // they are 32-bit (A)RGB, ours draws there too, as it does headless.
+    const SDL_Surface* surface = device->mSoftware ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface && IsRasterFormat(surface)) {
+        device->mWindow = window;
+        device->mRasterInto = true;
+        device->mTextures->SetOwnBlitter(true);
+    }
     return device;
 }
 
@@ -102,6 +125,10 @@ WindowSize SdlRenderDevice::OutputSize() const {
 }
 
 void SdlRenderDevice::Clear(Color color) {
+    // What screens that come back keep between their showings: a few
+    // outputs' worth of pixels (a device holds its textures' pixels once).
+    const WindowSize out = OutputSize();
+    mTextures->SetKeepBudget(size_t(kKeptOutputs * float(std::max(0, out.width) * std::max(0, out.height) * 4)));
     mTexts->NextFrame();
     mTextures->NextFrame();
     mClips.clear();
@@ -260,7 +287,8 @@ void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
         RasterTriangles(c, t);
         return;
     }
-    SDL_Texture* texture = t ? t->texture : nullptr;
+    SDL_Texture* texture = t ? mTextures->Native(*t) : nullptr;
+    if (t && !texture) return;
     if (texture) {
         Tint(texture, Color::White());
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -275,11 +303,19 @@ void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
         Log::Warn("Triangles not drawn: {}", SDL_GetError());
 }
 
+SDL_Surface* SdlRenderDevice::RasterSurface() {
+    if (mOwnedSurface) return mOwnedSurface;
+    // The window's pixels, made anew by SDL when the window was resized.
+    SDL_Surface* surface = SDL_GetWindowSurface(mWindow);
+    return surface && IsRasterFormat(surface) ? surface : nullptr;
+}
+
 raster::Target SdlRenderDevice::RasterTarget() {
     // What SDL still holds queued lands first, so the order of drawing stays.
     SDL_RenderFlush(mRenderer);
-    raster::Target target{static_cast<uint32_t*>(mOwnedSurface->pixels), mOwnedSurface->w, mOwnedSurface->h,
-                          mOwnedSurface->pitch / 4};
+    SDL_Surface* surface = RasterSurface();
+    if (!surface) return {};  // no pixels to draw into: nothing drawn
+    raster::Target target{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
     target.clipX1 = target.width;
     target.clipY1 = target.height;
     if (!mClips.empty()) {
@@ -358,12 +394,14 @@ void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
             RasterCopy(*t, src, dst, flip, ToSdl(q.color));
             continue;
         }
-        TintSprite(*t, q.color);
+        SDL_Texture* texture = mTextures->Native(*t);
+        if (!texture) continue;
+        TintSprite(texture, *t, q.color);
         // The plain copy: a software renderer rotates and mirrors on a slower road.
         if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(mRenderer, t->texture, &src, &dst);
+            SDL_RenderCopyF(mRenderer, texture, &src, &dst);
         else
-            SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(mRenderer, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     }
 }
 
@@ -417,9 +455,11 @@ void SdlRenderDevice::DrawImage(const DrawCommand& c) {
         RasterCopy(*t, src, dst, flip, ToSdl(c.color));
         return;
     }
-    TintSprite(*t, c.color);
+    SDL_Texture* texture = mTextures->Native(*t);
+    if (!texture) return;
+    TintSprite(texture, *t, c.color);
     SDL_FPoint pivot{c.pivot.x, c.pivot.y};
-    SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, c.rotation, &pivot, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(mRenderer, texture, &src, &dst, c.rotation, &pivot, SDL_RendererFlip(flip));
 }
 
 void SdlRenderDevice::DrawText(const DrawCommand& c) {
@@ -450,6 +490,12 @@ PixelImage SdlRenderDevice::ReadPixels() {
     }
     ApplyClip();
     return image;
+}
+
+bool SdlRenderDevice::IdleWork(double seconds) {
+    const auto until = SdlTextureCache::Clock::now() +
+                       std::chrono::duration_cast<SdlTextureCache::Clock::duration>(std::chrono::duration<double>(seconds));
+    return mTextures->IdleWork(until);
 }
 
 std::unique_ptr<RenderDevice> CreateSoftwareRenderDevice(WindowSize size) {

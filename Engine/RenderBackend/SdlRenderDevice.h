@@ -21,6 +21,10 @@ public:
     explicit SdlRenderDevice(SDL_Renderer* renderer);
     /// A software renderer into `surface`; the device owns both.
     static std::unique_ptr<SdlRenderDevice> ForSurface(SDL_Surface* surface);
+    /// Draws with the window's `renderer`, owned by the caller; when it is
+    /// SDL's software renderer into 32-bit pixels, our raster draws into
+    /// the window's pixels too.
+    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Renderer* renderer, SDL_Window* window);
     ~SdlRenderDevice() override;
 
     WindowSize OutputSize() const override;
@@ -29,6 +33,7 @@ public:
     void ClearArea(Color color, const Rect& area) override;
     void Execute(const DrawList& list) override;
     PixelImage ReadPixels() override;
+    bool IdleWork(double seconds) override;
 
     SdlTextCache& Texts() { return *mTexts; }
 
@@ -40,7 +45,9 @@ private:
     /// what comes before it would be painted over. 0 when there is none.
     size_t FirstVisible(const DrawList& list);
     void DrawTriangles(const DrawCommand& c);
-    /// The owned surface to draw into directly, after SDL's queued drawing.
+    /// The pixels our raster draws into: the owned surface or the window's.
+    SDL_Surface* RasterSurface();
+    /// Those pixels to draw into directly, after SDL's queued drawing.
     raster::Target RasterTarget();
     /// Triangles drawn by our own rasteriser straight into the owned surface:
     /// SDL's software renderer blends turned and shaded triangles per pixel
@@ -63,6 +70,7 @@ private:
 
     SDL_Renderer* mRenderer;
     SDL_Surface* mOwnedSurface = nullptr;
+    SDL_Window* mWindow = nullptr;  // drawn into by our raster too (ForWindow)
     bool mOwnsRenderer = false;
     std::unique_ptr<SdlTextureCache> mTextures;
     std::unique_ptr<SdlTextCache> mTexts;

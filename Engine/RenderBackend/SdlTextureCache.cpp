@@ -57,7 +57,7 @@ void ToGrey(SDL_Surface* s) {
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
 void SdlTextureCache::Destroy(Texture& t) {
-    SDL_DestroyTexture(t.texture);
+    if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.pixels) SDL_FreeSurface(t.pixels);
     t = {};
 }
@@ -72,10 +72,11 @@ void SdlTextureCache::Clear() {
 void SdlTextureCache::NextFrame() {
     if (!mClock.Tick()) return;
     size_t dropped = 0;
-    mClock.DropStale(mTextures, [&](Texture& t) {
-        Destroy(t);
-        ++dropped;
-    });
+    mClock.DropStale(mTextures, mKeepBytes, [](const Texture& t) { return size_t(t.width) * size_t(t.height) * 4; },
+                     [&](Texture& t) {
+                         Destroy(t);
+                         ++dropped;
+                     });
     mClock.DropStale(mSources, [](Source&) {});
     mClock.DropStale(mSteady, [](Streak&) {});
 #ifdef __GLIBC__
@@ -134,7 +135,21 @@ bool SdlTextureCache::Steady(const Key& key) {
     Streak& streak = it->second;
     if (fresh || streak.lastUsed + 1 < now) streak.since = now;  // a frame was missed: start over
     streak.lastUsed = now;
-    return streak.since < now;
+    return now - streak.since >= kSteadyFrames;
+}
+
+bool SdlTextureCache::IdleWork(Clock::time_point until) {
+    while (!mUpgrades.empty() && Clock::now() < until) {
+        const Key key = mUpgrades.front();
+        mUpgrades.pop_front();
+        mQueued.erase(key);
+        // Only for a sprite still drawn at that size.
+        auto streak = mSteady.find(key);
+        if (streak == mSteady.end() || streak->second.lastUsed + 1 < mClock.Now() || mTextures.count(key)) continue;
+        const Source* source = FindSource(std::get<0>(key));
+        if (source) Make(*source, key);
+    }
+    return !mUpgrades.empty();
 }
 
 float SdlTextureCache::BucketScale(float needed) {
@@ -194,6 +209,23 @@ SDL_Surface* SdlTextureCache::Decode(const Source& source, int width, int height
     return rgba;
 }
 
+SDL_Texture* SdlTextureCache::MakeNative(SDL_Surface* surface) const {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* SdlTextureCache::Native(const Texture& t) {
+    if (t.texture || !t.pixels) return t.texture;
+    // The entry lives in the cache's own map: only its lazily made copy changes.
+    auto& entry = const_cast<Texture&>(t);
+    entry.texture = MakeNative(entry.pixels);
+    if (!entry.texture) Log::Warn("A sprite texture is not drawn: {}", SDL_GetError());
+    return entry.texture;
+}
+
 const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Vec2 drawnPixels, bool grey) {
     if (DynamicTexture::IsDynamicPath(path)) return GetDynamic(path);
     const Source* source = FindSource(path);
@@ -210,17 +242,23 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
         };
         const auto [exactW, exactH] = sized(std::max(needed, 1e-3f), std::round);
         std::tie(w, h) = sized(BucketScale(std::max(needed, 1e-3f)), std::ceil);
-        // Sizes that change every frame (a pop-in, a pulse) stay on their buckets.
-        if (mOwnBlitter && Steady({path, exactW, exactH, grey})) {
-            // The bucket it was drawn from until now goes, unless something
-            // else drew it this frame: one texture per sprite and size, not two.
-            if (!mTextures.count({path, exactW, exactH, grey}))
+        // Sizes that change every frame (a pop-in, a pulse) stay on their
+        // buckets; one held for a while gets its own raster in idle time.
+        if (mOwnBlitter) {
+            const Key exact{path, exactW, exactH, grey};
+            const bool steady = Steady(exact);
+            if (auto it = mTextures.find(exact); it != mTextures.end()) {
+                // The bucket it was drawn from until now goes, unless something
+                // else drew it this frame: one texture per sprite and size, not two.
                 if (auto bucket = mTextures.find({path, w, h, grey});
-                    bucket != mTextures.end() && bucket->second.lastUsed < mClock.Now()) {
+                    bucket != mTextures.end() && bucket != it && bucket->second.lastUsed + 1 == mClock.Now()) {
                     Destroy(bucket->second);
                     mTextures.erase(bucket);
                 }
-            w = exactW, h = exactH;
+                it->second.lastUsed = mClock.Now();
+                return &it->second;
+            }
+            if (steady && mQueued.insert(exact).second) mUpgrades.push_back(exact);
         }
     }
     const Key key{path, w, h, grey};
@@ -229,7 +267,12 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
         return &it->second;
     }
 
-    SDL_Surface* surface = Decode(*source, w, h);
+    return Make(*source, key);
+}
+
+const SdlTextureCache::Texture* SdlTextureCache::Make(const Source& source, const Key& key) {
+    const auto& [path, w, h, grey] = key;
+    SDL_Surface* surface = Decode(source, w, h);
     if (!surface) {
         Log::Warn("Sprite '{}' not drawn: {}", path, IMG_GetError());
         mMissing.insert(path);
@@ -243,19 +286,18 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
         SDL_FreeSurface(surface);
         surface = native;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
-    Texture t{texture, surface->w, surface->h, opaque, nullptr, mClock.Now()};
-    if (texture && mOwnBlitter && surface->format->format == kTextureFormat)
-        t.pixels = surface;
-    else
+    Texture t{nullptr, surface->w, surface->h, opaque, nullptr, mClock.Now()};
+    if (mOwnBlitter && surface->format->format == kTextureFormat) {
+        t.pixels = surface;  // the renderer's copy waits until SDL draws it
+    } else {
+        t.texture = MakeNative(surface);
         SDL_FreeSurface(surface);
-    if (!texture) {
-        Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
-        mMissing.insert(path);
-        return nullptr;
+        if (!t.texture) {
+            Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
+            mMissing.insert(path);
+            return nullptr;
+        }
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return &mTextures.emplace(key, t).first->second;
 }
 
