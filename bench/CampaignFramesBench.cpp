@@ -57,6 +57,7 @@ void CampaignFrames(benchmark::State& state, bool window) {
     Samples cpu, wall;
     std::vector<SlowFrame> slowest;
     int won = 0;
+    double held = 0;
     for (auto _ : state) {
         const std::filesystem::path data = BenchGame::ScratchFolder(window ? "campaign_window" : "campaign_frames");
         DataDirectory::Set(data);
@@ -107,6 +108,7 @@ void CampaignFrames(benchmark::State& state, bool window) {
         if (first > 1) GameController::StartAtLevel(first);
         const CampaignReport report = Campaign(play).Run(count);
         won = report.WonCount();
+        held = double(world.System<RenderSystem>().FramesHeld());
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
     }
@@ -115,6 +117,8 @@ void CampaignFrames(benchmark::State& state, bool window) {
     wall.Report(state, "wall_frame");
     state.counters["frames"] = double(cpu.Count());
     state.counters["won"] = won;
+    // Frames not drawn while what they show was rasterised in the idle time after them.
+    state.counters["held"] = held;
 }
 
 void BM_CampaignFramesWindow(benchmark::State& state) { CampaignFrames(state, true); }

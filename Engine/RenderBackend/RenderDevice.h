@@ -50,6 +50,11 @@ public:
     /// of sprites held at one size), for up to `seconds`; true while more
     /// is waiting.
     virtual bool IdleWork(double /*seconds*/) { return false; }
+    /// Starts a frame that draws `lists`, before its Clear: readies what
+    /// they draw (sprites seen for the first time are rasterised) within a
+    /// small budget of the frame; false when some of it waits for idle
+    /// time, and the frame had better not be drawn yet.
+    virtual bool Prepare(const std::vector<DrawList>& /*lists*/) { return true; }
 };
 
 /// A device drawing into a software surface of `size`, needing no display.

@@ -124,13 +124,18 @@ WindowSize SdlRenderDevice::OutputSize() const {
     return {w, h};
 }
 
-void SdlRenderDevice::Clear(Color color) {
+void SdlRenderDevice::NextFrame() {
     // What screens that come back keep between their showings: a few
     // outputs' worth of pixels (a device holds its textures' pixels once).
     const WindowSize out = OutputSize();
     mTextures->SetKeepBudget(size_t(kKeptOutputs * float(std::max(0, out.width) * std::max(0, out.height) * 4)));
     mTexts->NextFrame();
     mTextures->NextFrame();
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    // A frame starts with Prepare when it has one (a held frame has no Clear).
+    if (!std::exchange(mPrepared, false)) NextFrame();
     mClips.clear();
     mClearArea = false;
     ApplyClip();
@@ -270,13 +275,37 @@ void SdlRenderDevice::ApplyClip() {
     SDL_RenderSetClipRect(mRenderer, &clip);
 }
 
+Vec2 SdlRenderDevice::TrianglesTexturePixels(const DrawCommand& c, bool quads) const {
+    // The size the whole texture has on screen decides how sharp an SVG is rasterised.
+    return quads ? TexturePixels(mQuads) : TexturePixels(c.vertices, c.indices);
+}
+
+Vec2 SdlRenderDevice::ImageTexturePixels(const DrawCommand& c) {
+    const float uw = std::max(std::fabs(c.uv.width), 1e-4f), vh = std::max(std::fabs(c.uv.height), 1e-4f);
+    return {std::fabs(c.rect.width) / uw, std::fabs(c.rect.height) / vh};
+}
+
+bool SdlRenderDevice::Prepare(const std::vector<DrawList>& lists) {
+    NextFrame();
+    mPrepared = true;
+    bool ready = true;
+    for (const DrawList& list : lists)
+        for (const DrawCommand& c : list.Commands()) {
+            if (c.sprite.empty()) continue;
+            if (c.kind == DrawCommand::Kind::Image && c.rect.width != 0 && c.rect.height != 0)
+                ready &= mTextures->Prepare(c.sprite, ImageTexturePixels(c), c.grey);
+            else if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty() && c.indices.size() >= 3)
+                ready &= mTextures->Prepare(c.sprite, TrianglesTexturePixels(c, AxisQuadsOf(c.vertices, c.indices, mQuads)), false);
+        }
+    return ready;
+}
+
 void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
     if (c.vertices.empty() || c.indices.size() < 3) return;
     const bool quads = AxisQuadsOf(c.vertices, c.indices, mQuads);
     const SdlTextureCache::Texture* t = nullptr;
     if (!c.sprite.empty()) {
-        // The size the whole texture has on screen decides how sharp an SVG is rasterised.
-        t = mTextures->Get(c.sprite, quads ? TexturePixels(mQuads) : TexturePixels(c.vertices, c.indices), false);
+        t = mTextures->Get(c.sprite, TrianglesTexturePixels(c, quads), false);
         if (!t) return;  // a missing sprite draws nothing
     }
     if (quads && (!t || std::all_of(mQuads.begin(), mQuads.end(), [](const AxisQuad& q) { return InUnitRange(q.uv); }))) {
@@ -445,7 +474,7 @@ void SdlRenderDevice::DrawImage(const DrawCommand& c) {
     float uw = std::max(std::fabs(c.uv.width), 1e-4f), vh = std::max(std::fabs(c.uv.height), 1e-4f);
     SDL_FRect dst{std::min(c.rect.x, c.rect.x + c.rect.width), std::min(c.rect.y, c.rect.y + c.rect.height),
                   std::fabs(c.rect.width), std::fabs(c.rect.height)};
-    const SdlTextureCache::Texture* t = mTextures->Get(c.sprite, {dst.w / uw, dst.h / vh}, c.grey);
+    const SdlTextureCache::Texture* t = mTextures->Get(c.sprite, ImageTexturePixels(c), c.grey);
     if (!t) return;
     float u0 = std::min(c.uv.x, c.uv.x + c.uv.width), v0 = std::min(c.uv.y, c.uv.y + c.uv.height);
     SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),

@@ -34,10 +34,13 @@ public:
     void Execute(const DrawList& list) override;
     PixelImage ReadPixels() override;
     bool IdleWork(double seconds) override;
+    bool Prepare(const std::vector<DrawList>& lists) override;
 
     SdlTextCache& Texts() { return *mTexts; }
 
 private:
+    /// The caches' frame bookkeeping, once a frame.
+    void NextFrame();
     void FlushClear();
     /// Whether `c` paints every pixel of an output of size `out` opaquely (outside any clip).
     bool CoversOutput(const DrawCommand& c, WindowSize out);
@@ -45,6 +48,9 @@ private:
     /// what comes before it would be painted over. 0 when there is none.
     size_t FirstVisible(const DrawList& list);
     void DrawTriangles(const DrawCommand& c);
+    /// The on-screen size of a textured command's whole texture (mQuads: its upright quads, when `quads`).
+    Vec2 TrianglesTexturePixels(const DrawCommand& c, bool quads) const;
+    static Vec2 ImageTexturePixels(const DrawCommand& c);
     /// The pixels our raster draws into: the owned surface or the window's.
     SDL_Surface* RasterSurface();
     /// Those pixels to draw into directly, after SDL's queued drawing.
@@ -85,6 +91,7 @@ private:
     Uint32 mFillStripColor = 0;
     bool mClipEmpty = false;
     bool mClearPending = false;
+    bool mPrepared = false;  // this frame's bookkeeping was done by Prepare
     bool mClearArea = false;  // the pending clear fills the frame's clip only
     std::vector<bool> mScanClips;  // FirstVisible: whether each open clip narrows the output
     SDL_Color mClearColor{};

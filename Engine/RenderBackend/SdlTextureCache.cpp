@@ -70,6 +70,7 @@ void SdlTextureCache::Clear() {
 }
 
 void SdlTextureCache::NextFrame() {
+    mFrameRaster = {};
     if (!mClock.Tick()) return;
     size_t dropped = 0;
     mClock.DropStale(mTextures, mKeepBytes, [](const Texture& t) { return size_t(t.width) * size_t(t.height) * 4; },
@@ -139,6 +140,15 @@ bool SdlTextureCache::Steady(const Key& key) {
 }
 
 bool SdlTextureCache::IdleWork(Clock::time_point until) {
+    // What a held frame waits for, oldest first, then the sharper rasters.
+    while (!mWaiting.empty() && Clock::now() < until) {
+        auto oldest = std::min_element(mWaiting.begin(), mWaiting.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+        const Key key = oldest->first;
+        mWaiting.erase(oldest);
+        if (mTextures.count(key)) continue;
+        if (const Source* source = FindSource(std::get<0>(key))) Make(*source, key);
+    }
     while (!mUpgrades.empty() && Clock::now() < until) {
         const Key key = mUpgrades.front();
         mUpgrades.pop_front();
@@ -147,9 +157,10 @@ bool SdlTextureCache::IdleWork(Clock::time_point until) {
         auto streak = mSteady.find(key);
         if (streak == mSteady.end() || streak->second.lastUsed + 1 < mClock.Now() || mTextures.count(key)) continue;
         const Source* source = FindSource(std::get<0>(key));
-        if (source) Make(*source, key);
+        if (!source) continue;
+        if (const Texture* t = Make(*source, key)) const_cast<Texture*>(t)->upgrade = true;
     }
-    return !mUpgrades.empty();
+    return !mWaiting.empty() || !mUpgrades.empty();
 }
 
 float SdlTextureCache::BucketScale(float needed) {
@@ -226,9 +237,9 @@ SDL_Texture* SdlTextureCache::Native(const Texture& t) {
     return entry.texture;
 }
 
-const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Vec2 drawnPixels, bool grey) {
-    if (DynamicTexture::IsDynamicPath(path)) return GetDynamic(path);
-    const Source* source = FindSource(path);
+const SdlTextureCache::Texture* SdlTextureCache::Lookup(const std::string& path, Vec2 drawnPixels, bool grey,
+                                                        const Source*& source, Key& key) {
+    source = FindSource(path);
     if (!source) return nullptr;
     int w = 0, h = 0;  // a PNG keeps its own size
     if (source->svg) {
@@ -248,26 +259,69 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
             const Key exact{path, exactW, exactH, grey};
             const bool steady = Steady(exact);
             if (auto it = mTextures.find(exact); it != mTextures.end()) {
-                // The bucket it was drawn from until now goes, unless something
-                // else drew it this frame: one texture per sprite and size, not two.
+                // On its first use, the bucket it was drawn from until now
+                // goes, unless something else drew it this frame: one texture
+                // per sprite and size, not two.
                 if (auto bucket = mTextures.find({path, w, h, grey});
-                    bucket != mTextures.end() && bucket != it && bucket->second.lastUsed + 1 == mClock.Now()) {
+                    std::exchange(it->second.upgrade, false) && bucket != mTextures.end() && bucket != it &&
+                    bucket->second.lastUsed < mClock.Now()) {
                     Destroy(bucket->second);
                     mTextures.erase(bucket);
                 }
                 it->second.lastUsed = mClock.Now();
+                key = exact;
                 return &it->second;
             }
             if (steady && mQueued.insert(exact).second) mUpgrades.push_back(exact);
         }
     }
-    const Key key{path, w, h, grey};
+    key = Key{path, w, h, grey};
     if (auto it = mTextures.find(key); it != mTextures.end()) {
         it->second.lastUsed = mClock.Now();
         return &it->second;
     }
+    return nullptr;
+}
 
-    return Make(*source, key);
+const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Vec2 drawnPixels, bool grey) {
+    if (DynamicTexture::IsDynamicPath(path)) return GetDynamic(path);
+    const Source* source = nullptr;
+    Key key;
+    if (const Texture* t = Lookup(path, drawnPixels, grey, source, key)) return t;
+    return source ? Timed(*source, key) : nullptr;
+}
+
+bool SdlTextureCache::Prepare(const std::string& path, Vec2 drawnPixels, bool grey) {
+    if (DynamicTexture::IsDynamicPath(path)) return true;
+    const Source* source = nullptr;
+    Key key;
+    if (Lookup(path, drawnPixels, grey, source, key) || !source) return true;  // there, or nothing to draw
+    auto waiting = mWaiting.find(key);
+    // Within the frame's budget, or waited for long enough (frames back to
+    // back leave no idle time): made now.
+    const bool overdue = waiting != mWaiting.end() && mClock.Now() - waiting->second >= kMaxWaitFrames;
+    // What it will take, at the pace rasters have gone so far.
+    const double pixels = double(std::max(1, std::get<1>(key))) * double(std::max(1, std::get<2>(key)));
+    const auto estimate = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::nano>(pixels * mNsPerPixel));
+    if (mFrameRaster + estimate <= kFrameRasterBudget || overdue) {
+        if (waiting != mWaiting.end()) mWaiting.erase(waiting);
+        Timed(*source, key);
+        return true;
+    }
+    if (waiting == mWaiting.end()) mWaiting.emplace(key, mClock.Now());
+    return false;
+}
+
+const SdlTextureCache::Texture* SdlTextureCache::Timed(const Source& source, const Key& key) {
+    const Clock::time_point start = Clock::now();
+    const Texture* t = Make(source, key);
+    const Clock::duration took = Clock::now() - start;
+    mFrameRaster += took;
+    if (t && source.svg) {
+        const double ns = std::chrono::duration<double, std::nano>(took).count() / (double(t->width) * double(t->height));
+        mNsPerPixel += (ns - mNsPerPixel) * 0.25;
+    }
+    return t;
 }
 
 const SdlTextureCache::Texture* SdlTextureCache::Make(const Source& source, const Key& key) {

@@ -34,6 +34,8 @@ public:
         /// The texture's pixels (ARGB8888) when the cache keeps them; see SetOwnBlitter.
         SDL_Surface* pixels = nullptr;
         uint64_t lastUsed = 0;
+        /// An exact size made in idle time, not drawn yet (see Get).
+        bool upgrade = false;
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
@@ -50,6 +52,15 @@ public:
     size_t Size() const { return mTextures.size(); }
 
     using Clock = std::chrono::steady_clock;
+    /// Readies the texture Get would give for the same arguments: true when
+    /// it is there (or there is nothing to draw), or was made now within
+    /// the frame's raster budget; false when it waits for idle time
+    /// (IdleWork), or for kMaxWaitFrames frames at most, when it is made
+    /// regardless.
+    bool Prepare(const std::string& path, Vec2 drawnPixels, bool grey);
+    /// Rasterising a frame may do before what it draws waits for idle time.
+    static constexpr Clock::duration kFrameRasterBudget = std::chrono::microseconds(1000);
+    static constexpr uint64_t kMaxWaitFrames = 3;
     /// Work that can wait for the frame loop's idle time: the exact-size
     /// rasters of sprites held at one size (see SetOwnBlitter), until
     /// `until`. True while more is waiting.
@@ -112,7 +123,16 @@ private:
     std::map<Key, Streak> mSteady;
     /// Notes that `key` is drawn now; true once it was drawn on each of the last kSteadyFrames frames.
     bool Steady(const Key& key);
+    /// The texture Get gives, when it is there already; `source` and `key` say what to make otherwise.
+    const Texture* Lookup(const std::string& path, Vec2 drawnPixels, bool grey, const Source*& source, Key& key);
     const Texture* Make(const Source& source, const Key& key);
+    /// Make, counted in this frame's raster time.
+    const Texture* Timed(const Source& source, const Key& key);
+    Clock::duration mFrameRaster{};
+    /// The time an SVG raster takes per pixel, as measured (about 25 to 40 ns here).
+    double mNsPerPixel = 40;
+    /// Textures a held frame waits for, with the frame each was first asked for.
+    std::map<Key, uint64_t> mWaiting;
     /// Exact sizes waiting for idle time, oldest first.
     std::deque<Key> mUpgrades;
     std::set<Key> mQueued;
