@@ -82,7 +82,7 @@ void RenderSystem::Render() {
     // at once (a screen's first showing, a level's entry): what does not fit
     // its budget is made in the idle time after it, and the window keeps
     // showing the last frame until then (a frame or two).
-    if (!device->Prepare(mLists)) {
+    if (!device->Prepare(mLists, mLastLists)) {
         mDrawnArea.reset();
         ++mFramesHeld;
         return;

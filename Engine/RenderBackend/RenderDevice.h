@@ -53,8 +53,11 @@ public:
     /// Starts a frame that draws `lists`, before its Clear: readies what
     /// they draw (sprites seen for the first time are rasterised) within a
     /// small budget of the frame; false when some of it waits for idle
-    /// time, and the frame had better not be drawn yet.
-    virtual bool Prepare(const std::vector<DrawList>& /*lists*/) { return true; }
+    /// time, and the frame had better not be drawn yet. Commands the same
+    /// as in `drawn` (the last frame drawn; may be empty) are ready already.
+    virtual bool Prepare(const std::vector<DrawList>& /*lists*/, const std::vector<DrawList>& /*drawn*/) {
+        return true;
+    }
 };
 
 /// A device drawing into a software surface of `size`, needing no display.

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/RenderBackend/AxisQuad.h"
+#include "Engine/RenderBackend/FrameDamage.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/TextRasterizer.h"
 
@@ -24,6 +25,10 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 float SnapToPixel(float v) {
     const float whole = std::round(v);
     return std::fabs(v - whole) < 1e-3f ? whole : v;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -138,6 +143,7 @@ void SdlRenderDevice::Clear(Color color) {
     if (!std::exchange(mPrepared, false)) NextFrame();
     mClips.clear();
     mClearArea = false;
+    mFrameArea.reset();
     ApplyClip();
     // Held back until something is drawn: a list that starts by covering the
     // whole output with something opaque makes it needless.
@@ -152,6 +158,7 @@ void SdlRenderDevice::ClearArea(Color color, const Rect& area) {
     mClips.push_back(area);
     ApplyClip();
     mClearArea = true;
+    mFrameArea = area;
 }
 
 void SdlRenderDevice::FlushClear() {
@@ -221,6 +228,10 @@ void SdlRenderDevice::Execute(const DrawList& list) {
         const bool clipping = c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip;
         if (!clipping) {
             if (i < first) continue;  // painted over by commands[first]
+            // A frame that redraws a small area (a pulsing button) skips what lies outside it.
+            if (mFrameArea)
+                if (const std::optional<Rect> bounds = CommandBounds(c); bounds && !Overlaps(*bounds, *mFrameArea))
+                    continue;
             FlushClear();
         }
         switch (c.kind) {
@@ -285,18 +296,22 @@ Vec2 SdlRenderDevice::ImageTexturePixels(const DrawCommand& c) {
     return {std::fabs(c.rect.width) / uw, std::fabs(c.rect.height) / vh};
 }
 
-bool SdlRenderDevice::Prepare(const std::vector<DrawList>& lists) {
+bool SdlRenderDevice::Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) {
     NextFrame();
     mPrepared = true;
     bool ready = true;
-    for (const DrawList& list : lists)
-        for (const DrawCommand& c : list.Commands()) {
-            if (c.sprite.empty()) continue;
+    for (size_t l = 0; l < lists.size(); ++l) {
+        const auto& commands = lists[l].Commands();
+        const auto* before = l < drawn.size() ? &drawn[l].Commands() : nullptr;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& c = commands[i];
+            if (c.sprite.empty() || (before && i < before->size() && (*before)[i] == c)) continue;
             if (c.kind == DrawCommand::Kind::Image && c.rect.width != 0 && c.rect.height != 0)
                 ready &= mTextures->Prepare(c.sprite, ImageTexturePixels(c), c.grey);
             else if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty() && c.indices.size() >= 3)
                 ready &= mTextures->Prepare(c.sprite, TrianglesTexturePixels(c, AxisQuadsOf(c.vertices, c.indices, mQuads)), false);
         }
+    }
     return ready;
 }
 
@@ -480,8 +495,22 @@ void SdlRenderDevice::DrawImage(const DrawCommand& c) {
     SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
                  std::max(1, int(std::lround(uw * float(t->width)))),
                  std::max(1, int(std::lround(vh * float(t->height))))};
-    if (mRasterInto && t->pixels && std::fmod(c.rotation, 360.0f) == 0) {
-        RasterCopy(*t, src, dst, flip, ToSdl(c.color));
+    if (mRasterInto && t->pixels) {
+        if (std::fmod(c.rotation, 360.0f) == 0) {
+            RasterCopy(*t, src, dst, flip, ToSdl(c.color));
+        } else {
+            // SDL's software renderer turns a copy through temporary surfaces made each time.
+            raster::Target target = RasterTarget();
+            const raster::Texture texture = RasterPixels(*t);
+            src.x = std::clamp(src.x, 0, t->width - 1), src.y = std::clamp(src.y, 0, t->height - 1);
+            src.w = std::clamp(src.w, 1, t->width - src.x), src.h = std::clamp(src.h, 1, t->height - src.y);
+            raster::Blit blit{dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, src.x, src.y, src.w, src.h};
+            blit.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+            blit.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+            const SDL_Color tint = ToSdl(c.color);
+            blit.r = tint.r, blit.g = tint.g, blit.b = tint.b, blit.a = tint.a;
+            raster::DrawTurned(target, texture, blit, c.rotation, c.pivot.x, c.pivot.y);
+        }
         return;
     }
     SDL_Texture* texture = mTextures->Native(*t);

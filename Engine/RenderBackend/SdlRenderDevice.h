@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Engine/RenderBackend/AxisQuad.h"
@@ -34,7 +35,7 @@ public:
     void Execute(const DrawList& list) override;
     PixelImage ReadPixels() override;
     bool IdleWork(double seconds) override;
-    bool Prepare(const std::vector<DrawList>& lists) override;
+    bool Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) override;
 
     SdlTextCache& Texts() { return *mTexts; }
 
@@ -91,6 +92,7 @@ private:
     Uint32 mFillStripColor = 0;
     bool mClipEmpty = false;
     bool mClearPending = false;
+    std::optional<Rect> mFrameArea;  // the area a frame started by ClearArea redraws
     bool mPrepared = false;  // this frame's bookkeeping was done by Prepare
     bool mClearArea = false;  // the pending clear fills the frame's clip only
     std::vector<bool> mScanClips;  // FirstVisible: whether each open clip narrows the output

@@ -302,7 +302,8 @@ bool SdlTextureCache::Prepare(const std::string& path, Vec2 drawnPixels, bool gr
     const bool overdue = waiting != mWaiting.end() && mClock.Now() - waiting->second >= kMaxWaitFrames;
     // What it will take, at the pace rasters have gone so far.
     const double pixels = double(std::max(1, std::get<1>(key))) * double(std::max(1, std::get<2>(key)));
-    const auto estimate = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::nano>(pixels * mNsPerPixel));
+    const auto estimate = kRasterOverhead + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double, std::nano>(pixels * mNsPerPixel));
     if (mFrameRaster + estimate <= kFrameRasterBudget || overdue) {
         if (waiting != mWaiting.end()) mWaiting.erase(waiting);
         Timed(*source, key);
@@ -318,7 +319,8 @@ const SdlTextureCache::Texture* SdlTextureCache::Timed(const Source& source, con
     const Clock::duration took = Clock::now() - start;
     mFrameRaster += took;
     if (t && source.svg) {
-        const double ns = std::chrono::duration<double, std::nano>(took).count() / (double(t->width) * double(t->height));
+        const double ns = std::max(0.0, std::chrono::duration<double, std::nano>(took - kRasterOverhead).count()) /
+                          (double(t->width) * double(t->height));
         mNsPerPixel += (ns - mNsPerPixel) * 0.25;
     }
     return t;

@@ -129,8 +129,10 @@ private:
     /// Make, counted in this frame's raster time.
     const Texture* Timed(const Source& source, const Key& key);
     Clock::duration mFrameRaster{};
-    /// The time an SVG raster takes per pixel, as measured (about 25 to 40 ns here).
-    double mNsPerPixel = 40;
+    /// What an SVG raster takes: a part for reading the file, about 0.1 ms
+    /// here, and the time per pixel, as measured (about 25 to 40 ns here).
+    static constexpr Clock::duration kRasterOverhead = std::chrono::microseconds(100);
+    double mNsPerPixel = 35;
     /// Textures a held frame waits for, with the frame each was first asked for.
     std::map<Key, uint64_t> mWaiting;
     /// Exact sizes waiting for idle time, oldest first.
