@@ -61,6 +61,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
             if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) return {};
             return "the address must start with http:// or https://";
         });
+    app.add_flag("--no-fill", out.noFill,
+                 "The desktop SDK has no ad to show: every ad fails at once, as with no fill on a phone");
+    app.add_flag("--debug-panel", out.debugPanel,
+                 "Show the debug panel over the window (in every build; F1 opens and closes it)");
+    app.add_flag("--check-internet", out.checkInternet,
+                 "Tell whether the internet is reachable by probing the reward service's host every few "
+                 "seconds (default: always online); the module's loading screen waits while it is not");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

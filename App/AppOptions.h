@@ -20,7 +20,10 @@ struct AppOptions {
     std::string screenshot; // PNG of the frame after the last of --frames
     int level = 0;          // start straight in this Basic level (1..80); 0: the main scene
     bool autoplay = false;  // play the levels' hints headless (--level: that one level)
+    bool noFill = false;    // the desktop native SDK has no ad to show
+    bool debugPanel = false;  // the debug panel in a release build, open at start
     std::string rewardService;  // the reward web service's address; empty: the module's setting
+    bool checkInternet = false;  // probe the reward service's host for the reachability test
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once

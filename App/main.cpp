@@ -13,8 +13,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/World.h"
+#include "Engine/DebugPanel/DebugOptions.h"
+#include "Engine/DebugPanel/DebugPanel.h"
 #include "Engine/Loop/GameLoop.h"
+#include "Engine/Net/InternetReachability.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
+#include "Engine/Platform/BuildInfo.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/ScratchDataDir.h"
@@ -25,6 +29,7 @@
 #include "Engine/Storage/SavePackage.h"
 #include "Engine/Storage/StorageStatus.h"
 #include "Game/Flow/GameController.h"
+#include "SDK/SROptions.h"
 #include "MMO/Core/MMOConstConfig.h"
 
 namespace {
@@ -51,19 +56,24 @@ int Run(const lg::AppOptions& given) {
     StorageStatus::CheckDataFolder(DataDirectory::Get());
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
     if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
+    if (options.checkInternet) InternetReachability::ProbeHost(MMOConstConfig::Instance().ServerUrl);
     // This machine's native SDK: simulated ads in the window, local remote values.
-    DesktopNativeSdk::Install();
+    std::shared_ptr<DesktopNativeSdk> sdk = DesktopNativeSdk::Install();
+    if (options.noFill) sdk->SetNoFill(true);
+    if (options.debugPanel) DebugOptions::SetEnabled(true);
+    if (DebugOptions::Enabled()) SROptions::Install();
 
     std::unique_ptr<Platform> platform;
     if (!options.headless) {
         std::string error;
-        platform = CreateWindowPlatform("Line Guard", error);
+        platform = CreateWindowPlatform(BuildInfo::ProductName(), error);
         if (!platform) {
             std::fprintf(stderr, "No display (%s); running headless instead.\n", error.c_str());
             options.headless = true;
         }
     }
     if (!platform) platform = CreateHeadlessPlatform();
+    if (options.debugPanel) DebugPanel::SetOpen(true);
 
     GameController::StartAtLevel(options.level);
     World world;

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "SDK/Bridge/Analytics.h"
 #include "SDK/IVType.h"
 #include "SDK/ORVAdPositions.h"
 #include "SDK/ORVEnums.h"
@@ -42,7 +42,7 @@ public:
     virtual void LogEvent(const std::string& eventSort, const std::string& key, const std::string& value) = 0;
     virtual void LogEvent(const std::string& eventSort, const std::string& key01, const std::string& value01,
                           const std::string& key02, const std::string& value02) = 0;
-    virtual void LogEvent(const std::string& eventSort, const std::map<std::string, std::string>& eventDic) = 0;
+    virtual void LogEvent(const std::string& eventSort, const ORVEventMap& eventDic) = 0;
     virtual void LevelStart(int level) = 0;
     virtual void LevelStart(const std::string& level) = 0;
     virtual bool LevelEnd(int level, StageResult result) = 0;

@@ -34,6 +34,10 @@ public:
     static void LogWarning(fmt::format_string<Args...> f, Args&&... args) {
         if (StaticOtherConfig::isSdkLogEnabled) Log::Warn(f, std::forward<Args>(args)...);
     }
+    /// Switches the engine's own lines off (errors still go out: they are
+    /// never hidden) or back on at their default level. Nothing calls it.
+    static void SetEngineLogger(bool on) { Log::SetMinLevel(on ? LogLevel::Info : LogLevel::Error); }
+
     template <typename... Args>
     static void LogError(fmt::format_string<Args...> f, Args&&... args) {
         Log::Error("{}{}", kErrorPrefix, fmt::format(f, std::forward<Args>(args)...));

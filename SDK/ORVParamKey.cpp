@@ -1,5 +1,6 @@
 #include "SDK/ORVParamKey.h"
 
+#include "Engine/DebugPanel/DebugOptions.h"
 #include "Engine/Template/Register.h"
 #include "Framework/Config/BlankText.h"
 #include "Framework/Util/SettingsRecord.h"
@@ -65,8 +66,8 @@ const std::vector<std::pair<std::string, ORVParamValue>>& ORVParams::defaultPara
         add(ORVParamKey::InviteCount, 20);
         add(ORVParamKey::InviteLevel, 20);
         add(ORVParamKey::BubbleDelta, 3);
-        // 1 only in builds whose debug panel is on; this build has none yet.
-        add(ORVParamKey::MMOMovieSwitch, 0);
+        // 1 only in runs whose debug panel is on, as the map is built.
+        add(ORVParamKey::MMOMovieSwitch, DebugOptions::Enabled() ? 1 : 0);
         return p;
     }();
     return params;

@@ -1,150 +1,182 @@
 #include "SDK/SDKUtilityTool.h"
 
-#include <cstdlib>
-
-#include "Engine/Core/MainThread.h"
-#include "Framework/Audio/AudioManager.h"
-#include "Framework/Config/SheetGenCommonFunc.h"
+#include "Engine/Core/Log.h"
 #include "Framework/Core/EventUtil.h"
-#include "Framework/Util/LogTool.h"
-#include "SDK/OfflineSDK.h"
+#include "SDK/IGameRecord.h"
+#include "SDK/IRewardModule.h"
+#include "SDK/ORVSDKManager.h"
 
 namespace lg {
+namespace {
 
-// ---- Start-up
+// The game's record before the game registers its own: a new player at
+// level 1, outside any level.
+class MemoryGameRecord final : public IGameRecord {
+public:
+    bool IsNewPlayer() const override { return mNew; }
+    void SetIsNewPlayer(bool isNew) override { mNew = isNew; }
+    int Key() const override { return 0; }
+    int MMOLevel() const override { return 1; }
+    int CurrentLevel() const override { return 1; }
+    int LevelCount() const override { return 1; }
+    bool IsInLevel() const override { return false; }
+    void JumpToLevel(int) override {}
+
+private:
+    bool mNew = true;
+};
+
+NoRewardModule gNoModule;
+MemoryGameRecord gMemoryRecord;
+IRewardModule* gModule = &gNoModule;
+IGameRecord* gRecord = &gMemoryRecord;
+
+constexpr const char* kUserSourceOn = "SDKUtilityTool: the player counts as a reward-module user";
+constexpr const char* kUserSourceOff = "SDKUtilityTool: the player does not count as a reward-module user";
+
+void LogUserSource(bool on) { Log::Info("{}", on ? kUserSourceOn : kUserSourceOff); }
+
+}  // namespace
+
+void SDKUtilityTool::SetRewardModule(IRewardModule* module) { gModule = module ? module : &gNoModule; }
+IRewardModule& SDKUtilityTool::RewardModule() { return *gModule; }
+void SDKUtilityTool::SetGameRecord(IGameRecord* record) { gRecord = record ? record : &gMemoryRecord; }
+IGameRecord& SDKUtilityTool::GameRecord() { return *gRecord; }
+
+// ---------------------------------------------------------------- start-up
 
 void SDKUtilityTool::InitSDK(std::function<void()> initCallback) {
     gameInitCallback = std::move(initCallback);
-    // The native init reports back on the main thread; offline it "fails" at once.
-    OfflineSDK::Note("InitSDK");
-    MainThread::Post([] { InitMMOModule(); });
+    ORVSDKManager* sdk = ORVSDKManager::Instance();
+    // The native side reports pause and resume through the focus listener.
+    sdk->SetGameFocusListener([](bool focused) {
+        if (focused) PlayBGMusic();
+        else StopBGMusic();
+    });
+    sdk->SetORVCommonCallback(&SDKUtilityTool::SdkCallback);
+    sdk->InitSDK(&SDKUtilityTool::InitMMOModule);
 }
 
 void SDKUtilityTool::InitMMOModule() {
+    GetUserSource(&SDKUtilityTool::OnFunsSwitchCallback);
+    RewardModule().SubscribeEvents({&SDKUtilityTool::OnMMOEnter, &SDKUtilityTool::OnMMOExit,
+                                    &SDKUtilityTool::OnMMOInvited});
     SetMMOActive();
-    // No module to load: its start-up is over at once.
-    MMOInitCallback();
+    RewardModule().Init(&SDKUtilityTool::MMOInitCallback);
 }
 
 void SDKUtilityTool::MMOInitCallback() {
-    if (gameInitCallback) gameInitCallback();
+    // The game's start-up runs once, however often the module reports.
+    if (sGameInitRan) {
+        Log::Warn("SDKUtilityTool: the reward module reported its start-up again; the game is already started");
+        return;
+    }
+    if (!gameInitCallback) return;
+    sGameInitRan = true;
+    gameInitCallback();
 }
 
-// ---- Remote configuration
-
-std::string SDKUtilityTool::OnlineValue(ORVParamKey key, const std::string& fallback) {
-    auto it = sRemoteValues.find(key);
-    return it == sRemoteValues.end() ? fallback : it->second;
+void SDKUtilityTool::SdkCallback(CommonCallbackCode code, const std::string& msg) {
+    switch (code) {
+        case CommonCallbackCode::FirebaseOnlineParamGet_Failed: FirebaseOnlineParamGet_Failed(msg); return;
+        case CommonCallbackCode::FirebaseOnlineParamGet_Succ: FirebaseOnlineParamGet_Succ(msg); return;
+    }
 }
 
-std::string SDKUtilityTool::GetStringByOnline(ORVParamKey key) {
-    return OnlineValue(key, ORVParams::DefaultText(ORVParamKeyName(key)));
+void SDKUtilityTool::FirebaseOnlineParamGet_Succ(const std::string& msg) {
+    Log::Debug("SDKUtilityTool: the remote configuration arrived: {}", msg);
+    isOnlineConfigReady = true;
+    AutoIVLogEvent(true);
+    ABTestSetGroup(GetIntByOnline(ORVParamKey::ABTest_Group) == 0);
 }
 
-int SDKUtilityTool::GetIntByOnline(ORVParamKey key) {
-    // An integer read: a default that is no number passes as 0.
-    int fallback = SheetGenCommonFunc::TryParseInt(ORVParams::DefaultText(ORVParamKeyName(key))).value_or(0);
-    std::string answer = OnlineValue(key, std::to_string(fallback));
-    return SheetGenCommonFunc::TryParseInt(answer).value_or(0);
+void SDKUtilityTool::FirebaseOnlineParamGet_Failed(const std::string& msg) {
+    Log::Debug("SDKUtilityTool: the remote configuration failed: {}", msg);
+    AutoIVLogEvent(false);
+    ABTestSetGroup(true);
 }
 
-bool SDKUtilityTool::GetBoolByOnline(ORVParamKey key) { return GetIntByOnline(key) == 1; }
-
-float SDKUtilityTool::GetFloatByOnline(ORVParamKey key) {
-    std::string text = GetStringByOnline(key);
-    char* end = nullptr;
-    float value = std::strtof(text.c_str(), &end);
-    return (end == text.c_str() || *end != '\0') ? 0.0f : value;
+void SDKUtilityTool::ABTestSetGroup(bool isA) {
+    if (!GameRecord().IsNewPlayer()) return;
+    GameRecord().SetIsNewPlayer(false);
+    ABTestSetGroupLogEvent(isA);
 }
 
-void SDKUtilityTool::SetOnlineConfigForTests(bool ready, std::map<ORVParamKey, std::string> remote) {
-    isOnlineConfigReady = ready;
-    sRemoteValues = std::move(remote);
+void SDKUtilityTool::ABTestSetGroupLogEvent(bool isA) {
+    ORVSDKManager::Instance()->LogEvent(isA ? kGroupAEvent : kGroupBEvent);
 }
 
-// ---- Ads
-
-void SDKUtilityTool::PlayRewardAd(ORVRVPositionName posInfo, std::function<void(bool)> rewardSuccCallback,
-                                  std::function<void()> rewardFailedCallback) {
-    LogTool::Log("SDKUtilityTool: rewarded ad at {}", PositionName(posInfo));
-    auto result = [succ = std::move(rewardSuccCallback)](bool rewarded) {
-        if (succ) succ(rewarded);
-        PlayBGMusic();
-    };
-    auto failed = [fail = std::move(rewardFailedCallback)] {
-        if (fail) fail();
-        PlayBGMusic();
-    };
-    StopBGMusic();
-    OfflineSDK::ShowRewardAd(posInfo, result, failed);
+void SDKUtilityTool::AutoIVLogEvent(bool isGet) {
+    ORVSDKManager::Instance()->LogEvent(isGet ? kAutoIVGetEvent : kAutoIVNotGetEvent);
 }
 
-void SDKUtilityTool::PlayInterstitialAd(ORVIVAdPositionName adPos, std::function<void()> callback, IVType IvType) {
-    LogTool::Log("SDKUtilityTool: interstitial at {}", PositionName(adPos));
-    auto done = [cb = std::move(callback)] {
-        if (cb) cb();
-        PlayBGMusic();
-    };
-    StopBGMusic();
-    OfflineSDK::ShowInterstitialAd(adPos, done, ToIVADType(IvType));
+// ---------------------------------------------------------------- feature switches
+
+void SDKUtilityTool::GetUserSource(std::function<void(FunctionType, bool)> callback) {
+    Log::Debug("SDKUtilityTool: the feature switches are asked for");
+    ORVSDKManager::Instance()->SetFunctionSwitchListener(
+        {FunctionType::Function_wangz, FunctionType::Function_bing, FunctionType::Function_IA,
+         FunctionType::Function_IP, FunctionType::Function_name, FunctionType::Function_other1},
+        std::move(callback));
 }
 
-void SDKUtilityTool::ShowBanner(bool isActive, ORVBannerAlign align) {
-    OfflineSDK::Note(isActive ? "Banner show " + std::to_string(int(align)) : std::string("Banner hide"));
+void SDKUtilityTool::OnFunsSwitchCallback(FunctionType type, bool res) {
+    Log::Debug("SDKUtilityTool: switch {} is {}", ORVEnumName(type), res ? "on" : "off");
+    switch (type) {
+        case FunctionType::Function_wangz:
+        case FunctionType::Function_bing: GetUserSourceCallback(type, res); return;
+        case FunctionType::Function_IP: SetIP(res); return;
+        default: return;
+    }
 }
 
-void SDKUtilityTool::ShowNative(bool isActive, RectTransform*, Camera*, const std::string& pAdPos) {
-    OfflineSDK::Note(isActive ? "Native show " + pAdPos : std::string("Native remove"));
+void SDKUtilityTool::GetUserSourceCallback(FunctionType type, bool isActive) {
+    const FunctionType counts =
+        wangZhuangType != WangZhuangType::Robux ? FunctionType::Function_bing : FunctionType::Function_wangz;
+    if (type != counts) return;
+    isUserSource = isActive;
+    RewardModule().LogMMOUser(isActive);
+    if (isActive) EventUtil::SendMessage(UIEventID::ChangeRobux);
+    LogUserSource(isActive);
 }
 
-bool SDKUtilityTool::IsCanShowNative() { return false; }
-bool SDKUtilityTool::IsCanShowIV() { return false; }
-
-void SDKUtilityTool::StopBGMusic() { AudioManager::StopBackground(); }
-void SDKUtilityTool::PlayBGMusic() { AudioManager::ResumePlayBackground(); }
-
-// ---- Analytics
-
-void SDKUtilityTool::GameStartLogEvent(int v) { OfflineSDK::Note("LevelStart " + std::to_string(v)); }
-void SDKUtilityTool::GameSuccessLogEvent(int v) { OfflineSDK::Note("LevelEnd " + std::to_string(v) + " StageSucc"); }
-void SDKUtilityTool::Game2HomeLogEvent(int v) { OfflineSDK::Note("LevelEnd " + std::to_string(v) + " StageBack"); }
-void SDKUtilityTool::GameDrawLineLogEvent(int v) { OfflineSDK::Note("DrawLine " + std::to_string(v)); }
-void SDKUtilityTool::GameReplayLogEvent(int v) { OfflineSDK::Note("Replay " + std::to_string(v)); }
-void SDKUtilityTool::RewardAdBtnLogEvent(const std::string& posInfo) { OfflineSDK::Note("RewardAdBtn " + posInfo); }
-
-// ---- Other services
-
-void SDKUtilityTool::Review() { LogTool::Log("SDKUtilityTool: review"); }
-void SDKUtilityTool::MoreGame() {
-    LogTool::Log("SDKUtilityTool: more games");
-    OfflineSDK::Note("MoreGame");
+bool SDKUtilityTool::IsUserSource() {
+    LogUserSource(isUserSource);
+    return isUserSource;
 }
 
-// ---- Reward module
+bool SDKUtilityTool::IsOverseas() {
+    const AppChannel channel = ORVSDKManager::Instance()->GetChannel();
+    return channel == AppChannel::AppStore_GB || channel == AppChannel::GooglePlay;
+}
 
-void SDKUtilityTool::SetMMOActive() { OfflineSDK::Note("MMO_Enable"); }
+bool SDKUtilityTool::ChannelCheck() {
+    const bool on = IsOverseas() && isUserSource;
+    LogUserSource(on);
+    return on;
+}
 
+// ---------------------------------------------------------------- reward module
+
+void SDKUtilityTool::SetMMOActive() { RewardModule().EnableMMO(true, true); }
 void SDKUtilityTool::MMO_StartGame(std::function<void()> pDelStartOver) {
-    OfflineSDK::Note("MMO_StartGame");
-    if (pDelStartOver) pDelStartOver();
+    RewardModule().StartGame(std::move(pDelStartOver));
 }
-
 void SDKUtilityTool::MMO_EndGame(std::function<void(bool)> pDelEndOver, bool pIsPerfect) {
-    OfflineSDK::Note(pIsPerfect ? "MMO_EndGame perfect" : "MMO_EndGame");
-    if (pDelEndOver) pDelEndOver(false);
+    RewardModule().EndGame(std::move(pDelEndOver), pIsPerfect);
 }
-
-void SDKUtilityTool::MMO_SetMMOUI(SceneObject*, SceneObject*) { OfflineSDK::Note("MMO_SetMMOUI"); }
-void SDKUtilityTool::MMO_ShowTip(const std::string& tipStr) { OfflineSDK::Note("MMO_ShowTip " + tipStr); }
-void SDKUtilityTool::MMO_RewardGet(bool IsRewardGet) {
-    OfflineSDK::Note(IsRewardGet ? "MMO_RewardGet true" : "MMO_RewardGet false");
+void SDKUtilityTool::MMO_SetMMOUI(MMOBtns* mmoBtns, MMOLevelBar* mmoLevelBar) {
+    RewardModule().SetMMOUI(mmoBtns, mmoLevelBar);
 }
+void SDKUtilityTool::MMO_ShowTip(const std::string& tipStr) { RewardModule().ShowTip(tipStr); }
+void SDKUtilityTool::MMO_RewardGet(bool IsRewardGet) { RewardModule().RewardGet(IsRewardGet); }
 void SDKUtilityTool::MMO_DeleteAccount(std::function<void(bool)> callback) {
-    OfflineSDK::Note("MMO_DeleteAccount");
-    if (callback) callback(false);
+    RewardModule().DeleteAccount(std::move(callback));
 }
-bool SDKUtilityTool::MMO_IsAccessible() { return false; }
-int SDKUtilityTool::GetRewardDiamondOfLevel() { return kOfflineRewardDiamonds; }
+bool SDKUtilityTool::MMO_IsAccessible() { return RewardModule().IsAccessible(); }
+int SDKUtilityTool::GetRewardDiamondOfLevel() {
+    return RewardModule().GetRewardDiamondOfLevel(GameRecord().Key(), GameRecord().MMOLevel());
+}
 
 void SDKUtilityTool::OnMMOEnter() {
     EventUtil::SendMessage(GameEventID::EnterMMO, EventArg{true});
@@ -155,5 +187,18 @@ void SDKUtilityTool::OnMMOExit() {
     isInMMO = false;
 }
 void SDKUtilityTool::OnMMOInvited() { EventUtil::SendMessage(UIEventID::ChangeRobux); }
+
+void SDKUtilityTool::ResetForTests() {
+    gameInitCallback = nullptr;
+    sGameInitRan = false;
+    isOnlineConfigReady = false;
+    isUserSource = false;
+    isInMMO = false;
+    IsIP = false;
+    wangZhuangType = WangZhuangType::Robux;
+    sRunsRewardedAds = true;
+    sRunningAd = 0;
+    gMemoryRecord = MemoryGameRecord();
+}
 
 }  // namespace lg

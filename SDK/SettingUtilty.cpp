@@ -1,10 +1,8 @@
 #include "SDK/SettingUtilty.h"
 
-#include <string>
-
 #include "Framework/Audio/AudioManager.h"
 #include "SDK/ISettingStore.h"
-#include "SDK/OfflineSDK.h"
+#include "SDK/NativeTool.h"
 
 namespace lg {
 namespace {
@@ -44,8 +42,7 @@ void SettingUtilty::SetShake(bool isON) { gStore->SetIsShake(isON); }
 
 void SettingUtilty::Shake(int pType, float pIntensity) {
     if (!GetShakeIsON()) return;
-    // A desktop has no vibrator: the device call is noted like any other SDK call.
-    OfflineSDK::Note("Shake " + std::to_string(pType) + " " + std::to_string(pIntensity));
+    NativeTool::Shake(pType, pIntensity);
 }
 
 void SettingUtilty::Shake(ShakeStrengthType type) {

@@ -27,6 +27,7 @@
 #include "Game/Drawing/StrokeReplay.h"
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ struct Game {
         Resources::SetRoots({LG_GAME_FIXTURES_DIR, LG_RESOURCES_DIR, std::string(LG_GENERATED_DIR) + "/Resources"});
         Layers::ResetDefaults();
         UserData::Load();
+        DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
         world = std::make_unique<World>();
         world->LoadSceneNow("Start");
         StepUntilScene(SceneState::Main);

@@ -26,6 +26,7 @@
 #include "Framework/Util/CommonConst.h"
 #include "Game/Flow/GameController.h"
 #include "support/BenchGame.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 
 int main(int argc, char** argv) {
     using namespace lg;
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     DataDirectory::Set(argv[2]);
     std::unique_ptr<Platform> platform = bench::MakePlatform(window);
     if (!platform) return 3;
+    DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
     World world;
     GameLoop loop(world, *platform);
     if (!world.LoadSceneNow("Start")) return 1;

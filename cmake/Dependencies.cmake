@@ -14,7 +14,22 @@ find_package(Threads REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(SQLite3 REQUIRED)
 
+# Dear ImGui for the debug panel. Debian's library carries the SDL platform
+# backend; its SDL renderer backend ships as a source file beside the
+# package's examples, built here as it stands.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+set(LG_IMGUI_SDLRENDERER_SOURCE "/usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp"
+  CACHE FILEPATH "Dear ImGui's SDL renderer backend (libimgui-dev)")
+if(NOT EXISTS "${LG_IMGUI_SDLRENDERER_SOURCE}")
+  message(FATAL_ERROR "No ${LG_IMGUI_SDLRENDERER_SOURCE}: install libimgui-dev (scripts/setup)")
+endif()
+add_library(lg_imgui_sdlrenderer STATIC "${LG_IMGUI_SDLRENDERER_SOURCE}")
+target_include_directories(lg_imgui_sdlrenderer PRIVATE "${IMGUI_INCLUDEDIR}/backends")
+target_compile_options(lg_imgui_sdlrenderer PRIVATE -w)
+target_link_libraries(lg_imgui_sdlrenderer PUBLIC PkgConfig::IMGUI SDL2::SDL2)
+
 add_library(lg_thirdparty INTERFACE)
 target_link_libraries(lg_thirdparty INTERFACE
   SDL2::SDL2 PkgConfig::SDL2_EXTRA box2d::box2d nlohmann_json::nlohmann_json
-  fmt::fmt CURL::libcurl OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
+  fmt::fmt CURL::libcurl OpenSSL::SSL OpenSSL::Crypto Threads::Threads
+  lg_imgui_sdlrenderer PkgConfig::IMGUI)

@@ -2,7 +2,9 @@
 
 namespace lg {
 
-ScriptedInput::Sample ScriptedInput::Last() const { return mQueue.empty() ? mLastQueued : mQueue.back(); }
+// The last sample queued, as later samples start from it (a typed text is
+// not carried on, though its sample may still be waiting in the queue).
+ScriptedInput::Sample ScriptedInput::Last() const { return mLastQueued; }
 
 ScriptedInput& ScriptedInput::Push(Sample s) {
     mQueue.push_back(s);

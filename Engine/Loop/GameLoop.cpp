@@ -17,6 +17,7 @@ GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(
     mWorld.System<Screen>().SetWindowSize(mPlatform.Size());
     RenderSystem& render = mWorld.System<RenderSystem>();
     render.SetDeviceSource([&platform] { return platform.Device(); });
+    render.SetOverlay([&platform] { platform.DrawOverlay(); }, [&platform] { return platform.OverlayShown(); });
     // A window shows every frame; headless draws only for screenshots.
     render.SetDrawEveryFrame(!mPlatform.IsHeadless());
 }

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Native/NativeProxy.h"
+#include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/NativeSdk/SimulatedAdViews.h"
 
 namespace lg {
@@ -48,6 +49,29 @@ private:
     std::shared_ptr<NativeObject> mObject;
 };
 
+// The native tool object: share and vibrate, each one debug line here.
+class DesktopToolObject : public NativeObject {
+public:
+    NativeValue Call(std::string_view method, const NativeArgs& args) override {
+        const bool share = method == DesktopNativeSdk::kToolShare && args.size() == 1 && args[0].Text();
+        const bool vibrate = method == DesktopNativeSdk::kToolVibrate && args.size() == 1 && args[0].Int64();
+        if (!share && !vibrate) throw NativeError("no form of " + std::string(method) + " on the native tool");
+        if (share) Log::Debug("Desktop SDK: the native tool shares a link");
+        else Log::Debug("Desktop SDK: the native tool vibrates for {} ms", *args[0].Int64());
+        return NativeValue::Null();
+    }
+};
+
+class DesktopToolClass : public NativeClass {
+public:
+    std::shared_ptr<NativeObject> CallStaticObject(std::string_view method, const NativeArgs& args) override {
+        if (method != DesktopNativeSdk::kToolAccessor || !args.empty())
+            throw NativeError("no static method " + std::string(method) + " of " + DesktopNativeSdk::kToolClassName);
+        static const auto tool = std::make_shared<DesktopToolObject>();
+        return tool;
+    }
+};
+
 }  // namespace
 
 struct DesktopNativeSdk::Form {
@@ -62,11 +86,39 @@ std::shared_ptr<DesktopNativeSdk> DesktopNativeSdk::Install() { return Install(D
 
 std::shared_ptr<DesktopNativeSdk> DesktopNativeSdk::Install(DesktopSdkSettings settings) {
     auto sdk = std::make_shared<DesktopNativeSdk>(std::move(settings));
+    sdk->ListenToTheApplication();
     NativeRuntime::Install(sdk);
     return sdk;
 }
 
+void DesktopNativeSdk::InstallNoFillIfNone() {
+    if (NativeRuntime::Current()) return;
+    DesktopSdkSettings settings;
+    settings.noFill = true;
+    Install(std::move(settings));
+}
+
+DesktopNativeSdk::~DesktopNativeSdk() = default;
+
+void DesktopNativeSdk::ListenToTheApplication() {
+    // A phone's SDK tells the game when it pauses and resumes; here the
+    // window's focus changes stand for them. The listener goes when it finds
+    // its SDK gone: the SDK itself may outlive the focus service at exit, so
+    // it never reaches back into it from its destructor.
+    std::weak_ptr<DesktopNativeSdk> self = weak_from_this();
+    auto id = std::make_shared<ApplicationFocus::ListenerId>(0);
+    *id = ApplicationFocus::Listen([self, id](bool focused) {
+        std::shared_ptr<DesktopNativeSdk> sdk = self.lock();
+        if (!sdk) {
+            ApplicationFocus::Unlisten(*id);
+            return;
+        }
+        Tell(sdk->mInit, focused ? "onResume" : "onPause");
+    });
+}
+
 std::unique_ptr<NativeClass> DesktopNativeSdk::OpenClass(std::string_view name) {
+    if (name == kToolClassName) return std::make_unique<DesktopToolClass>();
     if (name != kClassName) throw NativeError("no class " + std::string(name));
     if (!mObject) mObject = std::make_shared<DesktopSdkObject>(weak_from_this());
     return std::make_unique<DesktopSdkClass>(mObject);
@@ -80,6 +132,13 @@ const std::vector<DesktopNativeSdk::Form>& DesktopNativeSdk::Forms() {
     using D = DesktopNativeSdk;
     auto note = [](const char* name) {
         return [name](D& sdk, const NativeArgs& args) { return sdk.Note(name, args); };
+    };
+    // Analytics are what a developer watches on the desktop: info lines.
+    auto report = [](const char* name) {
+        return [name](D&, const NativeArgs& args) {
+            Log::Info("Desktop SDK: {}({})", name, DescribeArgs(args));
+            return NativeValue::Null();
+        };
     };
     auto keep = [](const char* name) {
         return [name](D& sdk, const NativeArgs& args) { return sdk.KeepProxy(name, args); };
@@ -117,12 +176,12 @@ const std::vector<DesktopNativeSdk::Form>& DesktopNativeSdk::Forms() {
         {"loadVideoAd", {}, note("loadVideoAd")},
         {"loadRewardAd", {}, note("loadRewardAd")},
         {"loadInterstitialAd", {}, note("loadInterstitialAd")},
-        {"onEvent", {T}, note("onEvent")},
-        {"onEvent", {T, T, T}, note("onEvent")},
-        {"onEvent", {T, T, T, T, T}, note("onEvent")},
-        {"onEvent", {T, K::Map}, note("onEvent")},
-        {"levelStart", {T}, note("levelStart")},
-        {"levelEnd", {T, I}, note("levelEnd")},
+        {"onEvent", {T}, report("onEvent")},
+        {"onEvent", {T, T, T}, report("onEvent")},
+        {"onEvent", {T, T, T, T, T}, report("onEvent")},
+        {"onEvent", {T, K::Map}, report("onEvent")},
+        {"levelStart", {T}, report("levelStart")},
+        {"levelEnd", {T, I}, report("levelEnd")},
         {"logTrackingEvent", {I}, note("logTrackingEvent")},
         {"getConfigInt", {T, I}, member(&D::ConfigInt)},
         {"getConfigBool", {T, B}, member(&D::ConfigBool)},

@@ -9,7 +9,8 @@
 //     closed-unpaid when its close button ends it early;
 //   - a banner is a bar at its edge; a native ad a labelled box in its rectangle.
 // "No fill" makes every show fail at once through the show-failure callback.
-// Analytics and the other calls are one debug line each.
+// Analytics and the other calls are one debug line each. The window's focus
+// and background changes reach the game as the SDK's pause and resume.
 //
 // It runs on the main thread: its callbacks are made from the frame that
 // ends an ad, or from the call itself, and the proxies take them on from there.
@@ -32,6 +33,11 @@ class DesktopNativeSdk : public NativeRuntime, public std::enable_shared_from_th
 public:
     static constexpr const char* kClassName = "com.lineguard.sdk.NativeSdk";
     static constexpr const char* kFactory = "getInstance";
+    /// The native tool: share and vibrate.
+    static constexpr const char* kToolClassName = "com.lineguard.sdk.NativeTool";
+    static constexpr const char* kToolAccessor = "getInstance";
+    static constexpr const char* kToolShare = "share";
+    static constexpr const char* kToolVibrate = "vibrate";
     /// Between the keys of a function-switch request.
     static constexpr const char* kKeySeparator = ",";
     // Show-failure codes.
@@ -40,9 +46,14 @@ public:
     static constexpr int32_t kNoWindowCode = 5;
 
     explicit DesktopNativeSdk(DesktopSdkSettings settings);
+    ~DesktopNativeSdk() override;
     /// A new one with the settings files, installed as the process's native runtime.
     static std::shared_ptr<DesktopNativeSdk> Install();
     static std::shared_ptr<DesktopNativeSdk> Install(DesktopSdkSettings settings);
+    /// For tools and benchmarks that play the game: when no native runtime
+    /// is installed yet, one in "no fill" mode (start-up at once, every ad
+    /// fails to show at once, nothing on the screen), with no settings file read.
+    static void InstallNoFillIfNone();
 
     std::unique_ptr<NativeClass> OpenClass(std::string_view name) override;
 
@@ -59,6 +70,8 @@ public:
 
 private:
     struct Form;
+    /// Focus and pause of the application reach the init proxy as onPause and onResume.
+    void ListenToTheApplication();
     static const std::vector<Form>& Forms();
 
     NativeValue Note(std::string_view method, const NativeArgs& args);

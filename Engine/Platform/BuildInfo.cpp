@@ -6,6 +6,9 @@
 #ifndef LG_PACKAGE_ID
 #define LG_PACKAGE_ID "com.lineguard.game"
 #endif
+#ifndef LG_PRODUCT_NAME
+#define LG_PRODUCT_NAME "Line Guard"
+#endif
 
 namespace lg {
 namespace {
@@ -25,6 +28,11 @@ void BuildInfo::OverrideId(std::string id) { Override() = std::move(id); }
 const std::string& BuildInfo::PackageIdentifier() {
     static const std::string id = LG_PACKAGE_ID;
     return id;
+}
+
+const std::string& BuildInfo::ProductName() {
+    static const std::string name = LG_PRODUCT_NAME;
+    return name;
 }
 
 }  // namespace lg

@@ -17,6 +17,8 @@ public:
     /// The application's package identifier ("com.example.game"), the same
     /// for every build of the game (CMake's LG_PACKAGE_ID).
     static const std::string& PackageIdentifier();
+    /// The name the player knows the application by ("Line Guard", CMake's LG_PRODUCT_NAME).
+    static const std::string& ProductName();
 };
 
 }  // namespace lg

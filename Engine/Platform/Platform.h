@@ -35,6 +35,10 @@ public:
     /// What frames are drawn with: the window's renderer, or headless a
     /// software surface of Size(), made on first use. Null when none can be made.
     virtual RenderDevice* Device() = 0;
+    /// Drawn on the output after the frame's layers while OverlayShown (the
+    /// window's debug panel).
+    virtual void DrawOverlay() {}
+    virtual bool OverlayShown() const { return false; }
 };
 
 /// Opens the game window; null with a message in `error` when there is no

@@ -7,6 +7,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
+#include "Engine/DebugPanel/DebugOptions.h"
+#include "Engine/DebugPanel/DebugPanel.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/Platform/DeviceInfo.h"
@@ -28,9 +30,11 @@ public:
           mQualityVersion(QualitySettings::Version()),  // the renderer starts as it was made
           mVSync(vsync) {
         Application::SetHeadless(false);
+        if (DebugOptions::Enabled()) DebugPanel::Attach(window, renderer);
     }
     ~SdlWindowPlatform() override {
         Application::SetHeadless(true);
+        DebugPanel::Detach();
         mDevice.reset();  // its textures belong to the renderer
         if (mRenderer) SDL_DestroyRenderer(mRenderer);
         if (mWindow) SDL_DestroyWindow(mWindow);
@@ -49,6 +53,7 @@ public:
             if (e.type == SDL_QUIT) keepRunning = false;
             if (e.type == SDL_WINDOWEVENT && LosesOutput(e.window.event)) mOutputLost = true;
             ReportFocus(e);
+            if (DebugPanel::HandleEvent(e)) continue;
             mInput->Handle(e, points, pixels);
         }
         return keepRunning;
@@ -58,6 +63,8 @@ public:
         ApplyQuality();
         SDL_RenderPresent(mRenderer);
     }
+    void DrawOverlay() override { DebugPanel::Draw(); }
+    bool OverlayShown() const override { return DebugPanel::Attached() && DebugPanel::IsOpen(); }
     void PresentArea(const Rect& area) override {
         // The software renderer draws into the window's own pixels: only the
         // area drawn anew needs to reach the screen.

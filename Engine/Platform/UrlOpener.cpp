@@ -50,6 +50,24 @@ bool StartBrowser(const std::string& url) {
     return true;
 }
 
+bool HasNoBlanks(std::string_view text) {
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) return false;
+    }
+    return true;
+}
+
+/// Hands an accepted address or link to the test opener, or to xdg-open.
+bool Open(std::string_view target, const char* what) {
+    if (const auto& opener = TestOpener()) return opener(target);
+    if (Application::IsHeadless()) {
+        Log::Info("Opening {}: headless, nothing is started", what);
+        return true;
+    }
+    return StartBrowser(std::string(target));
+}
+
 }  // namespace
 
 bool IsWebUrl(std::string_view url) {
@@ -58,11 +76,33 @@ bool IsWebUrl(std::string_view url) {
     else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
     else return false;
     if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return false;
-    for (char c : url) {
+    return HasNoBlanks(url);
+}
+
+bool IsMailLink(std::string_view link) {
+    if (!StartsWithNoCase(link, "mailto:")) return false;
+    std::string_view address = link.substr(7);
+    address = address.substr(0, address.find('?'));
+    const size_t at = address.find('@');
+    if (at == std::string_view::npos || at == 0 || at + 1 == address.size()) return false;
+    return HasNoBlanks(link);
+}
+
+std::string PercentEncode(std::string_view text, std::string_view keep) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
         auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7f) return false;
+        if (std::isalnum(u) && u < 0x80) out += c;
+        else if (c == '-' || c == '.' || c == '_' || c == '~' || keep.find(c) != std::string_view::npos) out += c;
+        else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
     }
-    return true;
+    return out;
 }
 
 bool OpenUrl(std::string_view url) {
@@ -71,12 +111,16 @@ bool OpenUrl(std::string_view url) {
         Log::Warn("Opening a web page: refused an address that is not http or https");
         return false;
     }
-    if (const auto& opener = TestOpener()) return opener(url);
-    if (Application::IsHeadless()) {
-        Log::Info("Opening a web page: headless, no browser is started");
-        return true;
+    return Open(url, "a web page");
+}
+
+bool OpenMailLink(std::string_view link) {
+    // Not logged either: it carries addresses.
+    if (!IsMailLink(link)) {
+        Log::Warn("Opening a mail link: refused a link that is not a mailto link with an address");
+        return false;
     }
-    return StartBrowser(std::string(url));
+    return Open(link, "a mail link");
 }
 
 void SetUrlOpenerForTests(std::function<bool(std::string_view)> opener) { TestOpener() = std::move(opener); }

@@ -67,8 +67,12 @@ void RenderSystem::Render() {
         sorted[i]->BuildDrawList(mLists[i]);
     }
     // What the output shows already need not be drawn again: nothing on a
-    // still screen, only what changed on one that keeps its pixels.
+    // still screen, only what changed on one that keeps its pixels. An
+    // overlay draws over everything each frame, so then the whole frame is
+    // drawn, and once it has gone the next frame is drawn whole too.
     mDrawnArea.reset();
+    const bool overlay = OverlayActive();
+    if (overlay) mLastLists.clear();
     if (!mLastLists.empty() && size.width == mLastSize.width && size.height == mLastSize.height &&
         mBarColor == mLastBar) {
         if (!device->KeepsFrame()) {
@@ -92,8 +96,16 @@ void RenderSystem::Render() {
     else
         device->Clear(mBarColor);
     for (const DrawList& list : mLists) device->Execute(list);
+    if (overlay) {
+        device->Flush();
+        mOverlay();
+    }
     ++mFramesDrawn;
     mDrewFrame = frame;
+    if (overlay) {
+        mLastLists.clear();
+        return;
+    }
     std::swap(mLists, mLastLists);
     mLastSize = size;
     mLastBar = mBarColor;
@@ -110,6 +122,10 @@ bool RenderSystem::DrawFrame() {
         device->Execute(mList);
     }
     mList.Clear();
+    if (OverlayActive()) {
+        device->Flush();
+        mOverlay();
+    }
     ++mFramesDrawn;
     return true;
 }

@@ -37,6 +37,13 @@ public:
     RenderDevice* Device();
     void SetDrawEveryFrame(bool every) { mDrawEveryFrame = every; }
     bool DrawsEveryFrame() const { return mDrawEveryFrame; }
+    /// Drawn after every layer, straight on the output (the debug panel),
+    /// while `active` says so: then every frame is drawn whole, and
+    /// screenshots show it too.
+    void SetOverlay(std::function<void()> overlay, std::function<bool()> active) {
+        mOverlay = std::move(overlay);
+        mOverlayActive = std::move(active);
+    }
     /// Colour outside the design area (the letterbox bars).
     void SetBarColor(Color c) { mBarColor = c; }
 
@@ -66,6 +73,9 @@ private:
 
     RenderDevice* mDevice = nullptr;
     std::function<RenderDevice*()> mSource;
+    std::function<void()> mOverlay;
+    std::function<bool()> mOverlayActive;
+    bool OverlayActive() const { return mOverlay && mOverlayActive && mOverlayActive(); }
     bool mDrawEveryFrame = false;
     uint64_t mFramesHeld = 0;
     Color mBarColor = Color::Black();

@@ -58,6 +58,8 @@ public:
     virtual bool Prepare(const std::vector<DrawList>& /*lists*/, const std::vector<DrawList>& /*drawn*/) {
         return true;
     }
+    /// Puts everything drawn so far on the output, so others may draw over it.
+    virtual void Flush() {}
 };
 
 /// A device drawing into a software surface of `size`, needing no display.

@@ -151,6 +151,11 @@ void SdlRenderDevice::Clear(Color color) {
     mClearPending = true;
 }
 
+void SdlRenderDevice::Flush() {
+    FlushClear();
+    SDL_RenderFlush(mRenderer);
+}
+
 void SdlRenderDevice::ClearArea(Color color, const Rect& area) {
     if (!mSoftware) return Clear(color);
     Clear(color);

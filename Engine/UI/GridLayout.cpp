@@ -35,8 +35,16 @@ void GridLayout::ApplyLayout() {
     }
     int columns = 1, rows = 0;
     GridSize(int(cells.size()), columns, rows);
+    Vec2 block{columns * mCellSize.x + (columns - 1) * mSpacing.x,
+               std::max(rows, 1) * mCellSize.y + (std::max(rows, 1) - 1) * mSpacing.y};
+    if (rows == 0) block.y = 0;
+    if (mFitToCells) {
+        Vec2 fitted = rt->Size();
+        if (mConstraint == GridConstraint::FixedRowCount) fitted.x = block.x + mPadding.left + mPadding.right;
+        else fitted.y = block.y + mPadding.top + mPadding.bottom;
+        if (fitted != rt->Size()) rt->SetSize(fitted);
+    }
     Vec2 size = rt->Size();
-    Vec2 block{columns * mCellSize.x + (columns - 1) * mSpacing.x, rows * mCellSize.y + (rows - 1) * mSpacing.y};
     Vec2 free{size.x - mPadding.left - mPadding.right - block.x, size.y - mPadding.top - mPadding.bottom - block.y};
     int a = int(mChildAlignment);
     float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;  // 0, 0.5, 1 from the left / from the top
@@ -70,6 +78,7 @@ void GridLayout::DefineType(TypeBuilder<GridLayout>& t) {
     t.Field("constraint", &GridLayout::mConstraint);
     t.Field("constraintCount", &GridLayout::mConstraintCount);
     t.Field("childAlignment", &GridLayout::mChildAlignment);
+    t.Field("fitToCells", &GridLayout::mFitToCells);
 }
 
 LG_REGISTER_COMPONENT(GridLayout) { GridLayout::DefineType(t); }

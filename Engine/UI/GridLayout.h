@@ -2,7 +2,9 @@
 // Places the active children in a grid of equal cells, row by row from the
 // upper left, within the padding; the block of cells is aligned inside the
 // rectangle. The number of columns is fixed, or the number of rows, or as
-// many columns as fit (flexible).
+// many columns as fit (flexible). With `fitToCells` the grid's own length
+// follows its cells: its height (its width with a fixed row count) becomes
+// the cells' block plus the padding, as a scroll view's content needs.
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -30,6 +32,8 @@ public:
     void SetConstraint(GridConstraint c) { mConstraint = c; }
     int ConstraintCount() const { return mConstraintCount; }
     void SetConstraintCount(int n) { mConstraintCount = n < 1 ? 1 : n; }
+    bool FitToCells() const { return mFitToCells; }
+    void SetFitToCells(bool on) { mFitToCells = on; }
 
     /// Columns and rows for `count` children.
     void GridSize(int count, int& columns, int& rows) const;
@@ -44,6 +48,7 @@ private:
     GridConstraint mConstraint = GridConstraint::Flexible;
     int mConstraintCount = 1;
     TextAlign mChildAlignment = TextAlign::UpperLeft;
+    bool mFitToCells = false;
 };
 
 }  // namespace lg

@@ -19,7 +19,8 @@ public:
     const std::string& Sprite() const { return mSprite; }
     void SetSprite(std::string sprite) { mSprite = std::move(sprite); }
     float FillAmount() const { return mFillAmount; }
-    void SetFillAmount(float amount) { mFillAmount = math::Clamp01(amount); }
+    /// Clamped to 0..1; a value that is not a number fills nothing.
+    void SetFillAmount(float amount) { mFillAmount = amount == amount ? math::Clamp01(amount) : 0.0f; }
     FillMethod GetFillMethod() const { return mFillMethod; }
     void SetFillMethod(FillMethod m) { mFillMethod = m; }
     /// 0: fills from the left (bottom); 1: from the right (top).

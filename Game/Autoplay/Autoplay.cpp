@@ -21,6 +21,7 @@
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/Referee/LevelTrigger.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace lg {
 namespace {
@@ -105,6 +106,8 @@ bool Autoplay::IsSceneShown(SceneState state) const {
 
 bool Autoplay::IsLevelSettled() const {
     if (!IsSceneShown(SceneState::Game) || AnyWinScreenShown(*UIManager::Existing())) return false;
+    // The next level loads when the ad after the win has ended.
+    if (SDKUtilityTool::IsAdRunning()) return false;
     BasicLevelLogic* runner = BasicLevelLogic::Instance();
     if (!runner) return false;
     if (!runner->levelObject) return true;  // missing: nothing more will come

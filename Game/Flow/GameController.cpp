@@ -18,6 +18,7 @@
 #include "Framework/Util/Utilities.h"
 #include "Game/Data/UserInfo.h"
 #include "Game/Data/UserSettingStore.h"
+#include "Game/Flow/SdkGameRecord.h"
 #include "Game/Flow/GameState.h"
 #include "Game/Flow/LauncherGame.h"
 #include "Game/Flow/LauncherMain.h"
@@ -34,6 +35,9 @@ void GameController::OnCreate() {
     // The SDK keeps its switches where the game says: in the player record.
     static UserSettingStore settingStore;
     SettingUtilty::SetStore(&settingStore);
+    // The SDK layer reads the record and jumps levels through what the game registers.
+    static SdkGameRecord gameRecord;
+    SDKUtilityTool::SetGameRecord(&gameRecord);
     if (configPath.empty()) configPath = ConfigSettings::kConfigDataPath;
     if (World* world = World::Current()) world->SetTargetFrameRate(kTargetFrameRate);
     SdkInit();

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Platform/TallScreen.h"
+
 namespace lg {
 
 class MMOInputText {
@@ -18,8 +20,9 @@ public:
     /// Taken out of every name: a Roblox user name holds no blanks, so a
     /// name typed as "builder kid" is the account "builderkid".
     static constexpr const char* kNameRemovedText = " ";
-    /// What stands in its place.
-    static constexpr const char* kNameReplacement = "";
+    /// What stands in its place: the module's replacement text, the same as
+    /// the tall-screen test's.
+    static constexpr std::string_view kNameReplacement = TallScreen::kMarkerReplacement;
     /// The longest name kept, in characters (a Roblox user name has at most 20).
     static constexpr int kNameMaxLength = 20;
     /// The longest invitation code kept, in characters (the service's have 6).

@@ -30,15 +30,23 @@ struct MMOTexts {
     // ---- Shown
     /// What stands for the hidden part of a masked id.
     static constexpr const char* kMaskText = "***";
-    /// The loading bar's percentage, {0} a whole number.
-    static constexpr const char* kProgressFormat = "{0}%";
-    /// Put in front of every amount the bonus pop-ups show.
+    /// Put in front of every amount the module shows as a gain ("+55").
     static constexpr const char* kAmountPrefix = "+";
-    /// Text ids (Language table) of the module's own texts.
-    static constexpr const char* kTextNoInternet = "MMO_NoInternet";
-    static constexpr const char* kTextBonusLevelProgress = "MMO_BonusLevelProgress";
-    static constexpr const char* kTextBonusPerfectPass = "MMO_BonusPerfectPass";
-    static constexpr const char* kTextBonusBubble = "MMO_BonusBubble";
+    /// Done and required of a progress ("12/30"): skin pieces, invitations.
+    static constexpr const char* kCountFormat = "{0}/{1}";
+    /// The loading bar's percentage; {0} is the fill in percent, to a tenth.
+    static constexpr const char* kPercentFormat = "{0}%";
+    /// The support mail link: {0} the support address, {1} the product name,
+    /// each percent-encoded before it goes in.
+    static constexpr const char* kContactLinkFormat = "mailto:{0}?subject={1}";
+    /// Short forms of large balances: {0} is the number of thousands,
+    /// millions or billions, to a tenth when it has one, else whole.
+    static constexpr const char* kThousandsDecimalFormat = "{0}K";
+    static constexpr const char* kThousandsWholeFormat = "{0}K";
+    static constexpr const char* kMillionsDecimalFormat = "{0}M";
+    static constexpr const char* kMillionsWholeFormat = "{0}M";
+    static constexpr const char* kBillionsDecimalFormat = "{0}B";
+    static constexpr const char* kBillionsWholeFormat = "{0}B";
 
     // ---- Icons (sprite paths without extension)
     static constexpr const char* kTaskIconFolder = "MMO/Sprites/TaskIcons/";

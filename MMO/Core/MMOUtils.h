@@ -54,6 +54,14 @@ public:
     /// multi-byte character is never split; malformed UTF-8 is mended first.
     static std::string GetMaskedID(std::string_view pID);
 
+    /// A fill of done over total, in [0, 1]: 0 when the total is 0 or less
+    /// (nothing to measure against) or either is not a number.
+    static float FillRatio(double pDone, double pTotal) {
+        if (!(pTotal > 0) || !std::isfinite(pDone) || !std::isfinite(pTotal)) return 0.0f;
+        const double r = pDone / pTotal;
+        return float(r < 0 ? 0 : r > 1 ? 1 : r);
+    }
+
     /// Draws the image grey, or in its own colours again.
     static void SetImageGray(Image& pImg, bool pGray);
 

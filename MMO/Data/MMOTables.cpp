@@ -3,6 +3,7 @@
 #include "MMO/Data/MMOTableLevelDiamond.h"
 #include "MMO/Data/MMOTableSkin.h"
 #include "MMO/Data/MMOTableTask.h"
+#include "MMO/Data/MMOTableText.h"
 
 namespace lg {
 
@@ -36,6 +37,15 @@ void MMODataLevelDiamond::ParseData(const MMODataRow& pCollection) {
     *this = MMODataLevelDiamond();
     Level = CellInt(pCollection, 0);
     Diamond = CellInt(pCollection, 1);
+}
+
+void MMODataText::ParseData(const MMODataRow& pCollection) {
+    *this = MMODataText();
+    Id = CellText(pCollection, 0);
+    Chinese = CellText(pCollection, 1);
+    English = CellText(pCollection, 2);
+    Japanese = CellText(pCollection, 3);
+    Korean = CellText(pCollection, 4);
 }
 
 }  // namespace lg

@@ -85,6 +85,12 @@ struct ORVNativeNames {
         kRegistNotification, kRemoveNotification, kRemoveAllNotifications,
     };
 
+    // ---- The native tool object (share and vibrate)
+    static constexpr const char* kToolClass = "com.lineguard.sdk.NativeTool";
+    static constexpr const char* kToolAccessor = "getInstance";
+    static constexpr const char* kToolShare = "share";
+    static constexpr const char* kToolVibrate = "vibrate";
+
     // ---- Callback interfaces the proxies implement
     static constexpr const char* kInitCallback = "com.lineguard.sdk.InitCallback";
     static constexpr const char* kRewardAdCallback = "com.lineguard.sdk.RewardAdCallback";

@@ -27,6 +27,7 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "support/LongestStroke.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 
 namespace lg::bench {
 namespace {
@@ -67,6 +68,7 @@ BenchGame::BenchGame(std::unique_ptr<Platform> platform, bool enterGame)
     Resources::SetRoots({mScratch / "levels", LG_RESOURCES_DIR, std::string(LG_GENERATED_DIR) + "/Resources"});
     Layers::ResetDefaults();
     UserData::Load();
+    DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
     mWorld = std::make_unique<World>();
     mLoop = std::make_unique<GameLoop>(*mWorld, *mPlatform);
     if (!mWorld->LoadSceneNow("Start") || !StepUntilScene(SceneState::Main)) {

@@ -29,5 +29,13 @@ TEST(AppOptionsTest, RewardServiceTakesAnHttpAddressEndingInASlash) {
     EXPECT_TRUE(Parse({}, options) == std::nullopt && options.rewardService.empty());
 }
 
+TEST(AppOptionsTest, CheckInternetIsOffUnlessAsked) {
+    AppOptions options;
+    EXPECT_FALSE(Parse({}, options));
+    EXPECT_FALSE(options.checkInternet);
+    EXPECT_FALSE(Parse({"--check-internet"}, options));
+    EXPECT_TRUE(options.checkInternet);
+}
+
 }  // namespace
 }  // namespace lg

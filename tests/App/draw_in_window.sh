@@ -31,7 +31,7 @@ wait_for() {
   return 1
 }
 
-wait_for "LevelStart 100001" 20 || { echo "no level start"; finish; exit 3; }
+wait_for "levelStart(text:100001)" 20 || { echo "no level start"; finish; exit 3; }
 wid=$(xdotool search --sync --onlyvisible --name "Line Guard" | head -1)
 [ -n "$wid" ] || { echo "no window"; finish; exit 4; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"   # WIDTH, HEIGHT
@@ -62,10 +62,10 @@ stroke() {
 sleep 1
 for attempt in 1 2 3; do
   stroke
-  wait_for "DrawLine 100001" 3 && break
+  wait_for "onEvent(text:Game_DrawLine, text:level, text:100001)" 3 && break
   [ "$attempt" = 3 ] && { echo "the stroke was never kept"; finish; exit 5; }
 done
-wait_for "LevelEnd 100001 StageSucc" 20 || { echo "the level was not won"; finish; exit 6; }
+wait_for "levelEnd(text:100001, i32:0)" 20 || { echo "the level was not won"; finish; exit 6; }
 sleep 2   # the rest of the win sound reaches the recording
 finish
 exit 0

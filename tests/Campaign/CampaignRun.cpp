@@ -20,6 +20,7 @@ namespace lg::test {
 void CampaignRunTest::SetUp() {
     TempDataDirTest::SetUp();
     ResetGameStatics();
+    SdkStandIn::Install();
     std::vector<std::filesystem::path> roots;
     for (const std::string& r : ExtraRoots()) roots.emplace_back(r);
     roots.emplace_back(LG_RESOURCES_DIR);
@@ -36,6 +37,7 @@ void CampaignRunTest::TearDown() {
 
 LevelResult CampaignRunTest::Attempt(int level, int skin, const StrokeChoice& stroke) {
     ResetGameStatics();  // nothing of the last run's process state
+    SdkStandIn::Install();
     UserInfo::SetCurSkinID(skin);
     World world;
     world.System<Screen>().SetWindowSize({720, 1280});

@@ -1,7 +1,8 @@
-// The engine services the SDK layer stands on: opening a web page (only
-// http and https, never through a shell, nothing started headless) and the
-// main-thread queue, which keeps running a frame's batch when one action
-// throws.
+// The engine services the SDK layer and the reward module stand on: opening
+// a web page (only http and https, never through a shell, nothing started
+// headless) or a mail link (only mailto, its parts percent-encoded), the
+// clipboard (in memory headless) and the main-thread queue, which keeps
+// running a frame's batch when one action throws.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Clipboard.h"
 #include "Engine/Platform/UrlOpener.h"
 
 namespace lg::test {
@@ -106,6 +108,56 @@ TEST_F(UrlOpenerTest, TheBrowserGetsTheAddressAsItsOneArgument) {
     EXPECT_EQ(arg, url);
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned")) << "nothing in the address ran";
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(UrlOpenerTest, OnlyMailLinksWithAnAddressOpenAsMail) {
+    struct Case {
+        const char* link;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"mailto:help@example.com", true},
+        {"MAILTO:help@example.com?subject=Line%20Guard", true},
+        {"mailto:help@example.com?subject=a b", false},
+        {"mailto:?subject=x", false},
+        {"mailto:@example.com", false},
+        {"mailto:help@", false},
+        {"mailto:help@example.com\n--x", false},
+        {"https://example.com", false},
+        {"-mailto:help@example.com", false},
+    };
+    LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        opened.clear();
+        EXPECT_EQ(OpenMailLink(c.link), c.opens);
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+    }
+    EXPECT_FALSE(OpenUrl("mailto:help@example.com")) << "a web page is never a mail link";
+    EXPECT_FALSE(log.Contains("help@")) << "the link is not logged";
+}
+
+TEST(PercentEncodeTest, KeepsOnlyUnreservedCharactersAndThoseAskedFor) {
+    EXPECT_EQ(PercentEncode("Line Guard"), "Line%20Guard");
+    EXPECT_EQ(PercentEncode("a&body=x?cc=y#z"), "a%26body%3Dx%3Fcc%3Dy%23z") << "no header can be smuggled in";
+    EXPECT_EQ(PercentEncode("help@example.com", "@"), "help@example.com");
+    EXPECT_EQ(PercentEncode("help@example.com"), "help%40example.com");
+    EXPECT_EQ(PercentEncode("线条"), "%E7%BA%BF%E6%9D%A1") << "UTF-8 bytes one by one";
+    EXPECT_EQ(PercentEncode("-._~Az09"), "-._~Az09");
+    EXPECT_EQ(PercentEncode(std::string("a\0b\n", 4)), "a%00b%0A");
+}
+
+TEST(ClipboardTest, HeadlessTheClipboardIsKeptInMemory) {
+    ASSERT_TRUE(Application::IsHeadless());
+    Clipboard::ResetForTests();
+    EXPECT_EQ(Clipboard::GetText(), "");
+    EXPECT_TRUE(Clipboard::SetText("AB12CD"));
+    EXPECT_EQ(Clipboard::GetText(), "AB12CD");
+    EXPECT_TRUE(Clipboard::SetText(std::string("code\0rest", 9)));
+    EXPECT_EQ(Clipboard::GetText(), "code") << "a NUL ends the text";
+    EXPECT_TRUE(Clipboard::SetText("邀请码"));
+    EXPECT_EQ(Clipboard::GetText(), "邀请码");
+    Clipboard::ResetForTests();
 }
 
 TEST(MainThreadTest, AThrowingActionIsLoggedAndTheRestOfTheBatchRuns) {

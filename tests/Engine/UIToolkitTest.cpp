@@ -388,5 +388,14 @@ TEST_F(UIToolkitTest, InputFieldTakesTypingUpToItsLimitAndEndsItsEdit) {
     EXPECT_EQ(ended.back(), "h\xc3\xa9l");
 }
 
+TEST_F(UIToolkitTest, TypedTextArrivesOnceEvenWithTheReturnQueuedBehindIt) {
+    SceneObject* c = MakeCanvas();
+    RectTransform* box = MakeRect(c, "Code", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80});
+    box->Owner().AddComponent<Image>();
+    auto* field = box->Owner().AddComponent<InputField>();
+    ASSERT_TRUE(driver->TypeInto("Canvas/Code", "AB12"));
+    EXPECT_EQ(field->GetText(), "AB12") << "the samples queued after the text do not carry it again";
+}
+
 }  // namespace
 }  // namespace lg::test

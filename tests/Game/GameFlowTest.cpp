@@ -19,7 +19,7 @@
 #include "Game/Hint/LevelTipManager.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
-#include "SDK/OfflineSDK.h"
+#include "support/SdkStandIn.h"
 #include "support/GameFixture.h"
 
 namespace lg::test {
@@ -27,7 +27,7 @@ namespace {
 
 class GameFlowTest : public GameTest {
 protected:
-    static int LevelStarts(int id) { return int(OfflineSDK::Count("LevelStart " + std::to_string(id))); }
+    static int LevelStarts(int id) { return int(SdkStandIn::Current().Count("levelStart(text:" + std::to_string(id) + ")")); }
     static LevelInfo Basic() { return UserInfo::GetLevelInfoByType(LevelType::Basic); }
     static void SetBasic(int cur, int max) { UserInfo::SetLevelInfoByType(LevelType::Basic, {cur, max, LevelType::Basic}); }
     static float Scale(SceneObject* o) { return o ? o->GetTransform().LocalScale().x : -1; }
@@ -42,8 +42,8 @@ TEST_F(GameFlowTest, StartUpHandsOverToMainBehindTheFade) {
     EXPECT_EQ(GetWorld().ActiveScene().Name(), "Main");
     EXPECT_EQ(Root().Owner().GetScene(), &GetWorld().PersistentScene()) << "the root survives scene changes";
     EXPECT_EQ(GetWorld().TargetFrameRate(), 60);
-    EXPECT_EQ(OfflineSDK::Count("Banner show 34"), 1u);
-    EXPECT_EQ(OfflineSDK::Count("MMO_StartGame"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().Count("showBannerAd(i32:2)"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().ModuleCount("StartGame"), 1u);
     EXPECT_EQ(Runner().Owner().Parent(), &Root().Owner()) << "the runner lives on the root";
 }
 
@@ -96,8 +96,7 @@ TEST_F(GameFlowTest, AGameTypeOtherThanBasicOpensTheScreensButStartsNoLevel) {
     EXPECT_NE(GameForm(), nullptr);
     EXPECT_TRUE(UIManager::GetInstance()->IsShown(CommonConst::UIGame));
     EXPECT_EQ(Runner().levelObject.Get(), nullptr);
-    for (const std::string& entry : OfflineSDK::Journal())
-        EXPECT_NE(entry.rfind("LevelStart", 0), 0u) << "no level start reported: " << entry;
+    EXPECT_EQ(SdkStandIn::Current().CountPrefix("levelStart("), 0u) << "no level start reported";
 }
 
 TEST_F(GameFlowTest, AMissingLevelIsOneErrorAndTheBackButtonStillWorks) {
@@ -124,16 +123,16 @@ TEST_F(GameFlowTest, AMissingLevelIsOneErrorAndTheBackButtonStillWorks) {
 
 TEST_F(GameFlowTest, BackToMainDestroysTheLevelAndChangesSceneOnlyAfterTheInterstitial) {
     ASSERT_TRUE(EnterLevel(1));
-    OfflineSDK::HoldInterstitialsForTests(true);
+    SdkStandIn::Current().HoldInterstitials(true);
     ASSERT_TRUE(Click(GamePath(UIGame::kBtnBack)));
     EXPECT_EQ(Runner().levelObject.Get(), nullptr) << "the level goes before the ad shows";
-    EXPECT_EQ(OfflineSDK::Count("IV IV_Back 1"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().Count("showInterstitialAd(text:IV_Back, i32:1)"), 1u);
     Step(200);
     EXPECT_EQ(Root().GameSceneState(), SceneState::Game);
     EXPECT_FALSE(Root().IsChangingScene());
-    ASSERT_TRUE(OfflineSDK::CloseHeldInterstitialForTests());
+    ASSERT_TRUE(SdkStandIn::Current().CloseHeldInterstitial());
     EXPECT_TRUE(StepUntilScene(SceneState::Main));
-    EXPECT_EQ(OfflineSDK::Count("LevelEnd 100001 StageBack"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().Count("levelEnd(text:100001, i32:3)"), 1u);
 }
 
 TEST_F(GameFlowTest, LeavingTheGameSceneReportsTheExitEvenWithoutALevel) {
@@ -142,7 +141,7 @@ TEST_F(GameFlowTest, LeavingTheGameSceneReportsTheExitEvenWithoutALevel) {
     ASSERT_TRUE(StepUntilScene(SceneState::Game));
     Root().ChangeSceneState(SceneState::Main);
     ASSERT_TRUE(StepUntilScene(SceneState::Main));
-    EXPECT_EQ(OfflineSDK::Count("LevelEnd -1 StageBack"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().Count("levelEnd(text:-1, i32:3)"), 1u);
 }
 
 TEST_F(GameFlowTest, SkipsGoWhereTheProgressRulesSay) {
@@ -172,8 +171,8 @@ TEST_F(GameFlowTest, AWinPopsTheImageThenAdvancesAndSavesTheProgress) {
     EXPECT_EQ(Scale(form->mWinImage.Get()), 0.0f);
     EXPECT_EQ(Basic(), (LevelInfo{2, 2, LevelType::Basic}));
     EXPECT_EQ(UserInfo::MMOLevel(), mmoLevel + 1);
-    EXPECT_EQ(OfflineSDK::Count("LevelEnd 100001 StageSucc"), 1u);
-    EXPECT_EQ(OfflineSDK::Count("MMO_EndGame"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().Count("levelEnd(text:100001, i32:0)"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().ModuleCount("EndGame"), 1u);
     EXPECT_EQ(Runner().curLvID, 100002);
     EXPECT_EQ(Runner().levelObject->Name(), "Level_001") << "the won level stays behind the win screen";
     Reopen();
@@ -188,9 +187,9 @@ TEST_F(GameFlowTest, AFailPopsTheImageThenAnInterstitialThenTheSameLevelAgain) {
     EventUtil::SendMessage(GameEventID::GameFail);
     Step(60);
     EXPECT_GT(Scale(form->mFailImage.Get()), 0.9f);
-    EXPECT_EQ(OfflineSDK::Count("IV IV_Fail 0"), 0u);
+    EXPECT_EQ(SdkStandIn::Current().Count("showInterstitialAd(text:IV_Fail, i32:0)"), 0u);
     Step(62);
-    EXPECT_EQ(OfflineSDK::Count("IV IV_Fail 0"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().Count("showInterstitialAd(text:IV_Fail, i32:0)"), 1u);
     EXPECT_NE(Runner().levelObject.Get(), before) << "placed again";
     EXPECT_EQ(Runner().curLvID, 100001);
     EXPECT_FALSE(form->mResultMask->ActiveInHierarchy());
@@ -204,8 +203,8 @@ TEST_F(GameFlowTest, TheVerdictMaskBlocksTheButtons) {
     Step();
     Click(GamePath(UIGame::kBtnReplay));
     Click(GamePath(UIGame::kBtnBack));
-    EXPECT_EQ(OfflineSDK::Count("IV IV_Retry 1"), 0u);
-    EXPECT_EQ(OfflineSDK::Count("IV IV_Back 1"), 0u);
+    EXPECT_EQ(SdkStandIn::Current().Count("showInterstitialAd(text:IV_Retry, i32:1)"), 0u);
+    EXPECT_EQ(SdkStandIn::Current().Count("showInterstitialAd(text:IV_Back, i32:1)"), 0u);
     EXPECT_FALSE(Root().IsChangingScene());
 }
 
@@ -217,14 +216,15 @@ TEST_F(GameFlowTest, LeavingDuringTheWinAnimationCancelsItsContinuation) {
     ASSERT_TRUE(StepUntilScene(SceneState::Main));
     Step(180);
     EXPECT_EQ(Basic(), (LevelInfo{1, 1, LevelType::Basic})) << "no progress after going back";
-    EXPECT_EQ(OfflineSDK::Count("MMO_EndGame"), 0u);
+    EXPECT_EQ(SdkStandIn::Current().ModuleCount("EndGame"), 0u);
 }
 
 TEST_F(GameFlowTest, ReplayButtonShowsTheRetryInterstitialAndResetsTheLevel) {
     ASSERT_TRUE(EnterLevel(1));
     SceneObject* before = Runner().levelObject.Get();
     ASSERT_TRUE(Click(GamePath(UIGame::kBtnReplay)));
-    EXPECT_EQ(OfflineSDK::Count("IV IV_Retry 1"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().Count("showInterstitialAd(text:IV_Retry, i32:1)"), 1u);
+    Step();  // the SDK's answer comes on the next frame
     EXPECT_NE(Runner().levelObject.Get(), before);
 }
 
@@ -266,26 +266,30 @@ TEST_F(GameFlowTest, RewardedButtonsPayOnlyWhenTheAdPays) {
     SetBasic(2, 9);
     ASSERT_TRUE(EnterLevel(2));
     ASSERT_TRUE(Click(GamePath(UIGame::kBtnSkip)));
-    EXPECT_EQ(Runner().curLvID, 100002) << "no SDK: the ad fails";
+    Step();  // the SDK's answer comes on the next frame
+    EXPECT_EQ(Runner().curLvID, 100002) << "no ad to show: the ad fails";
     EXPECT_TRUE(UIManager::GetInstance()->IsShown(CommonConst::UITip)) << "the ad-failed tip";
     ASSERT_TRUE(StepUntil([] { return !UIManager::GetInstance()->IsShown(CommonConst::UITip); }));
 
-    OfflineSDK::PayNextRewardedAdForTests();
+    SdkStandIn::Current().PayNextRewardedAd();
     ASSERT_TRUE(Click(GamePath(UIGame::kBtnSkip)));
+    Step();
     EXPECT_EQ(Runner().curLvID, 100003);
     EXPECT_EQ(Basic(), (LevelInfo{3, 9, LevelType::Basic}));
-    EXPECT_EQ(OfflineSDK::Count("RV RV_Get_Skip paid"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().Count("showRewardAd(text:RV_Get_Skip, i32:-1)"), 2u) << "one failed, one paid";
 }
 
 TEST_F(GameFlowTest, HintsShowTheLevelsRecordedLine) {
     SetBasic(1, 9);
     ASSERT_TRUE(EnterLevel(1));
     ASSERT_TRUE(Click(GamePath(UIGame::kBtnTip)));
-    EXPECT_FALSE(LevelTipManager::Instance()->IsHintShown()) << "no SDK: no reward, no hint";
+    Step();
+    EXPECT_FALSE(LevelTipManager::Instance()->IsHintShown()) << "no ad to show: no reward, no hint";
     ASSERT_TRUE(StepUntil([] { return !UIManager::GetInstance()->IsShown(CommonConst::UITip); }));
 
-    OfflineSDK::PayNextRewardedAdForTests();
+    SdkStandIn::Current().PayNextRewardedAd();
     ASSERT_TRUE(Click(GamePath(UIGame::kBtnTip)));
+    Step();
     EXPECT_TRUE(LevelTipManager::Instance()->IsHintShown()) << "found by the level's name without the marker";
     Runner().ReplayGame();
     EXPECT_FALSE(LevelTipManager::Instance()->IsHintShown()) << "a reload closes the hint";

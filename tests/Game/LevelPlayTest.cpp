@@ -17,7 +17,7 @@
 #include "Game/Drawing/LinesDrawer.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
-#include "SDK/OfflineSDK.h"
+#include "support/SdkStandIn.h"
 #include "support/GameFixture.h"
 #include "support/RenderFixture.h"
 
@@ -47,7 +47,7 @@ TEST_F(LevelPlayTest, ATentOverTheHeroWinsAndTheProgressIsSaved) {
     DrawStroke(kTent);
     ASSERT_TRUE(LinesDrawer::Instance()->HasKeptLine());
     EXPECT_FALSE(LinesDrawer::Instance()->isCanDraw) << "one stroke per attempt";
-    EXPECT_EQ(OfflineSDK::Count("DrawLine 100001"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().Count("onEvent(text:Game_DrawLine, text:level, text:100001)"), 1u);
     Step();
     EXPECT_TRUE(CountdownShown());
     EXPECT_EQ(CountdownText(), "5");
@@ -59,7 +59,7 @@ TEST_F(LevelPlayTest, ATentOverTheHeroWinsAndTheProgressIsSaved) {
     EXPECT_EQ(Basic().CurSelectLv, 1) << "advanced only after the win animation";
     ASSERT_TRUE(StepUntil([] { return UserInfo::GetLevelInfoByType(LevelType::Basic).CurSelectLv == 2; }, 130));
     EXPECT_EQ(Basic(), (LevelInfo{2, 2, LevelType::Basic}));
-    EXPECT_EQ(OfflineSDK::Count("LevelEnd 100001 StageSucc"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().Count("levelEnd(text:100001, i32:0)"), 1u);
     Reopen();
     UserData::Load();
     EXPECT_EQ(Basic(), (LevelInfo{2, 2, LevelType::Basic})) << "saved";
@@ -72,7 +72,8 @@ TEST_F(LevelPlayTest, ALineThatMissesFailsAndTheLevelIsPlayedAgain) {
     ASSERT_TRUE(LinesDrawer::Instance()->HasKeptLine());
     ASSERT_EQ(StepUntilVerdict(), GameEventID::GameFail);
     EXPECT_TRUE(CountdownShown() == false) << "stopped by the verdict";
-    ASSERT_TRUE(StepUntil([] { return OfflineSDK::Count("IV IV_Fail 0") == 1; }, 130));
+    ASSERT_TRUE(StepUntil([] { return SdkStandIn::Current().Count("showInterstitialAd(text:IV_Fail, i32:0)") == 1; }, 130));
+    Step();  // the interstitial's close comes on the next frame
     EXPECT_NE(Runner().levelObject.Get(), before) << "placed again";
     EXPECT_EQ(LinesDrawer::Instance()->FirstLine(), nullptr) << "the line is cleared";
     EXPECT_TRUE(LinesDrawer::Instance()->isCanDraw);

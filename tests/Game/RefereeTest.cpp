@@ -21,6 +21,7 @@
 #include "support/EventTally.h"
 #include "support/StrokeScript.h"
 #include "support/WorldFixture.h"
+#include "support/SdkStandIn.h"
 
 namespace lg::test {
 namespace {
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         EventUtil::Clear();
+        SdkStandIn::Install();  // line zones read a remote switch
         // Built inactive and woken whole, as a placed template is: the
         // referee finds the zones added before Open.
         level = SceneObject::Create("Level");
@@ -42,6 +44,7 @@ protected:
         tally.reset();
         WorldTest::TearDown();
         EventUtil::Clear();
+        SdkStandIn::Uninstall();
     }
     /// A zone at `at` watching `tag`, under the level.
     LevelTrigger* Zone(Vec2 at, LevelTriggerType kind, TagType tag, std::string payload = "zone") {
@@ -294,15 +297,12 @@ TEST_F(RefereeTest, TheCountdownEndsTheLevelAboutItsSecondsAfterTheLine) {
 
 class LineIsTriggerTest : public RefereeTest, public ::testing::WithParamInterface<bool> {
 protected:
-    void TearDown() override {
-        SDKUtilityTool::SetOnlineConfigForTests(false);
-        RefereeTest::TearDown();
-    }
+    void TearDown() override { RefereeTest::TearDown(); }
 };
 
 TEST_P(LineIsTriggerTest, AFallingLineThroughALineZoneCountsOnlyWithTheSwitchOn) {
     const bool on = GetParam();
-    SDKUtilityTool::SetOnlineConfigForTests(true, {{ORVParamKey::LineIsTrigger, on ? "1" : "0"}});
+    SdkStandIn::UseRemoteConfig(true, {{ORVParamKey::LineIsTrigger, on ? "1" : "0"}});
     Destroy(level);
     auto levelTemplate = Resources::Load<Template>("Drawing/LineZoneLevel");
     ASSERT_TRUE(levelTemplate);

@@ -6,7 +6,7 @@
 #include "Framework/Core/EventUtil.h"
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
-#include "SDK/SDKUtilityTool.h"
+#include "support/SdkStandIn.h"
 #include "support/TempDataDir.h"
 
 namespace lg::test {
@@ -16,10 +16,12 @@ protected:
     void SetUp() override {
         TempDataDirTest::SetUp();
         Clean();
+        SdkStandIn::Install();  // the record reads remote values through the SDK
         UserData::Load();  // a first run in the fresh folder
     }
     void TearDown() override {
         Clean();
+        SdkStandIn::Uninstall();
         TempDataDirTest::TearDown();
     }
     /// A new start of the game on the same folder.
@@ -33,7 +35,6 @@ private:
         EventUtil::Clear();
         UserInfo::ResetLevelOrderForTests();
         UserInfo::SetSkinTableCheck({});
-        SDKUtilityTool::SetOnlineConfigForTests(false);
     }
 };
 

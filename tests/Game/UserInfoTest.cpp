@@ -124,7 +124,7 @@ TEST_F(UserInfoTest, LevelIdsFollowTheTypeAndTheNumber) {
 TEST_F(UserInfoTest, ARandomLevelPastTheCountGoesThroughTheOrderList) {
     std::vector<int> reversed;
     for (int n = 80; n >= 1; --n) reversed.push_back(n);
-    SDKUtilityTool::SetOnlineConfigForTests(true, {{ORVParamKey::OnlineBasicLevels, OrderText(reversed)}});
+    SdkStandIn::UseRemoteConfig(true, {{ORVParamKey::OnlineBasicLevels, OrderText(reversed)}});
     UserInfo::LevelRandom().Seed(5);
     RandomSource expected(5);
     for (int i = 0; i < 20; ++i)
@@ -134,13 +134,13 @@ TEST_F(UserInfoTest, ARandomLevelPastTheCountGoesThroughTheOrderList) {
 TEST_F(UserInfoTest, ARemoteOrderOfExactlyEightyNumbersApplies) {
     std::vector<int> reversed;
     for (int n = 80; n >= 1; --n) reversed.push_back(n);
-    SDKUtilityTool::SetOnlineConfigForTests(false, {{ORVParamKey::OnlineBasicLevels, OrderText(reversed)}});
+    SdkStandIn::UseRemoteConfig(false, {{ORVParamKey::OnlineBasicLevels, OrderText(reversed)}});
     EXPECT_EQ(UserInfo::GetLvIDByLevelType(1, LevelType::Basic), 100001) << "not consulted before it arrived";
-    SDKUtilityTool::SetOnlineConfigForTests(true, {{ORVParamKey::OnlineBasicLevels, OrderText(reversed)}});
+    SdkStandIn::UseRemoteConfig(true, {{ORVParamKey::OnlineBasicLevels, OrderText(reversed)}});
     EXPECT_EQ(UserInfo::GetLvIDByLevelType(1, LevelType::Basic), 100080);
     EXPECT_EQ(UserInfo::GetLvIDByLevelType(80, LevelType::Basic), 100001);
     EXPECT_EQ(UserInfo::GetLvIDByLevelType(5, LevelType::Rewards), 200005) << "60 levels: the list does not fit";
-    SDKUtilityTool::SetOnlineConfigForTests(true, {{ORVParamKey::OnlineBasicLevels, "1,2,3"}});
+    SdkStandIn::UseRemoteConfig(true, {{ORVParamKey::OnlineBasicLevels, "1,2,3"}});
     EXPECT_EQ(UserInfo::GetLvIDByLevelType(1, LevelType::Basic), 100080) << "read once per process";
 }
 
@@ -148,12 +148,12 @@ TEST_F(UserInfoTest, ARemoteOrderOfAnyOtherLengthIsIgnored) {
     std::vector<int> seventyNine(79, 3), eightyOne(81, 3);
     for (const std::string& text : {OrderText(seventyNine), OrderText(eightyOne), std::string("x,y,,"), std::string()}) {
         UserInfo::ResetLevelOrderForTests();
-        SDKUtilityTool::SetOnlineConfigForTests(true, {{ORVParamKey::OnlineBasicLevels, text}});
+        SdkStandIn::UseRemoteConfig(true, {{ORVParamKey::OnlineBasicLevels, text}});
         EXPECT_EQ(UserInfo::GetLvIDByLevelType(9, LevelType::Basic), 100009) << text.substr(0, 20);
     }
     std::vector<int> huge(80, INT32_MAX);
     UserInfo::ResetLevelOrderForTests();
-    SDKUtilityTool::SetOnlineConfigForTests(true, {{ORVParamKey::OnlineBasicLevels, OrderText(huge)}});
+    SdkStandIn::UseRemoteConfig(true, {{ORVParamKey::OnlineBasicLevels, OrderText(huge)}});
     EXPECT_EQ(UserInfo::GetLvIDByLevelType(4, LevelType::Basic), 100004) << "an entry past the id range";
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -49,6 +50,39 @@ TEST(HintSearchTest, CandidatesThatBreakTheRulesAreSkippedUnplayedAndTheOrderIsK
     played.clear();
     EXPECT_FALSE(SearchHint(candidates, rules, asIs, trial, 1).winner.has_value());
     EXPECT_EQ(played.size(), 1u);
+}
+
+TEST(HintSearchTest, AWinnerThatLosesDrawnOffIsPassedOverForOneThatHolds) {
+    levelcheck::HintRules rules;
+    rules.minLength = 0.5f;
+    rules.maxLength = 15.0f;
+    // The bar at y = 3 wins only exactly where it is; the one at y = 5 wins
+    // anywhere within 0.2 of it, so drawn 0.15 off in every direction.
+    const std::vector<Candidate> candidates = {
+        {"bar", "brittle", {{0, 3}, {2, 3}}},
+        {"bar", "sturdy", {{0, 5}, {2, 5}}},
+    };
+    StrokeTrial trial = [](const std::vector<Vec2>& points, std::vector<Vec2>&) {
+        const float y = points[0].y, x = points[0].x;
+        if (std::abs(y - 3) < 1e-4f && std::abs(x) < 1e-4f) return true;
+        return std::abs(y - 5) < 0.2f && std::abs(x) < 0.2f;
+    };
+    auto asIs = [](const std::vector<Vec2>& w) { return w; };
+    SearchResult found = SearchHint(candidates, rules, asIs, trial, 10, {0.15f, 6});
+    ASSERT_TRUE(found.winner.has_value());
+    EXPECT_EQ(found.winner->what, "sturdy");
+    EXPECT_EQ(found.brittle, 1);
+    EXPECT_EQ(found.shiftedWon, 8);
+    EXPECT_EQ(found.tried, 2);
+
+    // Not asked, the first winner stands.
+    EXPECT_EQ(SearchHint(candidates, rules, asIs, trial, 10).winner->what, "brittle");
+
+    const std::vector<Vec2> d = ShiftDirections();
+    ASSERT_EQ(d.size(), 8u);
+    EXPECT_NEAR(d[0].x, 1.0f, 1e-6f);
+    EXPECT_NEAR(d[2].y, 1.0f, 1e-6f);
+    EXPECT_NEAR(Shifted({{0, 0}, {1, 1}}, d[4] * 0.15f)[1].x, 0.85f, 1e-6f);
 }
 
 TEST(HintSearchTest, CandidatesAreTheSameForTheSameHeroAndCoverEveryFamily) {

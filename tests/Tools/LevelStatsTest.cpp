@@ -65,16 +65,6 @@ TEST(CarelessStrokesTest, EveryShapeComesOnScreenWithinTheDrawersLimitsAndAtMany
     EXPECT_GT(latest, StrokeSizes::kMaxWaitFrames - 30);
 }
 
-TEST(CarelessStrokesTest, TheHintIsShiftedInEightEvenDirections) {
-    const auto d = ShiftDirections();
-    ASSERT_EQ(d.size(), 8u);
-    EXPECT_NEAR(d[0].x, 1.0f, 1e-6f);
-    EXPECT_NEAR(d[2].y, 1.0f, 1e-6f);
-    const auto moved = Shifted({{0, 0}, {1, 1}}, d[4] * 0.15f);
-    EXPECT_NEAR(moved[1].x, 0.85f, 1e-6f);
-    EXPECT_NEAR(moved[1].y, 1.0f, 1e-6f);
-}
-
 /// A measured row with `won` of 100 careless strokes winning.
 LevelStatsRow Row(int level, int won, int dotsWon = 0, int shiftedWon = 8) {
     LevelStatsRow r;
@@ -163,6 +153,7 @@ TEST(StatsReportTest, ARowSurvivesItsJsonAndTheTableNamesItsFamily) {
     row.slowestStepMs = 0.5;
     row.hintFrames = 300;
     row.wins.push_back({StrokeShape::Arc, {{0, 0}, {1, 1}}, 42});
+    row.winTries.push_back(17);
     const LevelStatsRow back = RowFromJson(ToJson(row));
     EXPECT_EQ(back.name, row.name);
     EXPECT_EQ(back.won, 7);
@@ -172,6 +163,7 @@ TEST(StatsReportTest, ARowSurvivesItsJsonAndTheTableNamesItsFamily) {
     EXPECT_EQ(back.wins[0].shape, StrokeShape::Arc);
     EXPECT_EQ(back.wins[0].waitFrames, 42);
     EXPECT_EQ(back.wins[0].waypoints, row.wins[0].waypoints);
+    EXPECT_EQ(back.winTries, row.winTries);
 
     const std::string table = TableText({row});
     EXPECT_NE(table.find("| 12 | wind | 7/100 | 7.0 % | 0/15 | 7/8 | 300 | 0.50 ms |"), std::string::npos) << table;

@@ -17,8 +17,8 @@
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
 #include "SDK/ADHelper.h"
-#include "SDK/OfflineSDK.h"
 #include "SDK/SDKUtilityTool.h"
+#include "support/SdkStandIn.h"
 #include "support/StrokeScript.h"
 
 namespace lg::test {
@@ -34,10 +34,8 @@ constexpr GameEventID kAllEvents[] = {
 void ResetGameStatics() {
     EventUtil::Clear();
     MainThread::Clear();
-    OfflineSDK::ResetForTests();
+    SdkStandIn::Uninstall();
     ADHelper::ResetForTests();
-    SDKUtilityTool::SetOnlineConfigForTests(false);
-    SDKUtilityTool::isInMMO = false;
     UserInfo::ResetLevelOrderForTests();
     UserInfo::SetSkinTableCheck({});
     LauncherMain::DelInitCallback = nullptr;
@@ -61,6 +59,7 @@ void GameTest::NewWorld() {
     mWorld.reset();
     mDevice.reset();
     ResetGameStatics();
+    InstallSdk();
     std::vector<std::filesystem::path> roots;
     for (const std::string& r : ExtraRoots()) roots.emplace_back(r);
     roots.emplace_back(GameFixtureRoot());

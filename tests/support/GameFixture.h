@@ -28,6 +28,7 @@
 #include "Engine/UI/UIDriver.h"
 #include "Framework/Core/GameEventID.h"
 #include "Game/Flow/SceneState.h"
+#include "support/SdkStandIn.h"
 #include "support/TempDataDir.h"
 
 namespace lg {
@@ -42,14 +43,20 @@ namespace lg::test {
 /// The folder of the game's fixture levels.
 std::string GameFixtureRoot();
 
-/// Clears the game's process-wide state (the event bus, the offline SDK, the
-/// level order, the start level, ...) so one game run hands nothing to the next.
+/// Clears the game's process-wide state (the event bus, the SDK front and its
+/// stand-in, the level order, the start level, ...) so one game run hands
+/// nothing to the next.
 void ResetGameStatics();
 
 class GameTest : public TempDataDirTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    /// Puts the SDK layer's outside world in place before start-up: by
+    /// default the stand-in (SdkStandIn: nothing to show, everything recorded).
+    virtual void InstallSdk() { SdkStandIn::Install(); }
+    SdkStandIn& Sdk() { return SdkStandIn::Current(); }
 
     /// Roots searched before the game fixture root.
     virtual std::vector<std::string> ExtraRoots() const { return {}; }

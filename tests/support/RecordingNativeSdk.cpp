@@ -1,5 +1,7 @@
 #include "support/RecordingNativeSdk.h"
 
+#include <charconv>
+
 #include <thread>
 
 namespace lg::test {
@@ -33,6 +35,21 @@ private:
     bool mFailFactory;
 };
 
+/// A remote value given as text answers a number or flag read as the
+/// native side would convert it: "7" as 7, "1" or "true" as on; a text that
+/// is no number answers the default.
+NativeValue AsKindOf(const NativeValue& remote, const NativeValue& defaultValue) {
+    const std::string* text = remote.Text();
+    if (!text || remote.GetKind() == defaultValue.GetKind()) return remote;
+    if (defaultValue.Int32()) {
+        int32_t n = 0;
+        auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
+        return ec == std::errc() && p == text->data() + text->size() && !text->empty() ? NativeValue(n) : defaultValue;
+    }
+    if (defaultValue.Bool()) return NativeValue(*text == "1" || *text == "true");
+    return remote;
+}
+
 }  // namespace
 
 std::string RecordingNativeSdk::Call::Describe() const { return method + "(" + DescribeArgs(args) + ")"; }
@@ -55,20 +72,40 @@ std::unique_ptr<NativeClass> RecordingNativeSdk::OpenClass(std::string_view name
 void RecordingNativeSdk::Record(std::string method, NativeArgs args) {
     std::lock_guard lock(mMutex);
     for (const NativeValue& a : args)
-        if (auto proxy = a.Proxy()) mProxies[proxy->InterfaceName()].push_back(proxy);
+        if (auto proxy = a.Proxy()) {
+            mProxies[proxy->InterfaceName()].push_back(proxy);
+            mProxyBySetter[method] = proxy;
+        }
     mCalls.push_back({std::move(method), std::move(args)});
 }
 
 NativeValue RecordingNativeSdk::Dispatch(std::string method, const NativeArgs& args) {
     Record(method, args);
+    Reaction reaction;
+    {
+        std::lock_guard lock(mMutex);
+        if (mThrow.count(method)) throw NativeError(method + " threw (scripted)");
+        if (auto it = mReactions.find(method); it != mReactions.end()) reaction = it->second;
+    }
+    if (reaction) reaction(*this, args);
     std::lock_guard lock(mMutex);
-    if (mThrow.count(method)) throw NativeError(method + " threw (scripted)");
     if (mEcho.count(method) && args.size() == 2 && args[0].Text()) {
         auto remote = mRemote.find(*args[0].Text());
-        return remote != mRemote.end() ? remote->second : args[1];
+        return remote != mRemote.end() ? AsKindOf(remote->second, args[1]) : args[1];
     }
     auto answer = mAnswers.find(method);
     return answer != mAnswers.end() ? answer->second : NativeValue::Null();
+}
+
+void RecordingNativeSdk::OnCall(const std::string& method, Reaction reaction) {
+    std::lock_guard lock(mMutex);
+    mReactions[method] = std::move(reaction);
+}
+
+std::shared_ptr<NativeProxy> RecordingNativeSdk::ProxyOf(std::string_view method) const {
+    std::lock_guard lock(mMutex);
+    auto it = mProxyBySetter.find(method);
+    return it == mProxyBySetter.end() ? nullptr : it->second;
 }
 
 std::vector<RecordingNativeSdk::Call> RecordingNativeSdk::Calls() const {

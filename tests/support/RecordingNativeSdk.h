@@ -12,6 +12,7 @@
 //   sdk->ThrowOn("showRewardAd");
 //   sdk->Fire("com.example.RewardCallback", "onReward", {"ok", int32_t(0), true});
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -55,6 +56,11 @@ public:
     void SetRemote(const std::string& key, NativeValue value);
     /// Every later call of `method` throws a NativeError.
     void ThrowOn(const std::string& method, bool on = true);
+    /// After every later call of `method` is recorded (and before it
+    /// answers), runs `reaction` on the calling thread, as a native SDK that
+    /// answers at once would.
+    using Reaction = std::function<void(RecordingNativeSdk&, const NativeArgs&)>;
+    void OnCall(const std::string& method, Reaction reaction);
     void FailClass(bool on) { mFailClass = on; }
     void FailFactory(bool on) { mFailFactory = on; }
 
@@ -66,6 +72,8 @@ public:
     /// its own and waits for it; false when there is none or it refused.
     bool Fire(std::string_view interfaceName, std::string_view method, NativeArgs args = {});
     static bool FireOn(const std::shared_ptr<NativeProxy>& proxy, std::string_view method, NativeArgs args = {});
+    /// The proxy handed over by the newest call of `method` ("setRewardAdCallback"), or null.
+    std::shared_ptr<NativeProxy> ProxyOf(std::string_view method) const;
 
     NativeValue Dispatch(std::string method, const NativeArgs& args);
     void Record(std::string method, NativeArgs args = {});
@@ -77,6 +85,8 @@ private:
     std::set<std::string, std::less<>> mEcho;
     std::set<std::string, std::less<>> mThrow;
     std::map<std::string, NativeValue, std::less<>> mRemote;
+    std::map<std::string, Reaction, std::less<>> mReactions;
+    std::map<std::string, std::shared_ptr<NativeProxy>, std::less<>> mProxyBySetter;
     std::map<std::string, std::vector<std::shared_ptr<NativeProxy>>, std::less<>> mProxies;
     bool mFailClass = false;
     bool mFailFactory = false;

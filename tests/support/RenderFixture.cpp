@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace lg::test {
@@ -22,8 +23,11 @@ RenderDevice& RenderTest::UseDevice(WindowSize size) {
 }
 
 std::string OutputPath(const std::string& name) {
-    std::filesystem::create_directories(LG_TEST_OUTPUT_DIR);
-    return std::string(LG_TEST_OUTPUT_DIR) + "/" + name;
+    // scripts/screenshots collects the pictures of chosen tests in a folder of its own.
+    const char* chosen = std::getenv("LG_PICTURES_DIR");
+    const std::string dir = chosen && *chosen ? chosen : LG_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(dir);
+    return dir + "/" + name;
 }
 
 std::string Describe(Color c) {

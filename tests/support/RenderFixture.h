@@ -24,7 +24,8 @@ protected:
     std::unique_ptr<RenderDevice> mDevice;
 };
 
-/// Where a test's picture `name` is written (the build tree's tests/output).
+/// Where a test's picture `name` is written: the build tree's tests/output,
+/// or $LG_PICTURES_DIR when it is set.
 std::string OutputPath(const std::string& name);
 /// Colours as 0..255 channels, for readable failure messages.
 std::string Describe(Color c);

@@ -13,6 +13,7 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 
 namespace lg::hintfinder {
 namespace {
@@ -45,6 +46,7 @@ SceneObject* FindHero(SceneObject& level) {
 }  // namespace
 
 LevelTrials::LevelTrials(int level) : mLevel(level) {
+    DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
     mWorld = std::make_unique<World>();
     mWorld->System<Screen>().SetWindowSize({levelcheck::LevelStage::kWindowWidth, levelcheck::LevelStage::kWindowHeight});
     mPlay = std::make_unique<Autoplay>(*mWorld);

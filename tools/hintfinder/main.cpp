@@ -26,10 +26,15 @@ int main(int argc, char** argv) {
     using namespace lg;
     CLI::App app{"Searches a winning stroke for a level and prints it as a hint record."};
     int level = 0, maxTrials = 300;
+    hintfinder::Robustness robust{0.15f, 6};
     bool write = false;
     std::string hints = levelcheck::LevelChecker::kHintAsset;
     app.add_option("--level", level, "The Basic level number")->required()->check(CLI::PositiveNumber);
     app.add_option("--max-trials", maxTrials, "Strokes played at most before giving up")->check(CLI::PositiveNumber);
+    app.add_option("--min-shifted", robust.minWins,
+                   "Of the winner drawn --shift off in eight directions, this many must win too (0: not asked)")
+        ->check(CLI::Range(0, 8));
+    app.add_option("--shift", robust.shift, "How far the winner is drawn off, in world units");
     app.add_flag("--write", write, "Store the record in the hint asset (sorted by LvName)");
     app.add_option("--hints", hints, "Resource path of the hint asset to write");
     hintfinder::PlayOptions play;
@@ -56,14 +61,16 @@ int main(int argc, char** argv) {
         hintfinder::CandidateStrokes(*trials.Hero()), trials.Rules(),
         [spacing](const std::vector<Vec2>& waypoints) { return StrokePath::DrawerPoints(waypoints, spacing); },
         [&trials](const std::vector<Vec2>& points, std::vector<Vec2>& kept) { return trials.Play(points, kept); },
-        maxTrials);
+        maxTrials, robust);
     if (!found.winner) {
-        fmt::print(stderr, "lg_hintfinder: level {}: no stroke found ({} played, {} skipped by the hint rules)\n",
-                   level, found.tried, found.skipped);
+        fmt::print(stderr,
+                   "lg_hintfinder: level {}: no stroke found ({} played, {} skipped by the hint rules, {} won but not "
+                   "drawn off)\n",
+                   level, found.tried, found.skipped, found.brittle);
         return 2;
     }
-    fmt::print(stderr, "lg_hintfinder: level {}: {} ({}) wins, after {} played\n", level, found.winner->family,
-               found.winner->what, found.tried);
+    fmt::print(stderr, "lg_hintfinder: level {}: {} ({}) wins, drawn off {} of 8, after {} played\n", level,
+               found.winner->family, found.winner->what, found.shiftedWon, found.tried);
 
     LvTipCfg record;
     record.LvName = trials.LevelName();

@@ -12,6 +12,7 @@
 #include "Game/Drawing/LinesDrawer.h"
 #include "Game/Flow/LauncherGame.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 
 namespace lg::levelcheck {
 
@@ -45,6 +46,7 @@ HintRules MakeHintRules(const LinesDrawer& drawer, const ScreenButtons& buttons)
 }
 
 LevelStage::LevelStage() {
+    DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
     mWorld = std::make_unique<World>();
     mWorld->System<Screen>().SetWindowSize({kWindowWidth, kWindowHeight});
     if (!mWorld->LoadSceneNow(kGameScene)) {

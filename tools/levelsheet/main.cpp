@@ -17,6 +17,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/ScratchDataDir.h"
 #include "tools/levelsheet/LevelSheet.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 
 int main(int argc, char** argv) {
     using namespace lg;
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     if (!scratch.Open()) return 1;
     if (!resources.empty()) Resources::PrependRoot(resources);
 
+    DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
     World world;
     sheet::LevelSheets sheets = sheet::MakeLevelSheets(world, options);
     if (sheets.start.Empty()) {

@@ -118,19 +118,4 @@ CarelessStroke NextCarelessStroke(StrokeRandom& r) {
     return s;
 }
 
-std::vector<Vec2> ShiftDirections() {
-    std::vector<Vec2> out;
-    for (int i = 0; i < 8; ++i) {
-        const float a = float(i) * kPi / 4;
-        out.push_back({std::cos(a), std::sin(a)});
-    }
-    return out;
-}
-
-std::vector<Vec2> Shifted(const std::vector<Vec2>& points, Vec2 offset) {
-    std::vector<Vec2> out = points;
-    for (Vec2& p : out) p = p + offset;
-    return out;
-}
-
 }  // namespace lg::levelstats

@@ -60,9 +60,4 @@ uint64_t LevelSeed(uint64_t seed, int level);
 /// The next careless stroke: each shape equally often, anywhere on screen.
 CarelessStroke NextCarelessStroke(StrokeRandom& random);
 
-/// The eight directions (east first, then anticlockwise) a hint is shifted in.
-std::vector<Vec2> ShiftDirections();
-/// `points` moved by `offset`.
-std::vector<Vec2> Shifted(const std::vector<Vec2>& points, Vec2 offset);
-
 }  // namespace lg::levelstats

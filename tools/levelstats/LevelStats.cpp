@@ -6,6 +6,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Game/Autoplay/StrokePath.h"
+#include "tools/hintfinder/HintSearch.h"
 #include "tools/hintfinder/LevelTrials.h"
 
 namespace lg::levelstats {
@@ -55,9 +56,9 @@ LevelStatsRow MeasureLevel(int level, const StatsOptions& options) {
 
     if (std::optional<AutoplayVerdict> idle = trials.Idle(options.idleFrames)) row.idleVerdict = VerdictText(*idle);
 
-    const std::vector<Vec2> directions = ShiftDirections();
+    const std::vector<Vec2> directions = hintfinder::ShiftDirections();
     for (size_t i = 0; i < directions.size(); ++i) {
-        const LevelResult r = trials.Attempt(Shifted(hint, directions[i] * options.shift), 0, nullptr);
+        const LevelResult r = trials.Attempt(hintfinder::Shifted(hint, directions[i] * options.shift), 0, nullptr);
         ++row.shiftedPlayed;
         if (r.Won()) ++row.shiftedWon;
         else row.shiftedLost.push_back(int(i));
@@ -77,7 +78,10 @@ LevelStatsRow MeasureLevel(int level, const StatsOptions& options) {
         if (!r.Won()) continue;
         ++row.won;
         ++tally.won;
-        if (int(row.wins.size()) < options.keptWins) row.wins.push_back(stroke);
+        if (tally.won <= options.keptWins) {
+            row.wins.push_back(stroke);
+            row.winTries.push_back(row.tried);
+        }
     }
     if (!trials.Ready()) row.error = trials.Error();
     return row;

@@ -25,8 +25,8 @@ struct StatsOptions {
     int idleFrames = 600;
     /// Careless strokes tried at most, as a multiple of `strokes` (most
     /// refused ones start under the UI or never leave the ground).
-    int maxTriesFactor = 20;
-    /// Winning careless strokes kept in the row for the designer, at most.
+    int maxTriesFactor = 40;
+    /// Winning careless strokes of each shape kept in the row for the designer, at most.
     int keptWins = 40;
 };
 
@@ -51,7 +51,8 @@ struct LevelStatsRow {
     int kept = 0;   // that gave a line
     int won = 0;
     std::array<ShapeTally, kShapeCount> byShape{};
-    std::vector<CarelessStroke> wins;  // the first winning strokes, for the designer
+    std::vector<CarelessStroke> wins;  // the first winning strokes of each shape, for the designer
+    std::vector<int> winTries;         // and which try each was (1 the first careless stroke)
 
     /// The slowest physics step of every try, in milliseconds of work (the
     /// time the machine gave to other programs left out).

@@ -108,10 +108,14 @@ nlohmann::json ToJson(const LevelStatsRow& r) {
     for (int i = 0; i < kShapeCount; ++i)
         shapes[ShapeName(StrokeShape(i))] = {r.byShape[i].kept, r.byShape[i].won};
     nlohmann::json wins = nlohmann::json::array();
-    for (const CarelessStroke& s : r.wins) {
+    for (size_t i = 0; i < r.wins.size(); ++i) {
+        const CarelessStroke& s = r.wins[i];
         nlohmann::json points = nlohmann::json::array();
         for (Vec2 p : s.waypoints) points.push_back({p.x, p.y});
-        wins.push_back({{"shape", ShapeName(s.shape)}, {"wait", s.waitFrames}, {"points", points}});
+        wins.push_back({{"shape", ShapeName(s.shape)},
+                        {"try", i < r.winTries.size() ? r.winTries[i] : 0},
+                        {"wait", s.waitFrames},
+                        {"points", points}});
     }
     return {{"level", r.level},         {"name", r.name},
             {"error", r.error},         {"idle", r.idleVerdict},
@@ -149,6 +153,7 @@ LevelStatsRow RowFromJson(const nlohmann::json& j) {
             for (int i = 0; i < kShapeCount; ++i)
                 if (shape == ShapeName(StrokeShape(i))) s.shape = StrokeShape(i);
             s.waitFrames = w.value("wait", 0);
+            r.winTries.push_back(w.value("try", 0));
             for (const auto& p : w.value("points", nlohmann::json::array()))
                 if (p.is_array() && p.size() == 2) s.waypoints.push_back({p[0].get<float>(), p[1].get<float>()});
             r.wins.push_back(std::move(s));

@@ -27,6 +27,7 @@
 #include "Game/Data/UserInfo.h"
 #include "Game/Flow/GameController.h"
 #include "tools/screenshots/ScreenTour.h"
+#include "Engine/NativeSdk/DesktopNativeSdk.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
         UserInfo::SetLevelInfoByType(LevelType::Basic, LevelInfo{kPlayerLevel, kPlayerLevel, LevelType::Basic});
         UserInfo::SetKey(kPlayerCoins);
 
+        DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
         World world;
         world.System<Screen>().SetWindowSize(kDesignResolution);
         std::unique_ptr<RenderDevice> device = CreateSoftwareRenderDevice(kDesignResolution);

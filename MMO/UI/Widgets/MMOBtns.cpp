@@ -10,12 +10,23 @@
 
 namespace lg {
 namespace {
-
-void Run(const std::function<void()>& pDel) {
-    if (pDel) pDel();
+void Run(const std::function<void()>& action) {
+    if (action) {
+        std::function<void()> copy = action;
+        copy();
+    }
 }
 
+void Show(const Handle<Button>& button, bool on) {
+    if (Button* b = button.Get()) b->Owner().SetActive(on);
+}
+
+bool ShownInHierarchy(const Handle<Button>& button) { return button && button->Owner().ActiveInHierarchy(); }
 }  // namespace
+
+Button* MMOBtns::RobuxButton() const { return mBtnRobux.Get(); }
+Button* MMOBtns::SkinButton() const { return mBtnSkin.Get(); }
+Button* MMOBtns::InvitationButton() const { return mBtnInvitationCode.Get(); }
 
 void MMOBtns::OnCreate() {
     if (Button* b = mBtnRobux.Get()) b->AddListener([this] { OnClickRobux(); });
@@ -32,13 +43,12 @@ bool MMOBtns::IsInvitable() const {
 void MMOBtns::Init() {
     MMOModule* module = MMOModule::Instance();
     const bool accessible = module && module->IsAccessible();
-    if (Button* b = mBtnRobux.Get()) b->Owner().SetActive(accessible);
-    if (Button* b = mBtnSkin.Get()) b->Owner().SetActive(accessible);
-    if (Button* b = mBtnInvitationCode.Get()) b->Owner().SetActive(IsInvitable());
-    if (mBtnRobux && mBtnRobux->Owner().ActiveInHierarchy())
-        MMOInnerSDKManager::Instance().LogRobuxAction(MMOEventUse::kRobuxButtonShown);
-    if (mBtnSkin && mBtnSkin->Owner().ActiveInHierarchy())
-        MMOInnerSDKManager::Instance().LogRobuxAction(MMOEventUse::kSkinButtonShown);
+    Show(mBtnRobux, accessible);
+    Show(mBtnSkin, accessible);
+    Show(mBtnInvitationCode, IsInvitable());
+    MMOInnerSDKManager& sdk = MMOInnerSDKManager::Instance();
+    if (ShownInHierarchy(mBtnRobux)) sdk.LogRobuxAction(MMOEventUse::kRobuxButtonShown);
+    if (ShownInHierarchy(mBtnSkin)) sdk.LogRobuxAction(MMOEventUse::kSkinButtonShown);
 }
 
 void MMOBtns::OnClickRobux() { Run(DelClickMMO); }

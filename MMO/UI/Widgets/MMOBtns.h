@@ -1,6 +1,6 @@
 #pragma once
-// The module's entry buttons on the game's overlay: its main screen on the
-// tasks part (Robux), on the skins part, and the invitation-code dialog.
+// The module's entry buttons on the game's fixed overlay: its main screen on
+// the tasks part (Robux), on the skins part, and the invitation-code dialog.
 // They belong to the game's overlay; the module keeps them weakly and wires
 // them at every level start (MMOModule::InitMMOUI).
 
@@ -29,6 +29,10 @@ public:
     void OnClickInvitationCode();
     /// Disabled or already accessible: no; else the remote switch is 1.
     bool IsInvitable() const;
+
+    Button* RobuxButton() const;
+    Button* SkinButton() const;
+    Button* InvitationButton() const;
 
     static void DefineType(TypeBuilder<MMOBtns>& t);
 

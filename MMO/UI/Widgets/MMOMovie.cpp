@@ -4,8 +4,11 @@
 #include "Engine/Core/World.h"
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Button.h"
 
 namespace lg {
+
+Button* MMOMovie::SkipButton() const { return mBtnSkip.Get(); }
 
 void MMOMovie::OnCreate() {
     if (Button* skip = mBtnSkip.Get()) skip->AddListener([this] { Over(); });
@@ -13,7 +16,8 @@ void MMOMovie::OnCreate() {
 
 void MMOMovie::Init() {
     if (Button* skip = mBtnSkip.Get()) skip->Owner().SetActive(false);
-    CancelInvoke();
+    CancelInvoke("ShowSkip");
+    CancelInvoke("Over");
     Invoke("ShowSkip", kSkipSeconds);
     Invoke("Over", kOverSeconds);
 }
@@ -26,9 +30,11 @@ void MMOMovie::Over() {
     if (mIsOver) return;
     mIsOver = true;
     CancelInvoke();
-    std::function<void()> over = std::move(mDelOver);
-    mDelOver = nullptr;
-    if (over) over();
+    if (mDelOver) {
+        std::function<void()> action = std::move(mDelOver);
+        mDelOver = nullptr;
+        action();
+    }
     Destroy(&Owner());
 }
 

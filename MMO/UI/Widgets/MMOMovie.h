@@ -1,7 +1,9 @@
 #pragma once
 // The module's intro movie, shown once to a new module user while the
-// game's own interface is hidden. The skip button shows after 3 s; without
-// a tap the movie ends by itself after 21 s.
+// game's own interface is hidden: an animated template (MMOMovieScenes)
+// rather than a video. The skip button shows after 3 s; without a tap the
+// movie ends by itself after 21 s. Either way mDelOver runs once and the
+// movie's object goes, with its pending timed calls.
 
 #include <functional>
 
@@ -26,6 +28,8 @@ public:
     void ShowSkip();
     /// Runs mDelOver (once), then the movie's object goes.
     void Over();
+    bool IsOver() const { return mIsOver; }
+    Button* SkipButton() const;
 
     static void DefineType(TypeBuilder<MMOMovie>& t);
 

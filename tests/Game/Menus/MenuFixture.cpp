@@ -9,6 +9,7 @@
 #include "Framework/UI/UISound.h"
 #include "Game/Data/UserData.h"
 #include "Game/Flow/GameController.h"
+#include "support/SdkStandIn.h"
 
 namespace lg::test {
 namespace {
@@ -21,6 +22,7 @@ void MenuFixture::SetUp() {
     Resources::SetRoots({LG_RESOURCES_DIR, std::string(LG_GENERATED_DIR) + "/Resources"});
     mData.Open("lg_menus_");
     EventUtil::Clear();
+    SdkStandIn::Install();
     UserData::Load();
     UseLanguage("en");
     GetWorld().System<Screen>().SetWindowSize({720, 1280});
@@ -33,6 +35,7 @@ void MenuFixture::TearDown() {
     LanguageTool::Uninstall();
     SystemLanguage::SetSource(nullptr);
     EventUtil::Clear();
+    SdkStandIn::Uninstall();
     mData.Close();
 }
 

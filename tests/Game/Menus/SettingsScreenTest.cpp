@@ -9,7 +9,10 @@
 #include "Framework/Audio/AudioManager.h"
 #include "Game/Data/UserData.h"
 #include "Game/Data/UserInfo.h"
+#include "Engine/Platform/UrlOpener.h"
 #include "MenuFixture.h"
+#include "SDK/Bridge/ORVNativeNames.h"
+#include "support/SdkStandIn.h"
 
 namespace lg::test {
 namespace {
@@ -67,6 +70,21 @@ TEST_F(SettingsScreenTest, SoundOffAndOnSwapsTheButtonsSetsTheVolumesAndIsSaved)
     ReadSavedStateAgain();
     EXPECT_TRUE(UserInfo::IsSound());
     EXPECT_EQ(Preferences::Default().GetFloat(AudioManager::kMusicVolumeKey, -1), 1.0f);
+}
+
+TEST_F(SettingsScreenTest, PrivacyOpensThePolicyPopUpAndTermsOpenTheirPageInTheBrowser) {
+    std::vector<std::string> opened;
+    SetUrlOpenerForTests([&](std::string_view url) {
+        opened.emplace_back(url);
+        return true;
+    });
+    ASSERT_TRUE(Open("UISetting"));
+    ASSERT_TRUE(Tap(std::string(kFrame) + "Button_Privacy"));
+    EXPECT_EQ(SdkStandIn::Current().Sdk().CallsOf(ORVNativeNames::kOpenPolicyPop).size(), 1u);
+    ASSERT_TRUE(Tap(std::string(kFrame) + "Button_User"));
+    SetUrlOpenerForTests({});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://lineguard.example.com/terms"}) << "the screen's address";
+    EXPECT_TRUE(SdkStandIn::Current().Sdk().CallsOf(ORVNativeNames::kOpenUrlBrowser).empty());
 }
 
 TEST_F(SettingsScreenTest, VibrationFlipsAndIsSaved) {

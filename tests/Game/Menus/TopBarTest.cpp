@@ -24,9 +24,11 @@
 #include "Game/UI/Screens/Currency/LoadAssetTool.h"
 #include "Game/UI/Screens/Currency/MultipleRoller.h"
 #include "Game/UI/Screens/UIFixed/UIFixed.h"
+#include "MMO/UI/Widgets/MMOBtns.h"
+#include "MMO/UI/Widgets/MMOLevelBar.h"
 #include "Game/UI/Screens/UITopInfo/UITopInfo.h"
 #include "MenuFixture.h"
-#include "SDK/OfflineSDK.h"
+#include "support/SdkStandIn.h"
 #include "SDK/SDKUtilityTool.h"
 
 namespace lg::test {
@@ -123,11 +125,12 @@ TEST_F(TopBarTest, ChangesWhileTheBarIsClosedArePoppedAtTheNextChange) {
 TEST_F(TopBarTest, TheFixedOverlayHidesTheLevelBarInTheMainScene) {
     ASSERT_TRUE(Shown("UIFixed"));
     ASSERT_TRUE(UIFixed::LevelBar());
-    EXPECT_FALSE(UIFixed::LevelBar()->ActiveSelf());
+    EXPECT_FALSE(UIFixed::LevelBar()->Owner().ActiveSelf());
     auto* fixed = ui->GetForm<UIFixed>("UIFixed");
-    ASSERT_TRUE(fixed && fixed->MMOBtns());
-    for (size_t i = 0; i < fixed->MMOBtns()->ChildCount(); ++i)
-        EXPECT_FALSE(fixed->MMOBtns()->Child(i)->ActiveSelf()) << "the reward module opens no entry button";
+    ASSERT_TRUE(fixed && fixed->EntryButtons());
+    SceneObject& buttons = fixed->EntryButtons()->Owner();
+    for (size_t i = 0; i < buttons.ChildCount(); ++i)
+        EXPECT_FALSE(buttons.Child(i)->ActiveSelf()) << "the reward module opens no entry button";
 }
 
 // A flight's template instantiated under the pop-up layer, as the bar makes one.
@@ -212,7 +215,12 @@ TEST_F(TopBarTest, TheGetCoinPopUpOffersAnAdOnlyWhileTheSdkRunsThem) {
         return label ? label->GetComponent<RectTransform>()->AnchoredPosition().x : -1.0f;
     };
 
-    // Offline: no ad, so no ad icon, and the coin comes at once.
+    // A front without ads: no ad icon, and the coin comes at once.
+    struct AdsRun {
+        explicit AdsRun(bool run) { SDKUtilityTool::SetRunsRewardedAdsForTests(run); }
+        ~AdsRun() { SDKUtilityTool::SetRunsRewardedAdsForTests(true); }
+    };
+    std::optional<AdsRun> adsRun(std::in_place, false);
     Open("UIBuyKey");
     EXPECT_FALSE(iconShown());
     EXPECT_EQ(labelX(), 0.0f) << "the label alone is centred";
@@ -220,25 +228,24 @@ TEST_F(TopBarTest, TheGetCoinPopUpOffersAnAdOnlyWhileTheSdkRunsThem) {
     ASSERT_TRUE(Tap(button));
     EXPECT_EQ(UserInfo::Key(), before + 1);
     ui->CloseUIForms("UIBuyKey");
+    adsRun.reset();
 
-    // A front that runs ads: the icon shows and the coin waits for the ad to pay.
-    struct AdsRun {
-        AdsRun() { SDKUtilityTool::SetRunsRewardedAdsForTests(true); }
-        ~AdsRun() { SDKUtilityTool::SetRunsRewardedAdsForTests(false); }
-    };
-    std::optional<AdsRun> adsRun(std::in_place);
+    // The front runs ads (the bridge, simulated on the desktop): the icon
+    // shows and the coin waits for the ad to pay.
     Open("UIBuyKey");
     EXPECT_TRUE(iconShown());
     EXPECT_GT(labelX(), 0.0f) << "beside the icon";
     ASSERT_TRUE(Tap(button));
+    Wait(0.1f);  // the SDK's answer comes on the next frame
     EXPECT_EQ(UserInfo::Key(), before + 1) << "an ad that does not show pays nothing";
     EXPECT_TRUE(ui->IsShown("UITip")) << "and says so";
     Wait(1.2f);  // the tip has gone
-    OfflineSDK::PayNextRewardedAdForTests();
+    SdkStandIn::Current().PayNextRewardedAd();
     ASSERT_TRUE(Tap(button));
+    Wait(0.1f);
     EXPECT_EQ(UserInfo::Key(), before + 2);
     ui->CloseUIForms("UIBuyKey");
-    adsRun.reset();
+    adsRun.emplace(false);
 
     Open("UIBuyKey");
     EXPECT_FALSE(iconShown()) << "each opening asks again";

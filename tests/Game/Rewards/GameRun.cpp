@@ -11,7 +11,7 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "SDK/ADHelper.h"
-#include "SDK/OfflineSDK.h"
+#include "support/SdkStandIn.h"
 #include "SDK/SDKUtilityTool.h"
 #include "support/WorldFixture.h"
 
@@ -26,7 +26,7 @@ void GameRunTest::SetUp() {
                          std::string(LG_GENERATED_DIR) + "/Resources"});
     MainThread::Clear();
     EventUtil::Clear();
-    OfflineSDK::ResetForTests();
+    SdkStandIn::Install();
     ADHelper::ResetForTests();
     UserInfo::SetSkinTableCheck({});
     UserData::Load();
@@ -39,7 +39,7 @@ void GameRunTest::TearDown() {
     mDriver.reset();
     mWorld.reset();
     EventUtil::Clear();
-    OfflineSDK::ResetForTests();
+    SdkStandIn::Uninstall();
     UserInfo::SetSkinTableCheck({});
     TempDataDirTest::TearDown();
 }

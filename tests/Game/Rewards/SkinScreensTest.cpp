@@ -26,7 +26,7 @@
 #include "Game/UI/Screens/UINewSkin/UINewSkinShow.h"
 #include "Game/UI/Screens/UISkin/SkinListItem.h"
 #include "Game/UI/Screens/UISkin/UISkin.h"
-#include "SDK/OfflineSDK.h"
+#include "support/SdkStandIn.h"
 
 namespace lg::test {
 namespace {
@@ -121,15 +121,17 @@ TEST_F(SkinScreensTest, AnUnownedSkinIsBoughtWithAPaidAdAndWornAtOnce) {
     EXPECT_EQ(cell->GetSkinState(), SkinState::Unlock);
     EXPECT_TRUE(Shown(cell->btnAD));
 
-    ClickCell(skin, 1);  // the ad button covers the cell: the ad fails offline
+    ClickCell(skin, 1);  // the ad button covers the cell: the ad fails, no ad to show
+    Step();  // the SDK's answer comes on the next frame
     EXPECT_TRUE(IsShown("UITip"));
     EXPECT_EQ(ModelOf(skin->Preview()), "Skin_1/idle") << "the preview shows the skin on offer";
     cell->OnAcquiredClick();  // a tap reaching the cell itself
     EXPECT_EQ(UserInfo::CurSkinID(), 0) << "a skin not owned is never worn";
     Step(70);
 
-    OfflineSDK::PayNextRewardedAdForTests(true);
+    SdkStandIn::Current().PayNextRewardedAd(true);
     ClickCell(skin, 1);
+    Step();
     EXPECT_EQ(UserInfo::AcquiredSkinList(), (std::vector<int>{0, 1}));
     EXPECT_EQ(UserInfo::CurSkinID(), 1);
     EXPECT_TRUE(IsShown("UITip")) << "the unlock tip";
@@ -164,10 +166,12 @@ TEST_F(SkinScreensTest, NewSkinScreenTakesTheSkinForAPaidAdAndGoesOnToTheNextLev
     Step(2);
     EXPECT_EQ(ModelOf(screen->Preview()), "Skin_1/victory");
     ASSERT_TRUE(mDriver->Click("Canvas/Normal/UINewSkinShow/AdGetSkinButton"));
+    Step();
     EXPECT_TRUE(IsShown("UINewSkinShow")) << "a failed ad leaves the screen open";
     Step(70);
-    OfflineSDK::PayNextRewardedAdForTests(true);
+    SdkStandIn::Current().PayNextRewardedAd(true);
     ASSERT_TRUE(mDriver->Click("Canvas/Normal/UINewSkinShow/AdGetSkinButton"));
+    Step(2);  // the ad's answer, then the interstitial's
     EXPECT_EQ(UserInfo::CurSkinID(), 1);
     EXPECT_EQ(UserInfo::AcquiredSkinList(), (std::vector<int>{0, 1}));
     EXPECT_FALSE(IsShown("UINewSkinShow"));
@@ -182,7 +186,7 @@ TEST_F(SkinScreensTest, NewSkinScreenNeverWearsASkinTheTableDoesNotKnow) {
     Step(2);
     EXPECT_EQ(ModelOf(screen->Preview()), "(none)");
     EXPECT_FALSE(UI().FindLoaded("UINewSkinShow")->Owner().FindChild("AdGetSkinButton")->ActiveSelf());
-    OfflineSDK::PayNextRewardedAdForTests(true);
+    SdkStandIn::Current().PayNextRewardedAd(true);
     screen->OnADGetSkinClick();
     EXPECT_EQ(UserInfo::CurSkinID(), 0);
     ASSERT_TRUE(mDriver->Click("Canvas/Normal/UINewSkinShow/NextButton"));

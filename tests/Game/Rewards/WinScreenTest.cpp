@@ -18,13 +18,14 @@
 #include "Game/Rewards/GameRun.h"
 #include "Game/UI/Screens/UIWin_Native/UIWin_Native.h"
 #include "Game/UI/Screens/UIWin/UIWin.h"
-#include "SDK/OfflineSDK.h"
+#include "support/SdkStandIn.h"
+#include "SDK/IRewardModule.h"
 #include "SDK/SDKUtilityTool.h"
 
 namespace lg::test {
 namespace {
 
-constexpr int kReward = SDKUtilityTool::kOfflineRewardDiamonds;
+constexpr int kReward = NoRewardModule::kRewardDiamonds;
 constexpr int kPassFrames = 62;  // the 1 s wait after a claim, and a frame
 
 class WinScreenTest : public GameRunTest {
@@ -92,7 +93,7 @@ TEST_F(WinScreenTest, FirstWinsShowNextAtOnceAndTheClaimPaysOnceThenTheNextLevel
     ASSERT_TRUE(Click("Normal/UIWin/NextButton"));  // under the blocker now
     win->OnNextClick();                             // and a claim that reaches it anyway
     EXPECT_EQ(coins.changes, std::vector<int32_t>{kReward});
-    EXPECT_EQ(OfflineSDK::Count("MMO_RewardGet false"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().ModuleCount("RewardGet false"), 1u);
 
     Step(kPassFrames);
     ExpectNextLevelLoaded();
@@ -130,22 +131,40 @@ TEST_F(WinScreenTest, AFailedAdGrantsNothingAndAPaidAdGrantsTheBaseThenTheExtraP
     CoinTally coins;
     UIWin* win = Win(3);
     ASSERT_TRUE(Click("Normal/UIWin/AdMultiplyButton"));
+    Step();  // the SDK's answer comes on the next frame
     EXPECT_TRUE(IsShown("UITip")) << "the ad-failed tip";
     EXPECT_TRUE(coins.changes.empty());
     EXPECT_FALSE(win->IsClaimed());
     Step(70);  // the tip goes
 
-    OfflineSDK::PayNextRewardedAdForTests(true);
+    SdkStandIn::Current().PayNextRewardedAd(true);
     PutNeedle("UIWin", 10);  // well inside x3
     ASSERT_TRUE(Click("Normal/UIWin/AdMultiplyButton"));
+    Step();
     EXPECT_EQ(coins.changes, (std::vector<int32_t>{kReward, 2 * kReward}));
     EXPECT_EQ(UserInfo::Key(), 3 * kReward);
-    EXPECT_EQ(OfflineSDK::Count("MMO_RewardGet true"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().ModuleCount("RewardGet true"), 1u);
 
     win->OnNextClick();  // a late "no thanks"
     EXPECT_EQ(UserInfo::Key(), 3 * kReward);
     Step(kPassFrames);
     ExpectNextLevelLoaded();
+}
+
+TEST_F(WinScreenTest, TheAdPaysTheMultiplierShownAtTheTapThoughTheNeedleRunsOnDuringTheAd) {
+    CoinTally coins;
+    UIWin* win = Win(3);
+    SdkStandIn::Current().HoldRewardedAds(true);
+    PutNeedle("UIWin", 10);  // well inside x3
+    Step();
+    ASSERT_TRUE(Click("Normal/UIWin/AdMultiplyButton"));
+    PutNeedle("UIWin", 290);  // the needle runs on under the ad, out of x3
+    Step(30);
+    EXPECT_NE(win->CurMultiple(), 3.0f);
+    ASSERT_TRUE(SdkStandIn::Current().EndHeldRewardedAd(true));
+    Step();
+    EXPECT_EQ(coins.changes, (std::vector<int32_t>{kReward, 2 * kReward})) << "the base, then x3's extra part";
+    EXPECT_EQ(UserInfo::Key(), 3 * kReward);
 }
 
 TEST_F(WinScreenTest, AnAdResultAfterNoThanksGrantsNothingMore) {
@@ -154,34 +173,35 @@ TEST_F(WinScreenTest, AnAdResultAfterNoThanksGrantsNothingMore) {
     Step(130);
     ASSERT_TRUE(Click("Normal/UIWin/NoThanksButton"));
     EXPECT_EQ(UserInfo::Key(), kReward);
-    OfflineSDK::PayNextRewardedAdForTests(true);
+    SdkStandIn::Current().PayNextRewardedAd(true);
     win->OnAdCoinClick();  // the ad button lies under the blocker; its result comes anyway
+    Step();
     EXPECT_EQ(coins.changes, std::vector<int32_t>{kReward});
-    EXPECT_EQ(OfflineSDK::Count("MMO_RewardGet true"), 0u);
+    EXPECT_EQ(SdkStandIn::Current().ModuleCount("RewardGet true"), 0u);
     Step(kPassFrames);
     ExpectNextLevelLoaded();
 }
 
 TEST_F(WinScreenTest, TheNextLevelWaitsForTheInterstitialAndLoadsWhenItCloses) {
-    OfflineSDK::HoldInterstitialsForTests(true);
+    SdkStandIn::Current().HoldInterstitials(true);
     Win(1);
     ASSERT_TRUE(Click("Normal/UIWin/NextButton"));
     Step(kPassFrames);
     EXPECT_FALSE(IsShown("UIWin"));
     EXPECT_FALSE(BasicLevelLogic::Instance()->levelObject) << "the finished level goes before the ad";
-    EXPECT_EQ(OfflineSDK::HeldInterstitials(), 1u);
-    ASSERT_TRUE(OfflineSDK::CloseHeldInterstitialForTests());
+    EXPECT_EQ(SdkStandIn::Current().HeldInterstitials(), 1u);
+    ASSERT_TRUE(SdkStandIn::Current().CloseHeldInterstitial());
     Step(2);
     ExpectNextLevelLoaded();
 }
 
 TEST_F(WinScreenTest, ANativeAdIsAskedForOnlyWithTheFlagAndAlwaysRemovedAtClose) {
     UI().ShowUIForms("UIWin", std::any(true));  // no native ad is ready offline
-    EXPECT_EQ(OfflineSDK::Count("Native remove"), 1u) << "asked with 'none ready', which removes it";
+    EXPECT_EQ(SdkStandIn::Current().Count("removeNativeAd()"), 1u) << "asked with 'none ready', which removes it";
     UI().CloseUIForms("UIWin");
-    EXPECT_EQ(OfflineSDK::Count("Native remove"), 2u);
+    EXPECT_EQ(SdkStandIn::Current().Count("removeNativeAd()"), 2u);
     UI().ShowUIForms("UIWin", std::any(false));
-    EXPECT_EQ(OfflineSDK::Count("Native remove"), 2u) << "a false flag leaves the native ad alone";
+    EXPECT_EQ(SdkStandIn::Current().Count("removeNativeAd()"), 2u) << "a false flag leaves the native ad alone";
 }
 
 // ---- The native-ad win screen
@@ -190,9 +210,9 @@ TEST_F(WinScreenTest, NativeScreenAsksForItsAdATenthOfASecondAfterEveryOpening) 
     UserInfo::SetMMOLevel(2);
     ASSERT_NE(UI().ShowUIForms(CommonConst::UIWin_Native, std::any(false)), nullptr);
     Step(4);
-    EXPECT_EQ(OfflineSDK::Count("Native show Native_Stage_Success"), 0u);
+    EXPECT_EQ(SdkStandIn::Current().CountPrefix("showNativeAd(text:Native_Stage_Success,"), 0u);
     Step(4);
-    EXPECT_EQ(OfflineSDK::Count("Native show Native_Stage_Success"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().CountPrefix("showNativeAd(text:Native_Stage_Success,"), 1u);
 }
 
 TEST_F(WinScreenTest, NativeScreenClosedWithinATenthOfASecondAsksForNoAd) {
@@ -200,8 +220,8 @@ TEST_F(WinScreenTest, NativeScreenClosedWithinATenthOfASecondAsksForNoAd) {
     Step(1);
     UI().CloseUIForms(CommonConst::UIWin_Native);
     Step(20);
-    EXPECT_EQ(OfflineSDK::Count("Native show Native_Stage_Success"), 0u);
-    EXPECT_GE(OfflineSDK::Count("Native remove"), 1u);
+    EXPECT_EQ(SdkStandIn::Current().CountPrefix("showNativeAd(text:Native_Stage_Success,"), 0u);
+    EXPECT_GE(SdkStandIn::Current().Count("removeNativeAd()"), 1u);
 }
 
 TEST_F(WinScreenTest, NativeScreenPlusOneAndANextThatClosesAtOnce) {
@@ -222,7 +242,7 @@ TEST_F(WinScreenTest, NativeScreenPlusOneAndANextThatClosesAtOnce) {
     ASSERT_TRUE(Click("Normal/UIWin_Native/NextButton"));
     EXPECT_FALSE(IsShown(CommonConst::UIWin_Native));
     EXPECT_EQ(coins.changes, (std::vector<int32_t>{1, 1, 1, kReward}));
-    EXPECT_EQ(OfflineSDK::Count("MMO_RewardGet false") + OfflineSDK::Count("MMO_RewardGet true"), 0u);
+    EXPECT_EQ(SdkStandIn::Current().ModuleCount("RewardGet false") + SdkStandIn::Current().ModuleCount("RewardGet true"), 0u);
     Step(2);
     ExpectNextLevelLoaded();
 }
@@ -233,9 +253,10 @@ TEST_F(WinScreenTest, NativeScreenAdClaimWithMultiplierTwo) {
     BasicLevelLogic::Instance()->Skip2Lv(2);
     auto* win = static_cast<UIWin_Native*>(UI().ShowUIForms(CommonConst::UIWin_Native));
     Step(2);
-    OfflineSDK::PayNextRewardedAdForTests(true);
+    SdkStandIn::Current().PayNextRewardedAd(true);
     PutNeedle(CommonConst::UIWin_Native, 80);  // inside x2
     ASSERT_TRUE(Click("Normal/UIWin_Native/AdMultiplyButton"));
+    Step();
     EXPECT_FALSE(IsShown(CommonConst::UIWin_Native));
     EXPECT_EQ(coins.changes, (std::vector<int32_t>{kReward, kReward}));
     win->OnNextClick();

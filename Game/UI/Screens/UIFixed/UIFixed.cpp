@@ -4,6 +4,8 @@
 #include "Engine/Template/Register.h"
 #include "Framework/UI/SceneNodeHelp.h"
 #include "Game/Flow/GameController.h"
+#include "MMO/UI/Widgets/MMOBtns.h"
+#include "MMO/UI/Widgets/MMOLevelBar.h"
 #include "SDK/SDKUtilityTool.h"
 
 namespace lg {
@@ -18,8 +20,8 @@ bool InGameScene() {
 }  // namespace
 
 void UIFixed::Binding() {
-    mMMOBtns = SceneNodeHelp::FindTheChildNode(&Owner(), kMMOBtns);
-    mLevelBar = SceneNodeHelp::FindTheChildNode(&Owner(), kLevelBar);
+    mMMOBtns = SceneNodeHelp::GetTheChildNodeComponentScripts<MMOBtns>(&Owner(), kMMOBtns);
+    mLevelBar = SceneNodeHelp::GetTheChildNodeComponentScripts<MMOLevelBar>(&Owner(), kLevelBar);
 }
 
 void UIFixed::CheckEnterMMOActive() {
@@ -27,7 +29,7 @@ void UIFixed::CheckEnterMMOActive() {
         SDKUtilityTool::MMO_SetMMOUI(mMMOBtns.Get(), mLevelBar.Get());
         return;
     }
-    if (SceneObject* bar = mLevelBar.Get()) bar->SetActive(false);
+    if (MMOLevelBar* bar = mLevelBar.Get()) bar->Owner().SetActive(false);
     SDKUtilityTool::MMO_SetMMOUI(mMMOBtns.Get(), nullptr);
 }
 

@@ -4,10 +4,12 @@
 // The level bar serves only in the Game scene; elsewhere it is hidden.
 
 #include "Engine/Core/Handle.h"
-#include "Engine/Core/SceneObject.h"
 #include "Framework/UI/BaseUIForm.h"
 
 namespace lg {
+
+class MMOBtns;
+class MMOLevelBar;
 
 class UIFixed : public BaseUIForm {
 public:
@@ -19,14 +21,14 @@ public:
     void CheckEnterMMOActive();
 
     /// The module's level bar of the overlay (none before the overlay was first shown).
-    static SceneObject* LevelBar() { return mLevelBar.Get(); }
-    SceneObject* MMOBtns() const { return mMMOBtns.Get(); }
+    static MMOLevelBar* LevelBar() { return mLevelBar.Get(); }
+    MMOBtns* EntryButtons() const { return mMMOBtns.Get(); }
 
     static void DefineType(TypeBuilder<UIFixed>& t);
 
 private:
-    Handle<SceneObject> mMMOBtns;
-    static inline Handle<SceneObject> mLevelBar;
+    Handle<MMOBtns> mMMOBtns;
+    static inline Handle<MMOLevelBar> mLevelBar;
 };
 
 }  // namespace lg

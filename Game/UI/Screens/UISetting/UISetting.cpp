@@ -4,7 +4,8 @@
 #include "Engine/Template/Register.h"
 #include "Engine/UI/Button.h"
 #include "Framework/UI/UIManager.h"
-#include "Engine/Core/Log.h"
+#include "SDK/ORVSDKManager.h"
+#include "SDK/SDKUtilityTool.h"
 #include "SDK/SettingUtilty.h"
 
 namespace lg {
@@ -13,10 +14,6 @@ void ShowButton(const Handle<Button>& button, bool shown) {
     if (Button* b = button.Get()) b->Owner().SetActive(shown);
 }
 
-// The SDK front has no policy pop-up or browser call yet; until it has, the
-// two requests are written to the log.
-void OpenPolicyPop() { Log::Info("Settings: the privacy policy was asked for"); }
-void OpenUrlByBrowser(const std::string& url) { Log::Info("Settings: the user terms page {} was asked for", url); }
 }  // namespace
 
 void UISetting::OnCreate() { _CurrentUIType.UIForms_Type = UIFormType::PopUp; }
@@ -26,7 +23,11 @@ void UISetting::SetData() {
     RefreshSettingState();
 }
 
-void UISetting::ChannelCheck() { ShowButton(Button_Privacy, true); }
+void UISetting::ChannelCheck() {
+    // The privacy button shows in every channel; the answer is not needed.
+    SDKUtilityTool::IsOverseas();
+    ShowButton(Button_Privacy, true);
+}
 
 void UISetting::RefreshSettingState() {
     SetShakeSwitch(SettingUtilty::GetShakeIsON());
@@ -45,9 +46,9 @@ void UISetting::SetShakeSwitch(bool isON) {
     ShowButton(Button_ShakeOFF, !isON);
 }
 
-void UISetting::OnPrivacyClick() { OpenPolicyPop(); }
+void UISetting::OnPrivacyClick() { ORVSDKManager::Instance()->OpenPolicyPop(); }
 
-void UISetting::OnUserClick() { OpenUrlByBrowser(UserUrl); }
+void UISetting::OnUserClick() { ORVSDKManager::Instance()->OpenUrlByBrowser(UserUrl); }
 
 void UISetting::OnCloseClick() {
     if (UIManager* ui = UIManager::GetInstance()) ui->CloseUIForms(_UIName);

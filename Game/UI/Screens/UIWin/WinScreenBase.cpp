@@ -127,14 +127,16 @@ bool WinScreenBase::TakeClaim() {
 void WinScreenBase::PlayAdClaim() {
     Handle<WinScreenBase> self(this);
     int showing = mShowing;
-    ADHelper::PlayRV(ORVRVPositionName::RV_Get_Gems, [self, showing] {
+    // The ad pays the multiplier shown at the tap; the needle runs on while the ad does.
+    const int extra = ExtraReward();
+    ADHelper::PlayRV(ORVRVPositionName::RV_Get_Gems, [self, showing, extra] {
         WinScreenBase* win = self.Get();
         if (!win || win->mShowing != showing || win->mIsClaimed || !win->Owner().ActiveInHierarchy()) {
             Log::Info("Win screen: a rewarded ad paid after this showing's reward was claimed; nothing more is granted");
             return;
         }
         win->ClaimFromAd();
-        UserInfo::AddKey(win->ExtraReward());
+        UserInfo::AddKey(extra);
     });
 }
 
