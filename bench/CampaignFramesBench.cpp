@@ -69,6 +69,7 @@ void CampaignFrames(benchmark::State& state, bool window) {
             return;
         }
         UserData::Load();
+        FreshSdk();
         World world;
         GameLoop loop(world, *platform);
         // Headless draws every frame too, as a window does.

@@ -15,7 +15,7 @@ namespace lg {
 namespace {
 
 /// Textures kept between the showings of screens, in outputs' worth of pixels.
-constexpr float kKeptOutputs = 4;
+constexpr float kKeptOutputs = 2;
 
 Uint8 Channel(float v) { return Uint8(std::lround(math::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
