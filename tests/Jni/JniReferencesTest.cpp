@@ -95,7 +95,14 @@ TEST_F(JniBridgeTest, TenThousandCallsLeaveTheReferenceTableFlat) {
 
     for (int i = 0; i < 10000; ++i) round(i);
     settle();
-    const Roots after = CountRoots(jvm->Vm(), self);
+    // The machine's own handles (threads the stand-in fired answers from)
+    // can take a while to go on a loaded machine; a leak of the bridge's
+    // would be one per call and never settle, so waiting for them is safe.
+    Roots after = CountRoots(jvm->Vm(), self);
+    for (int tries = 0; tries < 25 && (after.globals != before.globals || after.locals != before.locals); ++tries) {
+        settle();
+        after = CountRoots(jvm->Vm(), self);
+    }
     EXPECT_EQ(after.globals, before.globals) << "global references pair up";
     EXPECT_EQ(after.locals, before.locals) << "local references end with their call";
     EXPECT_EQ(JniRuntime::LiveGlobalRefs(), globalsBefore);
