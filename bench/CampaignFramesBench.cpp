@@ -76,7 +76,7 @@ void CampaignFrames(benchmark::State& state, bool window) {
         world.System<RenderSystem>().SetDrawEveryFrame(true);
         Autoplay play(world);
         bool counting = false;
-        uint64_t frame = 0;
+        uint64_t frame = 0, heldBefore = 0;
         play.SetFrameStep([&] {
             bool going = true;
             const Clock::time_point start = Clock::now();
@@ -93,8 +93,11 @@ void CampaignFrames(benchmark::State& state, bool window) {
                 WaitForSoundsDecodedAhead();
             }
             else if (counting) {
-                if (const char* trace = std::getenv("LG_FRAMES_TRACE"); trace && ms > std::atof(trace))
-                    fmt::print(stderr, "frame {} level {}: {:.2f} ms\n", frame, Autoplay::CurrentLevel(), ms);
+                const uint64_t heldNow = world.System<RenderSystem>().FramesHeld();
+                if (const char* trace = std::getenv("LG_FRAMES_TRACE"); trace && (ms > std::atof(trace) || heldNow > heldBefore))
+                    fmt::print(stderr, "frame {} level {}: {:.2f} ms{}{}\n", frame, Autoplay::CurrentLevel(), ms,
+                               heldNow > heldBefore ? ", held" : "", root->IsChangingScene() ? ", changing scene" : "");
+                heldBefore = heldNow;
                 cpu.Add(ms);
                 wall.Add(wallMs);
                 slowest.push_back({ms, frame, Autoplay::CurrentLevel()});
