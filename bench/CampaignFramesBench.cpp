@@ -14,7 +14,9 @@
 // Frames are timed in CPU time of the thread, so another process holding
 // the core does not count; the wall-clock figures stand beside them. The
 // slowest frames are printed with the level then; LG_FRAMES_TRACE=MS prints
-// every frame slower than MS as it comes.
+// every frame slower than MS as it comes. After each frame the device gets
+// the idle time a window paced to 60 frames per second would leave it
+// (GameLoop::StepRealTime), outside the timing.
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +57,7 @@ void CampaignFrames(benchmark::State& state, bool window) {
     Samples cpu, wall;
     std::vector<SlowFrame> slowest;
     int won = 0;
+    double held = 0;
     for (auto _ : state) {
         const std::filesystem::path data = BenchGame::ScratchFolder(window ? "campaign_window" : "campaign_frames");
         DataDirectory::Set(data);
@@ -66,18 +69,22 @@ void CampaignFrames(benchmark::State& state, bool window) {
             return;
         }
         UserData::Load();
+        FreshSdk();
         World world;
         GameLoop loop(world, *platform);
         // Headless draws every frame too, as a window does.
         world.System<RenderSystem>().SetDrawEveryFrame(true);
         Autoplay play(world);
         bool counting = false;
-        uint64_t frame = 0;
+        uint64_t frame = 0, heldBefore = 0;
         play.SetFrameStep([&] {
             bool going = true;
             const Clock::time_point start = Clock::now();
             const double ms = CpuMs([&] { going = loop.Step(GameLoop::kHeadlessDelta); });
             const double wallMs = MillisecondsSince(start);
+            // What a window paced to 60 frames per second leaves to idle
+            // work after this frame (GameLoop::StepRealTime), untimed.
+            loop.RunIdleWork(1.0 / 60 - wallMs / 1000 - GameLoop::kIdleMargin);
             ++frame;
             // Start-up ends with the main screen's first frame; it has its own figures.
             GameController* root = GameController::Instance();
@@ -86,8 +93,11 @@ void CampaignFrames(benchmark::State& state, bool window) {
                 WaitForSoundsDecodedAhead();
             }
             else if (counting) {
-                if (const char* trace = std::getenv("LG_FRAMES_TRACE"); trace && ms > std::atof(trace))
-                    fmt::print(stderr, "frame {} level {}: {:.2f} ms\n", frame, Autoplay::CurrentLevel(), ms);
+                const uint64_t heldNow = world.System<RenderSystem>().FramesHeld();
+                if (const char* trace = std::getenv("LG_FRAMES_TRACE"); trace && (ms > std::atof(trace) || heldNow > heldBefore))
+                    fmt::print(stderr, "frame {} level {}: {:.2f} ms{}{}\n", frame, Autoplay::CurrentLevel(), ms,
+                               heldNow > heldBefore ? ", held" : "", root->IsChangingScene() ? ", changing scene" : "");
+                heldBefore = heldNow;
                 cpu.Add(ms);
                 wall.Add(wallMs);
                 slowest.push_back({ms, frame, Autoplay::CurrentLevel()});
@@ -102,6 +112,7 @@ void CampaignFrames(benchmark::State& state, bool window) {
         if (first > 1) GameController::StartAtLevel(first);
         const CampaignReport report = Campaign(play).Run(count);
         won = report.WonCount();
+        held = double(world.System<RenderSystem>().FramesHeld());
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
     }
@@ -110,6 +121,8 @@ void CampaignFrames(benchmark::State& state, bool window) {
     wall.Report(state, "wall_frame");
     state.counters["frames"] = double(cpu.Count());
     state.counters["won"] = won;
+    // Frames not drawn while what they show was rasterised in the idle time after them.
+    state.counters["held"] = held;
 }
 
 void BM_CampaignFramesWindow(benchmark::State& state) { CampaignFrames(state, true); }

@@ -1,7 +1,7 @@
 // The child that the start-up benchmark times: the game's own start-up, as
 // lineguard does it (platform, world, the Start scene, the frame loop). It
-// writes "first" once the first frame has been run (and, with a window,
-// presented), and "ready" once the first frame of the main screen has,
+// writes "first" once the first frame has been run (with a window, once the
+// first frame has been presented), and "ready" once the first frame of the main screen has,
 // then leaves at once.
 //
 //   bench_startup_child --headless|--window|--window-paced DATA_DIR
@@ -21,6 +21,7 @@
 #include "Engine/Loop/GameLoop.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Framework/UI/UIManager.h"
 #include "Framework/Util/CommonConst.h"
 #include "Game/Flow/GameController.h"
@@ -48,9 +49,12 @@ int main(int argc, char** argv) {
     GameLoop loop(world, *platform);
     if (!world.LoadSceneNow("Start")) return 1;
     constexpr int kMaxFrames = 1200;
+    bool shown = false;
     for (int frame = 1; frame <= kMaxFrames; ++frame) {
         if (!(paced ? loop.StepRealTime() : loop.Step(GameLoop::kHeadlessDelta))) return 1;
-        if (frame == 1) {
+        // A window's first frame may be held while its sprites are rasterised (RenderSystem).
+        if (!shown && (!window || world.System<RenderSystem>().DrewThisFrame())) {
+            shown = true;
             std::printf("first\n");
             std::fflush(stdout);
         }

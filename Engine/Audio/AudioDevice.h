@@ -15,6 +15,14 @@ public:
     /// Closes the device (tests, shutdown); the next Open tries again.
     static void Close();
 
+    /// The device's format: the rate of the game's clips (all 22.05 kHz), so
+    /// that neither the music stream nor a decoded effect is resampled (the
+    /// music's resampling to 44.1 kHz was a third of the idle main screen's
+    /// CPU), 16-bit stereo; 512 frames a buffer, 23 ms as before.
+    static constexpr int kRate = 22050;
+    static constexpr int kChannels = 2;
+    static constexpr int kBufferFrames = 512;
+
     /// Mixer channels owned by audio sources, one each; one-shot sounds use the rest.
     static constexpr int kSourceChannels = 16;
     static constexpr int kTotalChannels = 48;

@@ -8,6 +8,7 @@
 #include "Engine/Platform/StopSignal.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Viewport.h"
+#include "Engine/RenderBackend/RenderDevice.h"
 
 namespace lg {
 
@@ -44,6 +45,11 @@ uint64_t GameLoop::RunFrames(uint64_t frames) {
     return done;
 }
 
+bool GameLoop::RunIdleWork(double seconds) {
+    RenderDevice* device = mWorld.System<RenderSystem>().Device();
+    return device && device->IdleWork(seconds);
+}
+
 void GameLoop::RunRealTime(const std::function<bool(uint64_t)>& afterFrame) {
     for (uint64_t frame = 1; StepRealTime(); ++frame)
         if (afterFrame && !afterFrame(frame)) return;
@@ -60,9 +66,10 @@ bool GameLoop::StepRealTime() {
     if (!Step(dt)) return false;
     if (!mPaced) return true;
     const int fps = mWorld.TargetFrameRate() > 0 ? mWorld.TargetFrameRate() : 60;
-    const double frameTime = double(SDL_GetPerformanceCounter() - now) / double(frequency);
     const double budget = 1.0 / fps;
-    if (frameTime < budget) SDL_Delay(uint32_t((budget - frameTime) * 1000.0));
+    auto elapsed = [&] { return double(SDL_GetPerformanceCounter() - now) / double(frequency); };
+    if (const double spare = budget - elapsed() - kIdleMargin; spare > 0) RunIdleWork(spare);
+    if (const double frameTime = elapsed(); frameTime < budget) SDL_Delay(uint32_t((budget - frameTime) * 1000.0));
     return true;
 }
 

@@ -35,6 +35,13 @@ public:
     /// first), then a wait for the rest of the frame's budget. False once
     /// asked to quit.
     bool StepRealTime();
+    /// Work that waits for idle time (the device's), for up to `seconds`:
+    /// real-time frames give it what is left of their budget, less a margin.
+    /// True while more is waiting.
+    bool RunIdleWork(double seconds);
+    /// What a paced frame keeps free of idle work, so that a piece of it
+    /// that takes longer than planned does not delay the next frame.
+    static constexpr double kIdleMargin = 0.004;
 
 private:
     World& mWorld;

@@ -1,6 +1,6 @@
 #include "Engine/Net/BlockingGet.h"
 
-#include <curl/curl.h>
+#include "Engine/Net/CurlLibrary.h"
 
 #include <memory>
 
@@ -28,7 +28,9 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
 
 BlockingGetResult BlockingGet(const std::string& url, const BlockingGetLimits& limits) {
     BlockingGetResult result;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const CurlLibrary* api = Curl();
+    auto cleanup = [api](CURL* c) { api->easy_cleanup(c); };
+    std::unique_ptr<CURL, decltype(cleanup)> curl(api ? api->easy_init() : nullptr, cleanup);
     if (!curl) {
         result.error = "cannot start a request";
         return result;
@@ -36,23 +38,23 @@ BlockingGetResult BlockingGet(const std::string& url, const BlockingGetLimits& l
     Sink sink;
     sink.maxBytes = limits.maxBytes;
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, limits.schemes.c_str());
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(limits.timeout.count()));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Write);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    const CURLcode code = curl_easy_perform(c);
+    api->easy_setopt(c, CURLOPT_URL, url.c_str());
+    api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, limits.schemes.c_str());
+    api->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    api->easy_setopt(c, CURLOPT_TIMEOUT_MS, long(limits.timeout.count()));
+    api->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
+    api->easy_setopt(c, CURLOPT_WRITEFUNCTION, &Write);
+    api->easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    const CURLcode code = api->easy_perform(c);
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.error = "the reply is larger than " + std::to_string(limits.maxBytes) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         result.error = "no reply within " + std::to_string(limits.timeout.count()) + " ms";
     } else if (code != CURLE_OK) {
-        result.error = curl_easy_strerror(code);
+        result.error = api->easy_strerror(code);
     } else if (status >= 400) {
         result.error = "the server answered " + std::to_string(status);
     } else {

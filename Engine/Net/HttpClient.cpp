@@ -1,19 +1,14 @@
 #include "Engine/Net/HttpClient.h"
 
-#include <curl/curl.h>
 
 #include <exception>
 #include <mutex>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Net/CurlLibrary.h"
 
 namespace lg {
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool IsToken(const std::string& s) {
     if (s.empty()) return false;
@@ -52,8 +47,8 @@ struct HttpClient::Transfer {
     Callback done;
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) Curl()->easy_cleanup(easy);
+        if (headers) Curl()->slist_free_all(headers);
     }
 
     static size_t Write(char* data, size_t size, size_t count, void* user) {
@@ -68,17 +63,13 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient() {
-    GlobalInit();
-    mMulti = curl_multi_init();
-    if (!mMulti) Log::Error("HTTP: libcurl could not start; requests will fail");
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     for (auto& [id, t] : mTransfers)
-        if (mMulti && t->easy) curl_multi_remove_handle(static_cast<CURLM*>(mMulti), t->easy);
+        if (mMulti && t->easy) Curl()->multi_remove_handle(static_cast<CURLM*>(mMulti), t->easy);
     mTransfers.clear();
-    if (mMulti) curl_multi_cleanup(static_cast<CURLM*>(mMulti));
+    if (mMulti) Curl()->multi_cleanup(static_cast<CURLM*>(mMulti));
 }
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback done) {
@@ -98,38 +89,44 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback done) {
         mDone.emplace_back(id, std::move(r));
         return id;
     };
+    // libcurl is loaded and started with the first request.
+    if (!mMulti && !mTriedStart) {
+        mTriedStart = true;
+        if (const CurlLibrary* curl = Curl()) mMulti = curl->multi_init();
+        if (!mMulti && Curl()) Log::Error("HTTP: libcurl could not start; requests will fail");
+    }
     if (!mMulti) return failAtOnce("libcurl is not running");
     if (!IsToken(request.method)) return failAtOnce("the request method is not an upper-case word");
-    tr.easy = curl_easy_init();
+    tr.easy = Curl()->easy_init();
     if (!tr.easy) return failAtOnce("libcurl could not make a request");
 
     CURL* e = tr.easy;
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &tr);
-    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, tr.error);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &tr);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(tr.cap));
-    if (request.timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, request.timeoutMs);
+    Curl()->easy_setopt(e, CURLOPT_PRIVATE, &tr);
+    Curl()->easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    Curl()->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl()->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    Curl()->easy_setopt(e, CURLOPT_ERRORBUFFER, tr.error);
+    Curl()->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    Curl()->easy_setopt(e, CURLOPT_WRITEDATA, &tr);
+    Curl()->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(tr.cap));
+    if (request.timeoutMs > 0) Curl()->easy_setopt(e, CURLOPT_TIMEOUT_MS, request.timeoutMs);
     if (request.method == "GET" && tr.body.empty()) {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        Curl()->easy_setopt(e, CURLOPT_HTTPGET, 1L);
     } else {
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, tr.body.data());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(tr.body.size()));
-        if (request.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        Curl()->easy_setopt(e, CURLOPT_POSTFIELDS, tr.body.data());
+        Curl()->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(tr.body.size()));
+        if (request.method != "POST") Curl()->easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
     // No "Expect: 100-continue" round trip before larger bodies.
-    tr.headers = curl_slist_append(tr.headers, "Expect:");
+    tr.headers = Curl()->slist_append(tr.headers, "Expect:");
     for (const auto& [name, value] : request.headers) {
         if (name.empty() || !IsHeaderText(name) || !IsHeaderText(value) || name.find(':') != std::string::npos)
             return failAtOnce("a request header is not a single line");
-        tr.headers = curl_slist_append(tr.headers, (name + ": " + value).c_str());
+        tr.headers = Curl()->slist_append(tr.headers, (name + ": " + value).c_str());
     }
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, tr.headers);
-    if (curl_multi_add_handle(static_cast<CURLM*>(mMulti), e) != CURLM_OK) {
-        curl_easy_cleanup(e);
+    Curl()->easy_setopt(e, CURLOPT_HTTPHEADER, tr.headers);
+    if (Curl()->multi_add_handle(static_cast<CURLM*>(mMulti), e) != CURLM_OK) {
+        Curl()->easy_cleanup(e);
         tr.easy = nullptr;
         return failAtOnce("libcurl could not take the request");
     }
@@ -139,20 +136,20 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback done) {
 void HttpClient::Cancel(RequestId id) {
     auto it = mTransfers.find(id);
     if (it == mTransfers.end()) return;
-    if (mMulti && it->second->easy) curl_multi_remove_handle(static_cast<CURLM*>(mMulti), it->second->easy);
+    if (mMulti && it->second->easy) Curl()->multi_remove_handle(static_cast<CURLM*>(mMulti), it->second->easy);
     mTransfers.erase(it);
 }
 
 void HttpClient::Finish(Transfer& t, int curlResult) {
     HttpResponse r;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    Curl()->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     auto code = static_cast<CURLcode>(curlResult);
     if (t.overCap || code == CURLE_FILESIZE_EXCEEDED) {
         r.outcome = HttpOutcome::DataError;
         r.error = "the reply is larger than " + std::to_string(t.cap) + " bytes";
     } else if (code != CURLE_OK) {
         r.outcome = HttpOutcome::ConnectionError;
-        r.error = t.error[0] ? t.error : curl_easy_strerror(code);
+        r.error = t.error[0] ? t.error : Curl()->easy_strerror(code);
     } else if (r.status >= 200 && r.status < 300) {
         r.outcome = HttpOutcome::Success;
         r.body = std::move(t.reply);
@@ -160,7 +157,7 @@ void HttpClient::Finish(Transfer& t, int curlResult) {
         r.outcome = HttpOutcome::ProtocolError;
         r.error = "HTTP status " + std::to_string(r.status);
     }
-    curl_multi_remove_handle(static_cast<CURLM*>(mMulti), t.easy);
+    Curl()->multi_remove_handle(static_cast<CURLM*>(mMulti), t.easy);
     mDone.emplace_back(t.id, std::move(r));
 }
 
@@ -170,12 +167,12 @@ void HttpClient::Poll() {
     if (mMulti) {
         auto* multi = static_cast<CURLM*>(mMulti);
         int running = 0;
-        curl_multi_perform(multi, &running);
+        Curl()->multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = Curl()->multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             Transfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            Curl()->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
             if (t) Finish(*t, msg->data.result);
         }
     }
@@ -209,7 +206,7 @@ void HttpClient::Wait(int ms) {
 
 void HttpClient::WaitForNetwork(int ms) {
     if (mTransfers.empty() || !mDone.empty() || !mMulti) return;
-    curl_multi_poll(static_cast<CURLM*>(mMulti), nullptr, 0, ms, nullptr);
+    Curl()->multi_poll(static_cast<CURLM*>(mMulti), nullptr, 0, ms, nullptr);
 }
 
 }  // namespace lg

@@ -76,7 +76,8 @@ private:
     struct Transfer;
     void Finish(Transfer& t, int curlResult);
 
-    void* mMulti = nullptr;  // CURLM
+    void* mMulti = nullptr;  // CURLM, made with the first request
+    bool mTriedStart = false;
     std::unordered_map<RequestId, std::unique_ptr<Transfer>> mTransfers;
     std::vector<std::pair<RequestId, HttpResponse>> mDone;
     RequestId mNextId = 1;

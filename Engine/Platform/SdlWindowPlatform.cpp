@@ -26,7 +26,7 @@ public:
         : mWindow(window),
           mRenderer(renderer),
           mInput(std::make_shared<SdlInput>()),
-          mDevice(std::make_unique<SdlRenderDevice>(renderer)),
+          mDevice(SdlRenderDevice::ForWindow(renderer, window)),
           mQualityVersion(QualitySettings::Version()),  // the renderer starts as it was made
           mVSync(vsync) {
         Application::SetHeadless(false);

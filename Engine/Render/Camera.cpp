@@ -19,14 +19,42 @@ LG_REGISTER_COMPONENT(Camera) {
     t.Field("depth", &Camera::mDepth);
 }
 
+namespace {
+/// The last answer of Camera::Main and what it held for: asked several
+/// times a frame, it walked the whole tree each time.
+struct MainMemo {
+    const World* world = nullptr;
+    uint64_t runnable = 0;
+    uint64_t flags = 0;
+    Handle<Camera> camera;
+    bool valid = false;
+};
+MainMemo gMain;
+uint64_t gMainFlags = 0;  // grows with every SetMain
+}  // namespace
+
 Camera* Camera::Main() {
     World* world = World::Current();
     if (!world) return nullptr;
+    // Which camera is main changes only with the tree, activation, enabling or a main flag.
+    if (gMain.valid && gMain.world == world && gMain.runnable == SceneObject::RunnableVersion() &&
+        gMain.flags == gMainFlags && (gMain.camera.Get() != nullptr) == gMain.camera.WasSet())
+        return gMain.camera.Get();
     std::vector<Camera*> cameras;
     world->FindAll(cameras);
+    Camera* found = nullptr;
     for (Camera* c : cameras)
-        if (c->mMain && c->IsActiveAndEnabled()) return c;
-    return nullptr;
+        if (c->mMain && c->IsActiveAndEnabled()) {
+            found = c;
+            break;
+        }
+    gMain = {world, SceneObject::RunnableVersion(), gMainFlags, Handle<Camera>(found), true};
+    return found;
+}
+
+void Camera::SetMain(bool main) {
+    mMain = main;
+    ++gMainFlags;
 }
 
 void Camera::SetOrthographicSize(float size) { mOrthographicSize = size; }

@@ -24,7 +24,7 @@ public:
     Color BackgroundColor() const { return mBackgroundColor; }
     void SetBackgroundColor(Color c) { mBackgroundColor = c; }
     bool IsMain() const { return mMain; }
-    void SetMain(bool main) { mMain = main; }
+    void SetMain(bool main);
     float Depth() const { return mDepth; }
     void SetDepth(float depth) { mDepth = depth; }
 

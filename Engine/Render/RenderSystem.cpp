@@ -82,6 +82,15 @@ void RenderSystem::Render() {
             if (mDrawnArea && mDrawnArea->width <= 0) return;
         }
     }
+    // A frame showing sprites for the first time would rasterise them all
+    // at once (a screen's first showing, a level's entry): what does not fit
+    // its budget is made in the idle time after it, and the window keeps
+    // showing the last frame until then (a frame or two).
+    if (!device->Prepare(mLists, mLastLists)) {
+        mDrawnArea.reset();
+        ++mFramesHeld;
+        return;
+    }
     if (mDrawnArea)
         device->ClearArea(mBarColor, *mDrawnArea);
     else

@@ -56,6 +56,8 @@ public:
     /// Saves the frame drawn at the end of this frame (headless: drawn for it).
     void RequestScreenshot(std::string path) { mPendingScreenshot = std::move(path); }
     uint64_t FramesDrawn() const { return mFramesDrawn; }
+    /// Frames not drawn because what they show was still being rasterised.
+    uint64_t FramesHeld() const { return mFramesHeld; }
     /// Whether this frame's Render drew (a window skips unchanged frames).
     bool DrewThisFrame() const { return mDrewFrame == Time::FrameCount(); }
     /// The part of the output this frame's Render redrew; none: all of it.
@@ -75,6 +77,7 @@ private:
     std::function<bool()> mOverlayActive;
     bool OverlayActive() const { return mOverlay && mOverlayActive && mOverlayActive(); }
     bool mDrawEveryFrame = false;
+    uint64_t mFramesHeld = 0;
     Color mBarColor = Color::Black();
     std::string mPendingScreenshot;
     DrawList mList;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Viewport.h"
@@ -17,9 +18,16 @@ void WorldRenderLayer::BuildDrawList(DrawList& out) {
     const Viewport& viewport = Screen::Current();
     RenderView view{camera->WorldToScreenMatrix(viewport), camera->PixelsPerUnit(viewport)};
 
-    std::vector<WorldRenderer*> renderers;
-    world->FindAll(renderers);  // tree order: the active scene, then the persistent one
-    std::erase_if(renderers, [](WorldRenderer* r) { return !r->Enabled(); });
+    // Which renderers there are changes only with the tree, activation and
+    // enabling; their sorting orders may change any frame.
+    if (mTreeVersion != SceneObject::RunnableVersion()) {
+        mTreeOrder.clear();
+        world->FindAll(mTreeOrder);  // tree order: the active scene, then the persistent one
+        std::erase_if(mTreeOrder, [](WorldRenderer* r) { return !r->Enabled(); });
+        mTreeVersion = SceneObject::RunnableVersion();
+    }
+    std::vector<WorldRenderer*>& renderers = mSorted;
+    renderers = mTreeOrder;
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](WorldRenderer* a, WorldRenderer* b) { return a->SortingOrder() < b->SortingOrder(); });
 

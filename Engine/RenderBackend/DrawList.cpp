@@ -1,5 +1,7 @@
 #include "Engine/RenderBackend/DrawList.h"
 
+#include <atomic>
+
 #include <mutex>
 #include <utility>
 
@@ -104,9 +106,17 @@ Vec2 TextMetrics::Estimate(const TextStyle& style, std::string_view utf8) {
     return {float(longest) * style.size * 0.5f, float(lines) * style.size * 1.2f};
 }
 
+namespace {
+std::atomic<uint64_t> gMetricsVersion{0};
+}
+
 TextMetrics::Measurer TextMetrics::SetMeasurer(Measurer measurer) {
+    Changed();
     std::lock_guard lock(MeasurerMutex());
     return std::exchange(InstalledMeasurer(), std::move(measurer));
 }
+
+uint64_t TextMetrics::Version() { return gMetricsVersion.load(std::memory_order_relaxed); }
+void TextMetrics::Changed() { gMetricsVersion.fetch_add(1, std::memory_order_relaxed); }
 
 }  // namespace lg

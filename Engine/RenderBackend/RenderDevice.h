@@ -46,6 +46,18 @@ public:
     virtual void Execute(const DrawList& list) = 0;
     /// What has been drawn since the last Clear.
     virtual PixelImage ReadPixels() = 0;
+    /// Work that can wait for the frame loop's idle time (sharper rasters
+    /// of sprites held at one size), for up to `seconds`; true while more
+    /// is waiting.
+    virtual bool IdleWork(double /*seconds*/) { return false; }
+    /// Starts a frame that draws `lists`, before its Clear: readies what
+    /// they draw (sprites seen for the first time are rasterised) within a
+    /// small budget of the frame; false when some of it waits for idle
+    /// time, and the frame had better not be drawn yet. Commands the same
+    /// as in `drawn` (the last frame drawn; may be empty) are ready already.
+    virtual bool Prepare(const std::vector<DrawList>& /*lists*/, const std::vector<DrawList>& /*drawn*/) {
+        return true;
+    }
     /// Puts everything drawn so far on the output, so others may draw over it.
     virtual void Flush() {}
 };

@@ -1,16 +1,21 @@
 #include "Engine/RenderBackend/SdlRenderDevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/RenderBackend/AxisQuad.h"
+#include "Engine/RenderBackend/FrameDamage.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/TextRasterizer.h"
 
 namespace lg {
 namespace {
+
+/// Textures kept between the showings of screens, in outputs' worth of pixels.
+constexpr float kKeptOutputs = 2;
 
 Uint8 Channel(float v) { return Uint8(std::lround(math::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -20,6 +25,10 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 float SnapToPixel(float v) {
     const float whole = std::round(v);
     return std::fabs(v - whole) < 1e-3f ? whole : v;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -36,10 +45,10 @@ void Tint(SDL_Texture* t, Color c) {
 
 /// Tints a sprite and chooses its blending: an opaque sprite drawn without
 /// transparency is copied, which a software renderer does many times faster.
-void TintSprite(const SdlTextureCache::Texture& t, Color c) {
-    Tint(t.texture, c);
+void TintSprite(SDL_Texture* texture, const SdlTextureCache::Texture& t, Color c) {
+    Tint(texture, c);
     const bool copy = t.opaque && ToSdl(c).a == 255;
-    SDL_SetTextureBlendMode(t.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 /// A clip's pixel edges: a pixel is inside when its centre is.
@@ -52,6 +61,12 @@ SDL_Rect PixelClip(const Rect& r) {
 /// A texture's kept pixels, for the software raster.
 raster::Texture RasterPixels(const SdlTextureCache::Texture& t) {
     return {static_cast<const uint32_t*>(t.pixels->pixels), t.pixels->w, t.pixels->h, t.pixels->pitch / 4};
+}
+
+/// Pixels our raster draws into: 32 bits, 0xAARRGGBB or with the top byte unused.
+bool IsRasterFormat(const SDL_Surface* s) {
+    return (s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888) &&
+           !SDL_MUSTLOCK(s);
 }
 
 bool InUnitRange(const Rect& uv) {
@@ -81,8 +96,21 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForSurface(SDL_Surface* surfac
     auto device = std::make_unique<SdlRenderDevice>(renderer);
     device->mOwnedSurface = surface;
     device->mOwnsRenderer = true;
-    device->mRasterInto = surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
+    device->mRasterInto = IsRasterFormat(surface);
     device->mTextures->SetOwnBlitter(device->mRasterInto);
+    return device;
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Renderer* renderer, SDL_Window* window) {
+    auto device = std::make_unique<SdlRenderDevice>(renderer);
+    // SDL's software renderer draws straight into the window's pixels: when
+    // they are 32-bit (A)RGB, ours draws there too, as it does headless.
+    const SDL_Surface* surface = device->mSoftware ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface && IsRasterFormat(surface)) {
+        device->mWindow = window;
+        device->mRasterInto = true;
+        device->mTextures->SetOwnBlitter(true);
+    }
     return device;
 }
 
@@ -101,11 +129,21 @@ WindowSize SdlRenderDevice::OutputSize() const {
     return {w, h};
 }
 
-void SdlRenderDevice::Clear(Color color) {
+void SdlRenderDevice::NextFrame() {
+    // What screens that come back keep between their showings: a few
+    // outputs' worth of pixels (a device holds its textures' pixels once).
+    const WindowSize out = OutputSize();
+    mTextures->SetKeepBudget(size_t(kKeptOutputs * float(std::max(0, out.width) * std::max(0, out.height) * 4)));
     mTexts->NextFrame();
     mTextures->NextFrame();
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    // A frame starts with Prepare when it has one (a held frame has no Clear).
+    if (!std::exchange(mPrepared, false)) NextFrame();
     mClips.clear();
     mClearArea = false;
+    mFrameArea.reset();
     ApplyClip();
     // Held back until something is drawn: a list that starts by covering the
     // whole output with something opaque makes it needless.
@@ -125,6 +163,7 @@ void SdlRenderDevice::ClearArea(Color color, const Rect& area) {
     mClips.push_back(area);
     ApplyClip();
     mClearArea = true;
+    mFrameArea = area;
 }
 
 void SdlRenderDevice::FlushClear() {
@@ -194,6 +233,10 @@ void SdlRenderDevice::Execute(const DrawList& list) {
         const bool clipping = c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip;
         if (!clipping) {
             if (i < first) continue;  // painted over by commands[first]
+            // A frame that redraws a small area (a pulsing button) skips what lies outside it.
+            if (mFrameArea)
+                if (const std::optional<Rect> bounds = CommandBounds(c); bounds && !Overlaps(*bounds, *mFrameArea))
+                    continue;
             FlushClear();
         }
         switch (c.kind) {
@@ -248,13 +291,41 @@ void SdlRenderDevice::ApplyClip() {
     SDL_RenderSetClipRect(mRenderer, &clip);
 }
 
+Vec2 SdlRenderDevice::TrianglesTexturePixels(const DrawCommand& c, bool quads) const {
+    // The size the whole texture has on screen decides how sharp an SVG is rasterised.
+    return quads ? TexturePixels(mQuads) : TexturePixels(c.vertices, c.indices);
+}
+
+Vec2 SdlRenderDevice::ImageTexturePixels(const DrawCommand& c) {
+    const float uw = std::max(std::fabs(c.uv.width), 1e-4f), vh = std::max(std::fabs(c.uv.height), 1e-4f);
+    return {std::fabs(c.rect.width) / uw, std::fabs(c.rect.height) / vh};
+}
+
+bool SdlRenderDevice::Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) {
+    NextFrame();
+    mPrepared = true;
+    bool ready = true;
+    for (size_t l = 0; l < lists.size(); ++l) {
+        const auto& commands = lists[l].Commands();
+        const auto* before = l < drawn.size() ? &drawn[l].Commands() : nullptr;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& c = commands[i];
+            if (c.sprite.empty() || (before && i < before->size() && (*before)[i] == c)) continue;
+            if (c.kind == DrawCommand::Kind::Image && c.rect.width != 0 && c.rect.height != 0)
+                ready &= mTextures->Prepare(c.sprite, ImageTexturePixels(c), c.grey);
+            else if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty() && c.indices.size() >= 3)
+                ready &= mTextures->Prepare(c.sprite, TrianglesTexturePixels(c, AxisQuadsOf(c.vertices, c.indices, mQuads)), false);
+        }
+    }
+    return ready;
+}
+
 void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
     if (c.vertices.empty() || c.indices.size() < 3) return;
     const bool quads = AxisQuadsOf(c.vertices, c.indices, mQuads);
     const SdlTextureCache::Texture* t = nullptr;
     if (!c.sprite.empty()) {
-        // The size the whole texture has on screen decides how sharp an SVG is rasterised.
-        t = mTextures->Get(c.sprite, quads ? TexturePixels(mQuads) : TexturePixels(c.vertices, c.indices), false);
+        t = mTextures->Get(c.sprite, TrianglesTexturePixels(c, quads), false);
         if (!t) return;  // a missing sprite draws nothing
     }
     if (quads && (!t || std::all_of(mQuads.begin(), mQuads.end(), [](const AxisQuad& q) { return InUnitRange(q.uv); }))) {
@@ -265,7 +336,8 @@ void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
         RasterTriangles(c, t);
         return;
     }
-    SDL_Texture* texture = t ? t->texture : nullptr;
+    SDL_Texture* texture = t ? mTextures->Native(*t) : nullptr;
+    if (t && !texture) return;
     if (texture) {
         Tint(texture, Color::White());
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -280,11 +352,19 @@ void SdlRenderDevice::DrawTriangles(const DrawCommand& c) {
         Log::Warn("Triangles not drawn: {}", SDL_GetError());
 }
 
+SDL_Surface* SdlRenderDevice::RasterSurface() {
+    if (mOwnedSurface) return mOwnedSurface;
+    // The window's pixels, made anew by SDL when the window was resized.
+    SDL_Surface* surface = SDL_GetWindowSurface(mWindow);
+    return surface && IsRasterFormat(surface) ? surface : nullptr;
+}
+
 raster::Target SdlRenderDevice::RasterTarget() {
     // What SDL still holds queued lands first, so the order of drawing stays.
     SDL_RenderFlush(mRenderer);
-    raster::Target target{static_cast<uint32_t*>(mOwnedSurface->pixels), mOwnedSurface->w, mOwnedSurface->h,
-                          mOwnedSurface->pitch / 4};
+    SDL_Surface* surface = RasterSurface();
+    if (!surface) return {};  // no pixels to draw into: nothing drawn
+    raster::Target target{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
     target.clipX1 = target.width;
     target.clipY1 = target.height;
     if (!mClips.empty()) {
@@ -363,12 +443,14 @@ void SdlRenderDevice::DrawRects(const SdlTextureCache::Texture* t) {
             RasterCopy(*t, src, dst, flip, ToSdl(q.color));
             continue;
         }
-        TintSprite(*t, q.color);
+        SDL_Texture* texture = mTextures->Native(*t);
+        if (!texture) continue;
+        TintSprite(texture, *t, q.color);
         // The plain copy: a software renderer rotates and mirrors on a slower road.
         if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(mRenderer, t->texture, &src, &dst);
+            SDL_RenderCopyF(mRenderer, texture, &src, &dst);
         else
-            SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(mRenderer, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     }
 }
 
@@ -412,19 +494,35 @@ void SdlRenderDevice::DrawImage(const DrawCommand& c) {
     float uw = std::max(std::fabs(c.uv.width), 1e-4f), vh = std::max(std::fabs(c.uv.height), 1e-4f);
     SDL_FRect dst{std::min(c.rect.x, c.rect.x + c.rect.width), std::min(c.rect.y, c.rect.y + c.rect.height),
                   std::fabs(c.rect.width), std::fabs(c.rect.height)};
-    const SdlTextureCache::Texture* t = mTextures->Get(c.sprite, {dst.w / uw, dst.h / vh}, c.grey);
+    const SdlTextureCache::Texture* t = mTextures->Get(c.sprite, ImageTexturePixels(c), c.grey);
     if (!t) return;
     float u0 = std::min(c.uv.x, c.uv.x + c.uv.width), v0 = std::min(c.uv.y, c.uv.y + c.uv.height);
     SDL_Rect src{int(std::lround(u0 * float(t->width))), int(std::lround(v0 * float(t->height))),
                  std::max(1, int(std::lround(uw * float(t->width)))),
                  std::max(1, int(std::lround(vh * float(t->height))))};
-    if (mRasterInto && t->pixels && std::fmod(c.rotation, 360.0f) == 0) {
-        RasterCopy(*t, src, dst, flip, ToSdl(c.color));
+    if (mRasterInto && t->pixels) {
+        if (std::fmod(c.rotation, 360.0f) == 0) {
+            RasterCopy(*t, src, dst, flip, ToSdl(c.color));
+        } else {
+            // SDL's software renderer turns a copy through temporary surfaces made each time.
+            raster::Target target = RasterTarget();
+            const raster::Texture texture = RasterPixels(*t);
+            src.x = std::clamp(src.x, 0, t->width - 1), src.y = std::clamp(src.y, 0, t->height - 1);
+            src.w = std::clamp(src.w, 1, t->width - src.x), src.h = std::clamp(src.h, 1, t->height - src.y);
+            raster::Blit blit{dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, src.x, src.y, src.w, src.h};
+            blit.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+            blit.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+            const SDL_Color tint = ToSdl(c.color);
+            blit.r = tint.r, blit.g = tint.g, blit.b = tint.b, blit.a = tint.a;
+            raster::DrawTurned(target, texture, blit, c.rotation, c.pivot.x, c.pivot.y);
+        }
         return;
     }
-    TintSprite(*t, c.color);
+    SDL_Texture* texture = mTextures->Native(*t);
+    if (!texture) return;
+    TintSprite(texture, *t, c.color);
     SDL_FPoint pivot{c.pivot.x, c.pivot.y};
-    SDL_RenderCopyExF(mRenderer, t->texture, &src, &dst, c.rotation, &pivot, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(mRenderer, texture, &src, &dst, c.rotation, &pivot, SDL_RendererFlip(flip));
 }
 
 void SdlRenderDevice::DrawText(const DrawCommand& c) {
@@ -455,6 +553,12 @@ PixelImage SdlRenderDevice::ReadPixels() {
     }
     ApplyClip();
     return image;
+}
+
+bool SdlRenderDevice::IdleWork(double seconds) {
+    const auto until = SdlTextureCache::Clock::now() +
+                       std::chrono::duration_cast<SdlTextureCache::Clock::duration>(std::chrono::duration<double>(seconds));
+    return mTextures->IdleWork(until);
 }
 
 std::unique_ptr<RenderDevice> CreateSoftwareRenderDevice(WindowSize size) {

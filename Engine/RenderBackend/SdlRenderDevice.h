@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Engine/RenderBackend/AxisQuad.h"
@@ -21,6 +22,10 @@ public:
     explicit SdlRenderDevice(SDL_Renderer* renderer);
     /// A software renderer into `surface`; the device owns both.
     static std::unique_ptr<SdlRenderDevice> ForSurface(SDL_Surface* surface);
+    /// Draws with the window's `renderer`, owned by the caller; when it is
+    /// SDL's software renderer into 32-bit pixels, our raster draws into
+    /// the window's pixels too.
+    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Renderer* renderer, SDL_Window* window);
     ~SdlRenderDevice() override;
 
     WindowSize OutputSize() const override;
@@ -29,11 +34,15 @@ public:
     void ClearArea(Color color, const Rect& area) override;
     void Execute(const DrawList& list) override;
     PixelImage ReadPixels() override;
+    bool IdleWork(double seconds) override;
+    bool Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) override;
     void Flush() override;
 
     SdlTextCache& Texts() { return *mTexts; }
 
 private:
+    /// The caches' frame bookkeeping, once a frame.
+    void NextFrame();
     void FlushClear();
     /// Whether `c` paints every pixel of an output of size `out` opaquely (outside any clip).
     bool CoversOutput(const DrawCommand& c, WindowSize out);
@@ -41,7 +50,12 @@ private:
     /// what comes before it would be painted over. 0 when there is none.
     size_t FirstVisible(const DrawList& list);
     void DrawTriangles(const DrawCommand& c);
-    /// The owned surface to draw into directly, after SDL's queued drawing.
+    /// The on-screen size of a textured command's whole texture (mQuads: its upright quads, when `quads`).
+    Vec2 TrianglesTexturePixels(const DrawCommand& c, bool quads) const;
+    static Vec2 ImageTexturePixels(const DrawCommand& c);
+    /// The pixels our raster draws into: the owned surface or the window's.
+    SDL_Surface* RasterSurface();
+    /// Those pixels to draw into directly, after SDL's queued drawing.
     raster::Target RasterTarget();
     /// Triangles drawn by our own rasteriser straight into the owned surface:
     /// SDL's software renderer blends turned and shaded triangles per pixel
@@ -64,6 +78,7 @@ private:
 
     SDL_Renderer* mRenderer;
     SDL_Surface* mOwnedSurface = nullptr;
+    SDL_Window* mWindow = nullptr;  // drawn into by our raster too (ForWindow)
     bool mOwnsRenderer = false;
     std::unique_ptr<SdlTextureCache> mTextures;
     std::unique_ptr<SdlTextCache> mTexts;
@@ -78,6 +93,8 @@ private:
     Uint32 mFillStripColor = 0;
     bool mClipEmpty = false;
     bool mClearPending = false;
+    std::optional<Rect> mFrameArea;  // the area a frame started by ClearArea redraws
+    bool mPrepared = false;  // this frame's bookkeeping was done by Prepare
     bool mClearArea = false;  // the pending clear fills the frame's clip only
     std::vector<bool> mScanClips;  // FirstVisible: whether each open clip narrows the output
     SDL_Color mClearColor{};

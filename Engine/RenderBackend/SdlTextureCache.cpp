@@ -57,7 +57,7 @@ void ToGrey(SDL_Surface* s) {
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
 void SdlTextureCache::Destroy(Texture& t) {
-    SDL_DestroyTexture(t.texture);
+    if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.pixels) SDL_FreeSurface(t.pixels);
     t = {};
 }
@@ -70,12 +70,14 @@ void SdlTextureCache::Clear() {
 }
 
 void SdlTextureCache::NextFrame() {
+    mFrameRaster = {};
     if (!mClock.Tick()) return;
     size_t dropped = 0;
-    mClock.DropStale(mTextures, [&](Texture& t) {
-        Destroy(t);
-        ++dropped;
-    });
+    mClock.DropStale(mTextures, mKeepBytes, [](const Texture& t) { return size_t(t.width) * size_t(t.height) * 4; },
+                     [&](Texture& t) {
+                         Destroy(t);
+                         ++dropped;
+                     });
     mClock.DropStale(mSources, [](Source&) {});
     mClock.DropStale(mSteady, [](Streak&) {});
 #ifdef __GLIBC__
@@ -134,7 +136,31 @@ bool SdlTextureCache::Steady(const Key& key) {
     Streak& streak = it->second;
     if (fresh || streak.lastUsed + 1 < now) streak.since = now;  // a frame was missed: start over
     streak.lastUsed = now;
-    return streak.since < now;
+    return now - streak.since >= kSteadyFrames;
+}
+
+bool SdlTextureCache::IdleWork(Clock::time_point until) {
+    // What a held frame waits for, oldest first, then the sharper rasters.
+    while (!mWaiting.empty() && Clock::now() < until) {
+        auto oldest = std::min_element(mWaiting.begin(), mWaiting.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+        const Key key = oldest->first;
+        mWaiting.erase(oldest);
+        if (mTextures.count(key)) continue;
+        if (const Source* source = FindSource(std::get<0>(key))) Make(*source, key);
+    }
+    while (!mUpgrades.empty() && Clock::now() < until) {
+        const Key key = mUpgrades.front();
+        mUpgrades.pop_front();
+        mQueued.erase(key);
+        // Only for a sprite still drawn at that size.
+        auto streak = mSteady.find(key);
+        if (streak == mSteady.end() || streak->second.lastUsed + 1 < mClock.Now() || mTextures.count(key)) continue;
+        const Source* source = FindSource(std::get<0>(key));
+        if (!source) continue;
+        if (const Texture* t = Make(*source, key)) const_cast<Texture*>(t)->upgrade = true;
+    }
+    return !mWaiting.empty() || !mUpgrades.empty();
 }
 
 float SdlTextureCache::BucketScale(float needed) {
@@ -194,9 +220,26 @@ SDL_Surface* SdlTextureCache::Decode(const Source& source, int width, int height
     return rgba;
 }
 
-const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Vec2 drawnPixels, bool grey) {
-    if (DynamicTexture::IsDynamicPath(path)) return GetDynamic(path);
-    const Source* source = FindSource(path);
+SDL_Texture* SdlTextureCache::MakeNative(SDL_Surface* surface) const {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* SdlTextureCache::Native(const Texture& t) {
+    if (t.texture || !t.pixels) return t.texture;
+    // The entry lives in the cache's own map: only its lazily made copy changes.
+    auto& entry = const_cast<Texture&>(t);
+    entry.texture = MakeNative(entry.pixels);
+    if (!entry.texture) Log::Warn("A sprite texture is not drawn: {}", SDL_GetError());
+    return entry.texture;
+}
+
+const SdlTextureCache::Texture* SdlTextureCache::Lookup(const std::string& path, Vec2 drawnPixels, bool grey,
+                                                        const Source*& source, Key& key) {
+    source = FindSource(path);
     if (!source) return nullptr;
     int w = 0, h = 0;  // a PNG keeps its own size
     if (source->svg) {
@@ -210,26 +253,82 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
         };
         const auto [exactW, exactH] = sized(std::max(needed, 1e-3f), std::round);
         std::tie(w, h) = sized(BucketScale(std::max(needed, 1e-3f)), std::ceil);
-        // Sizes that change every frame (a pop-in, a pulse) stay on their buckets.
-        if (mOwnBlitter && Steady({path, exactW, exactH, grey})) {
-            // The bucket it was drawn from until now goes, unless something
-            // else drew it this frame: one texture per sprite and size, not two.
-            if (!mTextures.count({path, exactW, exactH, grey}))
+        // Sizes that change every frame (a pop-in, a pulse) stay on their
+        // buckets; one held for a while gets its own raster in idle time.
+        if (mOwnBlitter) {
+            const Key exact{path, exactW, exactH, grey};
+            const bool steady = Steady(exact);
+            if (auto it = mTextures.find(exact); it != mTextures.end()) {
+                // On its first use, the bucket it was drawn from until now
+                // goes, unless something else drew it this frame: one texture
+                // per sprite and size, not two.
                 if (auto bucket = mTextures.find({path, w, h, grey});
-                    bucket != mTextures.end() && bucket->second.lastUsed < mClock.Now()) {
+                    std::exchange(it->second.upgrade, false) && bucket != mTextures.end() && bucket != it &&
+                    bucket->second.lastUsed < mClock.Now()) {
                     Destroy(bucket->second);
                     mTextures.erase(bucket);
                 }
-            w = exactW, h = exactH;
+                it->second.lastUsed = mClock.Now();
+                key = exact;
+                return &it->second;
+            }
+            if (steady && mQueued.insert(exact).second) mUpgrades.push_back(exact);
         }
     }
-    const Key key{path, w, h, grey};
+    key = Key{path, w, h, grey};
     if (auto it = mTextures.find(key); it != mTextures.end()) {
         it->second.lastUsed = mClock.Now();
         return &it->second;
     }
+    return nullptr;
+}
 
-    SDL_Surface* surface = Decode(*source, w, h);
+const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Vec2 drawnPixels, bool grey) {
+    if (DynamicTexture::IsDynamicPath(path)) return GetDynamic(path);
+    const Source* source = nullptr;
+    Key key;
+    if (const Texture* t = Lookup(path, drawnPixels, grey, source, key)) return t;
+    return source ? Timed(*source, key) : nullptr;
+}
+
+bool SdlTextureCache::Prepare(const std::string& path, Vec2 drawnPixels, bool grey) {
+    if (DynamicTexture::IsDynamicPath(path)) return true;
+    const Source* source = nullptr;
+    Key key;
+    if (Lookup(path, drawnPixels, grey, source, key) || !source) return true;  // there, or nothing to draw
+    auto waiting = mWaiting.find(key);
+    // Within the frame's budget, or waited for long enough (frames back to
+    // back leave no idle time): made now.
+    const bool overdue = waiting != mWaiting.end() && mClock.Now() - waiting->second >= kMaxWaitFrames;
+    // What it will take, at the pace rasters have gone so far.
+    const double pixels = double(std::max(1, std::get<1>(key))) * double(std::max(1, std::get<2>(key)));
+    const auto estimate = kRasterOverhead + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double, std::nano>(pixels * mNsPerPixel));
+    if (mFrameRaster + estimate <= kFrameRasterBudget || overdue) {
+        if (waiting != mWaiting.end()) mWaiting.erase(waiting);
+        Timed(*source, key);
+        return true;
+    }
+    if (waiting == mWaiting.end()) mWaiting.emplace(key, mClock.Now());
+    return false;
+}
+
+const SdlTextureCache::Texture* SdlTextureCache::Timed(const Source& source, const Key& key) {
+    const Clock::time_point start = Clock::now();
+    const Texture* t = Make(source, key);
+    const Clock::duration took = Clock::now() - start;
+    mFrameRaster += took;
+    if (t && source.svg) {
+        const double ns = std::max(0.0, std::chrono::duration<double, std::nano>(took - kRasterOverhead).count()) /
+                          (double(t->width) * double(t->height));
+        mNsPerPixel += (ns - mNsPerPixel) * 0.25;
+    }
+    return t;
+}
+
+const SdlTextureCache::Texture* SdlTextureCache::Make(const Source& source, const Key& key) {
+    const auto& [path, w, h, grey] = key;
+    SDL_Surface* surface = Decode(source, w, h);
     if (!surface) {
         Log::Warn("Sprite '{}' not drawn: {}", path, IMG_GetError());
         mMissing.insert(path);
@@ -243,19 +342,18 @@ const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Ve
         SDL_FreeSurface(surface);
         surface = native;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
-    Texture t{texture, surface->w, surface->h, opaque, nullptr, mClock.Now()};
-    if (texture && mOwnBlitter && surface->format->format == kTextureFormat)
-        t.pixels = surface;
-    else
+    Texture t{nullptr, surface->w, surface->h, opaque, nullptr, mClock.Now()};
+    if (mOwnBlitter && surface->format->format == kTextureFormat) {
+        t.pixels = surface;  // the renderer's copy waits until SDL draws it
+    } else {
+        t.texture = MakeNative(surface);
         SDL_FreeSurface(surface);
-    if (!texture) {
-        Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
-        mMissing.insert(path);
-        return nullptr;
+        if (!t.texture) {
+            Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
+            mMissing.insert(path);
+            return nullptr;
+        }
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return &mTextures.emplace(key, t).first->second;
 }
 

@@ -9,6 +9,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +25,7 @@ namespace lg {
 class SdlTextureCache {
 public:
     struct Texture {
+        /// The renderer's own copy; with SetOwnBlitter made only when SDL draws it (see Native).
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
@@ -31,6 +34,8 @@ public:
         /// The texture's pixels (ARGB8888) when the cache keeps them; see SetOwnBlitter.
         SDL_Surface* pixels = nullptr;
         uint64_t lastUsed = 0;
+        /// An exact size made in idle time, not drawn yet (see Get).
+        bool upgrade = false;
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
@@ -46,14 +51,38 @@ public:
     void NextFrame();
     size_t Size() const { return mTextures.size(); }
 
+    using Clock = std::chrono::steady_clock;
+    /// Readies the texture Get would give for the same arguments: true when
+    /// it is there (or there is nothing to draw), or was made now within
+    /// the frame's raster budget; false when it waits for idle time
+    /// (IdleWork), or for kMaxWaitFrames frames at most, when it is made
+    /// regardless.
+    bool Prepare(const std::string& path, Vec2 drawnPixels, bool grey);
+    /// Rasterising a frame may do before what it draws waits for idle time.
+    static constexpr Clock::duration kFrameRasterBudget = std::chrono::microseconds(1000);
+    static constexpr uint64_t kMaxWaitFrames = 3;
+    /// Work that can wait for the frame loop's idle time: the exact-size
+    /// rasters of sprites held at one size (see SetOwnBlitter), until
+    /// `until`. True while more is waiting.
+    bool IdleWork(Clock::time_point until);
+    /// Frames a sprite is drawn at one whole-pixel size before it gets a raster of that size.
+    static constexpr uint64_t kSteadyFrames = 20;
+
     /// The raster scale an SVG gets when drawn `needed` times its own size.
     static float BucketScale(float needed);
 
     /// For a device that copies sprites itself, from their pixels (the
-    /// software device into its own surface): each texture keeps its pixels,
-    /// and a sprite drawn at one whole-pixel size frame after frame is
-    /// rasterised at exactly that size, so it is copied texel for pixel.
+    /// software device into its own surface or the window's): each texture
+    /// keeps its pixels, and a sprite drawn at one whole-pixel size frame
+    /// after frame is rasterised at exactly that size, so it is copied texel
+    /// for pixel. The renderer's copy is made only when SDL draws the
+    /// texture (a turned image), so most sprites are held once, not twice.
     void SetOwnBlitter(bool on) { mOwnBlitter = on; }
+    /// Textures not drawn for a while stay while all of them weigh at most
+    /// `bytes` (0: none stays); see FrameClock.
+    void SetKeepBudget(size_t bytes) { mKeepBytes = bytes; }
+    /// The renderer's texture of `t` (from Get), made now if it was not yet.
+    SDL_Texture* Native(const Texture& t);
 
 private:
     /// A DynamicTexture's copy on this renderer, updated when its pixels
@@ -74,11 +103,13 @@ private:
     };
     const Source* FindSource(const std::string& path);
     SDL_Surface* Decode(const Source& source, int width, int height) const;
+    SDL_Texture* MakeNative(SDL_Surface* surface) const;
 
     static void Destroy(Texture& t);
 
     SDL_Renderer* mRenderer;
     bool mOwnBlitter = false;
+    size_t mKeepBytes = 0;
     std::map<std::string, Source> mSources;
     std::set<std::string> mMissing;
     // (path, raster width and height or 0 for PNG, grey)
@@ -90,8 +121,23 @@ private:
         uint64_t lastUsed = 0;
     };
     std::map<Key, Streak> mSteady;
-    /// Notes that `key` is drawn now; true once it was drawn on the frame before too.
+    /// Notes that `key` is drawn now; true once it was drawn on each of the last kSteadyFrames frames.
     bool Steady(const Key& key);
+    /// The texture Get gives, when it is there already; `source` and `key` say what to make otherwise.
+    const Texture* Lookup(const std::string& path, Vec2 drawnPixels, bool grey, const Source*& source, Key& key);
+    const Texture* Make(const Source& source, const Key& key);
+    /// Make, counted in this frame's raster time.
+    const Texture* Timed(const Source& source, const Key& key);
+    Clock::duration mFrameRaster{};
+    /// What an SVG raster takes: a part for reading the file, about 0.1 ms
+    /// here, and the time per pixel, as measured (about 25 to 40 ns here).
+    static constexpr Clock::duration kRasterOverhead = std::chrono::microseconds(100);
+    double mNsPerPixel = 35;
+    /// Textures a held frame waits for, with the frame each was first asked for.
+    std::map<Key, uint64_t> mWaiting;
+    /// Exact sizes waiting for idle time, oldest first.
+    std::deque<Key> mUpgrades;
+    std::set<Key> mQueued;
     std::map<std::string, DynamicCopy> mDynamics;
     FrameClock mClock;
 };

@@ -305,6 +305,82 @@ void DrawBlit(Target& target, const Texture& texture, const Blit& blit) {
     }
 }
 
+void DrawTurned(Target& target, const Texture& texture, const Blit& blit, float degrees, float pivotX, float pivotY) {
+    if (!target.pixels || !texture.pixels || blit.srcW <= 0 || blit.srcH <= 0 || blit.a == 0) return;
+    if (blit.srcX < 0 || blit.srcY < 0 || blit.srcX + blit.srcW > texture.width || blit.srcY + blit.srcH > texture.height)
+        return;
+    const float w = blit.x1 - blit.x0, h = blit.y1 - blit.y0;
+    if (!(w > 0) || !(h > 0)) return;
+    const float radians = degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const float ox = blit.x0 + pivotX, oy = blit.y0 + pivotY;  // the pivot on the target
+    // The turned corners' bounds.
+    float minX = kFar, minY = kFar, maxX = -kFar, maxY = -kFar;
+    for (const float lx : {0.0f, w})
+        for (const float ly : {0.0f, h}) {
+            const float dx = lx - pivotX, dy = ly - pivotY;
+            const float x = ox + c * dx - s * dy, y = oy + s * dx + c * dy;
+            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    const int cx0 = std::max(target.clipX0, int(std::floor(minX))), cx1 = std::min(target.clipX1, int(std::ceil(maxX)) + 1);
+    const int cy0 = std::max(target.clipY0, int(std::floor(minY))), cy1 = std::min(target.clipY1, int(std::ceil(maxY)) + 1);
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    // A pixel centre turned back into the area, in texels: u = u0 + ux x + uy y.
+    const float su = float(blit.srcW) / w, sv = float(blit.srcH) / h;
+    const float ux = c * su, uy = s * su, vx = -s * sv, vy = c * sv;
+    const float u0 = (pivotX - (c * ox + s * oy)) * su, v0 = (pivotY - (-s * ox + c * oy)) * sv;
+    const uint32_t tint = Pack(blit.r, blit.g, blit.b, blit.a);
+    auto texel = [&](int tx, int ty) -> uint32_t {  // transparent outside the area
+        if (tx < 0 || ty < 0 || tx >= blit.srcW || ty >= blit.srcH) return 0;
+        if (blit.flipX) tx = blit.srcW - 1 - tx;
+        if (blit.flipY) ty = blit.srcH - 1 - ty;
+        return texture.pixels[size_t(blit.srcY + ty) * size_t(texture.pitch) + size_t(blit.srcX + tx)];
+    };
+    // The columns [lo, hi) of a row where base + step * (x + 0.5) lies in [from, to).
+    auto within = [](float base, float step, float from, float to, int& lo, int& hi) {
+        if (step == 0) {
+            if (!(base >= from && base < to)) hi = lo;
+            return;
+        }
+        float a = (from - base) / step - 0.5f, b = (to - base) / step - 0.5f;
+        if (step < 0) std::swap(a, b);
+        lo = std::max(lo, int(std::floor(std::clamp(a, -kFar, kFar))));
+        hi = std::min(hi, int(std::ceil(std::clamp(b, -kFar, kFar))) + 1);
+    };
+    std::vector<uint32_t>& row = RowBuffer(cx1 - cx0);
+    const bool flipped = blit.flipX || blit.flipY;
+    for (int y = cy0; y < cy1; ++y) {
+        const float yc = float(y) + 0.5f;
+        // Texel space, less the half texel to the centres the filter weighs.
+        const float uRow = u0 + uy * yc - 0.5f, vRow = v0 + vy * yc - 0.5f;
+        int first = cx0, last = cx1;  // a pixel or so more than the pixels that take anything
+        within(uRow, ux, -1.0f, float(blit.srcW), first, last);
+        within(vRow, vx, -1.0f, float(blit.srcH), first, last);
+        if (first >= last) continue;
+        for (int x = first; x < last; ++x) {
+            const float xc = float(x) + 0.5f;
+            const float u = uRow + ux * xc, v = vRow + vx * xc;
+            uint32_t& out = row[size_t(x - first)];
+            if (u < -1 || v < -1 || u >= float(blit.srcW) || v >= float(blit.srcH)) {
+                out = 0;
+                continue;
+            }
+            const float fu = std::floor(u), fv = std::floor(v);
+            const int tx = int(fu), ty = int(fv);
+            const uint32_t fx = uint32_t((u - fu) * 256.0f), fy = uint32_t((v - fv) * 256.0f);
+            if (!flipped && tx >= 0 && ty >= 0 && tx + 1 < blit.srcW && ty + 1 < blit.srcH) {
+                // All four inside the area: read them straight.
+                const uint32_t* r0 = texture.pixels + size_t(blit.srcY + ty) * size_t(texture.pitch) + size_t(blit.srcX + tx);
+                const uint32_t* r1 = r0 + texture.pitch;
+                out = Lerp(Lerp(r0[0], r0[1], fx), Lerp(r1[0], r1[1], fx), fy);
+            } else {
+                out = Lerp(Lerp(texel(tx, ty), texel(tx + 1, ty), fx), Lerp(texel(tx, ty + 1), texel(tx + 1, ty + 1), fx), fy);
+            }
+        }
+        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + first, row.data(), last - first, tint, true);
+    }
+}
+
 void BlendRect(Target& target, int x0, int y0, int x1, int y1, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     x0 = std::max(x0, target.clipX0), y0 = std::max(y0, target.clipY0);
     x1 = std::min(x1, target.clipX1), y1 = std::min(y1, target.clipY1);

@@ -61,6 +61,13 @@ struct Blit {
 /// stretched or shifted by part of a pixel.
 void DrawBlit(Target& target, const Texture& texture, const Blit& blit);
 
+/// A texture area drawn onto a turned rectangle: `blit`'s destination
+/// edges, turned by `degrees` clockwise about (`pivotX`, `pivotY`) (pixels,
+/// from its top-left corner). Filtered between the four nearest texels; the
+/// edges fade out over half a texel, as the area's texels meet transparent
+/// ones, so a turned sprite keeps smooth sides.
+void DrawTurned(Target& target, const Texture& texture, const Blit& blit, float degrees, float pivotX, float pivotY);
+
 /// Blends one colour over the pixels [x0, x1) x [y0, y1), within the clip.
 void BlendRect(Target& target, int x0, int y0, int x1, int y1, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 

@@ -238,6 +238,7 @@ std::shared_ptr<const TextLayout> TextLayouts::Get(const TextStyle& style, std::
 }
 
 void TextLayouts::ClearCache() {
+    TextMetrics::Changed();
     std::lock_guard lock(CacheMutex());
     Cache().clear();
 }

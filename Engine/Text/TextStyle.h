@@ -38,6 +38,10 @@ public:
     /// Installs the measurer; returns the one before (empty: the estimate).
     /// The text module installs the real one when the program starts.
     static Measurer SetMeasurer(Measurer measurer);
+    /// Grows whenever measures may come out otherwise (another measurer,
+    /// the layouts' cache cleared after fonts changed), for those who keep them.
+    static uint64_t Version();
+    static void Changed();
     /// Half the size per code point, 1.2 sizes per line: what stands in
     /// when no font can be opened.
     static Vec2 Estimate(const TextStyle& style, std::string_view utf8);

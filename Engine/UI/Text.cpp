@@ -1,6 +1,7 @@
 #include "Engine/UI/Text.h"
 
 #include "Engine/Template/Register.h"
+#include "Engine/Text/TextLanguage.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace lg {
@@ -51,13 +52,22 @@ float Text::FittedSize() const {
     RectTransform* rt = GetRect();
     if (!rt || mText.empty()) return mMaxSize;
     Vec2 box = rt->Size();
+    // Drawn every frame, measured again only when something it follows changed.
+    FitMemo key{mText, box, mMinSize, mMaxSize, StyleAt(mMaxSize), TextLanguage::Resolve(mLanguage), mWrap,
+                TextMetrics::Version()};
+    if (mFit && mFit->first == key) return mFit->second;
     constexpr float kSlack = 1e-3f;
     // Whole sizes from the largest down; the smallest stays when none fits.
+    float fitted = mMinSize;
     for (float size = std::floor(mMaxSize); size > mMinSize; size -= 1.0f) {
         Vec2 m = Measure(size);
-        if (m.x <= box.x + kSlack && m.y <= box.y + kSlack) return size;
+        if (m.x <= box.x + kSlack && m.y <= box.y + kSlack) {
+            fitted = size;
+            break;
+        }
     }
-    return mMinSize;
+    mFit.emplace(std::move(key), fitted);
+    return fitted;
 }
 
 float Text::PreferredWidth() const { return TextMetrics::Measure(StyleAt(mFontSize), mText, 0).x; }

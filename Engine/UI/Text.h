@@ -5,6 +5,7 @@
 // localisation key through the localiser the localisation module installs.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Engine/Text/TextStyle.h"
@@ -72,6 +73,20 @@ protected:
     bool mWrap = false;
     bool mBold = false;
     std::string mLanguage;
+
+private:
+    /// What the best fit last measured for, and the size it found.
+    struct FitMemo {
+        std::string text;
+        Vec2 box;
+        float minSize = 0, maxSize = 0;
+        TextStyle style;
+        std::string language;
+        bool wrap = false;
+        uint64_t metrics = 0;
+        bool operator==(const FitMemo&) const = default;
+    };
+    mutable std::optional<std::pair<FitMemo, float>> mFit;
 };
 
 }  // namespace lg

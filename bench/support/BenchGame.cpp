@@ -27,9 +27,14 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "support/LongestStroke.h"
+#include "Engine/Core/MainThread.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
-#include "SDK/SDKUtilityTool.h"
+#include "SDK/Bridge/ORVNativeInterface.h"
+#include "SDK/Bridge/ORVSDKCallback.h"
 #include "SDK/MMORewardModule.h"
+#include "SDK/NativeTool.h"
+#include "SDK/ORVSDKManager.h"
+#include "SDK/SDKUtilityTool.h"
 
 namespace lg::bench {
 namespace {
@@ -41,6 +46,16 @@ constexpr int kBasicLevelIdBase = 100000;
 void WaitForSoundsDecodedAhead() {
     for (int waited = 0; !AudioClip::DecodedAhead() && waited < 2000; waited += 5)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+void FreshSdk() {
+    MainThread::Clear();
+    ORVSDKManager::ResetInstanceForTests();
+    ORVNativeInterface::ResetForTests();
+    ORVSDKCallback::ResetForTests();
+    NativeTool::ResetForTests();
+    SDKUtilityTool::ResetForTests();
+    DesktopNativeSdk::InstallNoFillIfNone();
 }
 
 std::unique_ptr<Platform> MakePlatform(bool window) {
@@ -70,7 +85,7 @@ BenchGame::BenchGame(std::unique_ptr<Platform> platform, bool enterGame)
     Resources::SetRoots({mScratch / "levels", LG_RESOURCES_DIR, std::string(LG_GENERATED_DIR) + "/Resources"});
     Layers::ResetDefaults();
     UserData::Load();
-    DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
+    FreshSdk();  // the SDK layer needs a native side
     // The level figures are the game's own: no reward module behind them.
     MMORewardModule::SetEnabled(false);
     mWorld = std::make_unique<World>();

@@ -37,6 +37,10 @@ void WaitForSoundsDecodedAhead();
 
 /// A window platform (null, after a line on stderr, when none opens) or a headless one.
 std::unique_ptr<Platform> MakePlatform(bool window);
+/// Readies the SDK layer for another game in this process: its front keeps
+/// state from the game before (the start-up runs once), and a native side
+/// that fills no ad.
+void FreshSdk();
 
 class BenchGame {
 public:

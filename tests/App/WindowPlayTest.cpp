@@ -38,13 +38,13 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 /// A clip decoded by the game's own audio code, in the device's format
-/// (44.1 kHz signed 16-bit stereo, as the game opens it), as mono.
+/// (signed 16-bit stereo at AudioDevice::kRate, as the game opens it), as mono.
 std::vector<float> Decoded(const std::string& name) {
     if (!AudioDevice::Open()) return {};
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    if (rate != 44100 || format != AUDIO_S16SYS || channels != 2) return {};
+    if (rate != AudioDevice::kRate || format != AUDIO_S16SYS || channels != 2) return {};
     auto clip = Resources::Load<AudioClip>("Sounds/" + name);
     Mix_Chunk* chunk = clip ? clip->Chunk() : nullptr;
     if (!chunk) return {};
@@ -65,7 +65,7 @@ protected:
         fail = Decoded("GameFail");
         music = Decoded("BG_Level");
         ASSERT_FALSE(win.empty() || fail.empty() || music.empty()) << "the clips decode on the dummy driver";
-        music.resize(44100 * 6);
+        music.resize(AudioDevice::kRate * 6);
     }
     std::vector<float> win, fail, music;
 };
@@ -118,7 +118,7 @@ TEST(WindowPlayTest, AWonLevelPlaysTheWinSoundThroughTheAudioDevice) {
         << ReadFile(log);
 
     const std::string bytes = ReadFile(audio);
-    ASSERT_GT(bytes.size(), 44100u * 4u * 2u) << "seconds of sound were recorded";
+    ASSERT_GT(bytes.size(), size_t(AudioDevice::kRate) * 4u * 2u) << "seconds of sound were recorded";
     std::vector<float> recording =
         MonoFromStereo16(reinterpret_cast<const int16_t*>(bytes.data()), bytes.size() / 4);
 
@@ -127,7 +127,7 @@ TEST(WindowPlayTest, AWonLevelPlaysTheWinSoundThroughTheAudioDevice) {
     const ClipMatch won = FindClip(recording, win);
     EXPECT_GT(won.score, kFound) << "the win clip is in the recording";
     EXPECT_LT(FindClip(recording, fail).score, kNotFound) << "the fail clip is not";
-    EXPECT_GT(won.offset, 44100u * 5u) << "the win comes after the 5 s countdown, at " << won.offset;
+    EXPECT_GT(won.offset, size_t(AudioDevice::kRate) * 5u) << "the win comes after the 5 s countdown, at " << won.offset;
 }
 
 }  // namespace

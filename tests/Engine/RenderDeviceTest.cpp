@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -309,49 +310,124 @@ TEST(TextureCache, SpritesNotDrawnForAWhileAreDroppedAndMadeAgainWhenDrawn) {
     UseTestResources();
 }
 
-TEST(TextureCache, ForItsOwnBlitterAnSvgDrawnAtOneSizeFrameAfterFrameGetsATextureOfThatSize) {
-    UseTestResources();
+/// A software renderer over a small surface, for the texture cache.
+struct CacheRenderer {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_TRUE(renderer);
+    ~CacheRenderer() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+/// Draws `size` on `frames` frames in a row.
+void DrawFor(SdlTextureCache& cache, Vec2 size, uint64_t frames) {
+    for (uint64_t f = 0; f < frames; ++f) {
+        cache.NextFrame();
+        ASSERT_TRUE(cache.Get("Sprites/badge", size, false));
+    }
+}
+
+TEST(TextureCache, ForItsOwnBlitterAnSvgHeldAtOneSizeGetsATextureOfThatSizeInIdleTime) {
+    UseTestResources();
+    CacheRenderer r;
+    ASSERT_TRUE(r.renderer);
+    const auto idle = [] { return SdlTextureCache::Clock::now() + std::chrono::seconds(5); };
     {
-        SdlTextureCache cache(renderer);
+        SdlTextureCache cache(r.renderer);
         cache.SetOwnBlitter(true);
         // The badge is 64 x 64: 90 pixels rounds up to the 1.5 bucket, 96.
         const SdlTextureCache::Texture* first = cache.Get("Sprites/badge", {90, 90}, false);
         ASSERT_TRUE(first);
         EXPECT_EQ(first->width, 96) << "a size seen once is a bucket";
+        EXPECT_TRUE(first->pixels) << "kept for the device's own copies";
+        EXPECT_FALSE(first->texture) << "the renderer's copy waits until SDL draws it";
+        DrawFor(cache, {90, 90}, SdlTextureCache::kSteadyFrames);
+        EXPECT_EQ(cache.Get("Sprites/badge", {90, 90}, false)->width, 96) << "made in idle time, not in a frame";
+        EXPECT_FALSE(cache.IdleWork(idle())) << "nothing more waits";
         cache.NextFrame();
         const SdlTextureCache::Texture* steady = cache.Get("Sprites/badge", {90, 90}, false);
         ASSERT_TRUE(steady);
         EXPECT_EQ(steady->width, 90);
         EXPECT_EQ(steady->height, 90);
-        EXPECT_TRUE(steady->pixels) << "kept for the device's own copies";
         EXPECT_EQ(cache.Size(), 1u) << "the bucket it replaced is gone";
         // A size that changes every frame (a pop-in) stays on its bucket.
-        for (int f = 0; f < 5; ++f) {
+        for (int f = 0; f < int(SdlTextureCache::kSteadyFrames) + 5; ++f) {
             cache.NextFrame();
-            const SdlTextureCache::Texture* growing = cache.Get("Sprites/badge", {70.0f + float(f), 70.0f + float(f)}, false);
+            const float side = 70.0f + float(f % 20);
+            const SdlTextureCache::Texture* growing = cache.Get("Sprites/badge", {side, side}, false);
             ASSERT_TRUE(growing);
             EXPECT_EQ(growing->width, 96) << "frame " << f;
+            cache.IdleWork(idle());
         }
         // A frame without it starts the streak over.
+        DrawFor(cache, {80, 80}, SdlTextureCache::kSteadyFrames - 1);
         cache.NextFrame();
-        EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 96);
-        cache.NextFrame();
-        cache.NextFrame();
-        EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 96) << "not drawn on the frame before";
+        DrawFor(cache, {80, 80}, SdlTextureCache::kSteadyFrames - 1);
+        cache.IdleWork(idle());
+        EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 96) << "the streak started over";
+        DrawFor(cache, {80, 80}, 2);
+        cache.IdleWork(idle());
         cache.NextFrame();
         EXPECT_EQ(cache.Get("Sprites/badge", {80, 80}, false)->width, 80);
+        // Drawn at that size again later, it is used at once.
+        DrawFor(cache, {90, 90}, 1);
+        EXPECT_EQ(cache.Get("Sprites/badge", {90, 90}, false)->width, 90);
     }
     {
         // A renderer copying on its own keeps to the buckets.
-        SdlTextureCache cache(renderer);
-        for (int f = 0; f < 3; ++f, cache.NextFrame()) EXPECT_EQ(cache.Get("Sprites/badge", {90, 90}, false)->width, 96);
+        SdlTextureCache cache(r.renderer);
+        for (int f = 0; f < int(SdlTextureCache::kSteadyFrames) + 3; ++f, cache.NextFrame()) {
+            EXPECT_EQ(cache.Get("Sprites/badge", {90, 90}, false)->width, 96);
+            cache.IdleWork(idle());
+        }
         EXPECT_FALSE(cache.Get("Sprites/badge", {90, 90}, false)->pixels);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+}
+
+TEST(TextureCache, AFrameRasterisesWithinItsBudgetAndTheRestWaitsForIdleTimeOrAFewFrames) {
+    UseTestResources();
+    CacheRenderer r;
+    ASSERT_TRUE(r.renderer);
+    SdlTextureCache cache(r.renderer);
+    cache.NextFrame();
+    EXPECT_TRUE(cache.Prepare("Sprites/badge", {32, 32}, false)) << "a small sprite is made at once";
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_TRUE(cache.Prepare("Sprites/no_such_sprite", {32, 32}, false)) << "nothing to wait for";
+    // 1500 pixels square is far over a millisecond of rasterising.
+    EXPECT_FALSE(cache.Prepare("Sprites/badge", {1500, 1500}, false));
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_TRUE(cache.IdleWork(SdlTextureCache::Clock::now() - std::chrono::seconds(1))) << "no time: it still waits";
+    EXPECT_FALSE(cache.IdleWork(SdlTextureCache::Clock::now() + std::chrono::seconds(5)));
+    EXPECT_EQ(cache.Size(), 2u);
+    cache.NextFrame();
+    EXPECT_TRUE(cache.Prepare("Sprites/badge", {1500, 1500}, false)) << "made in the idle time";
+    // Frames back to back leave no idle time: after a few frames it is made regardless.
+    int frames = 0;
+    for (bool ready = false; !ready && frames < 10; ++frames) {
+        cache.NextFrame();
+        ready = cache.Prepare("Sprites/badge", {700, 700}, false);
+    }
+    EXPECT_EQ(frames, int(SdlTextureCache::kMaxWaitFrames) + 1);
+    EXPECT_EQ(cache.Size(), 3u);
+}
+
+TEST(TextureCache, TexturesNotDrawnForAWhileStayWithinTheKeepBudgetLongestUnusedFirst) {
+    UseTestResources();
+    CacheRenderer r;
+    ASSERT_TRUE(r.renderer);
+    SdlTextureCache cache(r.renderer);
+    // 32, 48 and 64 pixels square: 4, 9 and 16 kB.
+    cache.SetKeepBudget(26 * 1024);
+    for (float side : {32.0f, 48.0f, 64.0f}) {
+        ASSERT_TRUE(cache.Get("Sprites/badge", {side, side}, false));
+        cache.NextFrame();
+    }
+    for (uint64_t f = 0; f <= FrameClock::kUnusedFrames + FrameClock::kSweepEvery; ++f) cache.NextFrame();
+    EXPECT_EQ(cache.Size(), 2u) << "29 kB over a 26 kB budget: the first drawn goes";
+    cache.SetKeepBudget(0);
+    for (uint64_t f = 0; f < FrameClock::kSweepEvery; ++f) cache.NextFrame();
+    EXPECT_EQ(cache.Size(), 0u);
 }
 
 TEST(TextureBuckets, SvgRasterScaleRoundsUpToABucket) {

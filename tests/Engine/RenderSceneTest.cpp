@@ -9,6 +9,7 @@
 
 #include "Engine/Render/DrawLayers.h"
 #include "Engine/Render/Viewport.h"
+#include "Engine/RenderBackend/SdlTextureCache.h"
 #include "support/RenderFixture.h"
 
 namespace lg::test {
@@ -179,6 +180,39 @@ TEST_F(RenderChangesTest, AWindowRedrawsOnlyWhatChanged) {
     EXPECT_EQ(render.FramesDrawn(), 5u);
     EXPECT_FALSE(render.DrawnArea());
     GetWorld().System<DrawLayers>().Remove(&mover);
+}
+
+/// One sprite, drawn far larger than a frame's raster budget allows for on its first showing.
+class BigSprite : public DrawLayer {
+public:
+    Rect rect{0, 0, 700, 700};
+    int DrawOrder() const override { return 300; }
+    void BuildDrawList(DrawList& out) override { out.AddImage("Sprites/badge", rect); }
+};
+
+TEST_F(RenderChangesTest, AFrameShowingABigSpriteFirstIsHeldUntilIdleTimeMadeIt) {
+    RenderDevice& device = UseDevice({360, 640});
+    BigSprite big;
+    GetWorld().System<DrawLayers>().Add(&big);
+    RenderSystem& render = Renderer();
+    render.SetDrawEveryFrame(true);
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), 0u);
+    EXPECT_EQ(render.FramesHeld(), 1u);
+    EXPECT_FALSE(render.DrewThisFrame()) << "nothing to present";
+    EXPECT_FALSE(device.IdleWork(5.0));
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), 1u);
+    EXPECT_EQ(render.FramesHeld(), 1u);
+    const PixelImage drawn = device.ReadPixels();
+    EXPECT_TRUE(drawn.rgba == render.Capture().rgba);
+    // Frames back to back leave no idle time: a few frames later it is drawn regardless.
+    big.rect = {0, 0, 1100, 1100};
+    const uint64_t before = render.FramesDrawn();
+    uint64_t frames = 0;
+    for (; render.FramesDrawn() == before && frames < 10; ++frames) Step(1);
+    EXPECT_EQ(frames, SdlTextureCache::kMaxWaitFrames + 1);
+    GetWorld().System<DrawLayers>().Remove(&big);
 }
 
 }  // namespace
