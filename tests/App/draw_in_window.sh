@@ -10,17 +10,8 @@
 # which one never came (0: the level was won and the game closed).
 set -u
 game="$1"; log="$2"; shift 2
-[ "$1" = "--" ] && shift
-args=()
-while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
-shift
-points=("$@")
-
-"$game" "${args[@]}" > "$log" 2>&1 &
-pid=$!
-finish() { kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-
 source "$(dirname "$0")/window_kit.sh"
+start_game "$@"
 
 wait_for "levelStart(text:100001)" 20 || { echo "no level start"; finish; exit 3; }
 find_window || { echo "no window"; finish; exit 4; }

@@ -13,17 +13,8 @@
 # (0: all of it happened and the game closed).
 set -u
 game="$1"; log="$2"; out="$3"; shift 3
-[ "$1" = "--" ] && shift
-args=()
-while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
-shift
-points=("$@")
-
-"$game" "${args[@]}" > "$log" 2>&1 &
-pid=$!
-finish() { kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-
 source "$(dirname "$0")/window_kit.sh"
+start_game "$@"
 
 # The whole X screen as a PNG.
 picture() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$out/$1.png"; }

@@ -1,6 +1,21 @@
-# Shared by the window drives (sourced): waits on the game's log, the
-# window's geometry, world points as window pixels and a stroke drawn with
-# the real mouse through xdotool. The caller sets $log and $pid.
+# Shared by the window drives (sourced): the game started in the
+# background, waits on the game's log, the window's geometry, world points
+# as window pixels and a stroke drawn with the real mouse through xdotool.
+# The caller sets $game and $log.
+
+# Starts "$game" with the arguments up to the next "--" (after an optional
+# leading "--"), its output into $log; the words after it are the stroke's
+# world points: sets $pid and $points. finish ends the game.
+start_game() {
+  [ "${1:-}" = "--" ] && shift
+  local args=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  points=("$@")
+  "$game" "${args[@]}" > "$log" 2>&1 &
+  pid=$!
+}
+finish() { kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
 
 # Waits up to $2 seconds (in 0.05 s polls) for the fixed text $1 in the log.
 wait_for() {

@@ -4,12 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
-#include "Engine/Net/HttpClient.h"
-#include "Engine/Net/HttpSystem.h"
 #include "Engine/Platform/ApplicationFocus.h"
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Data/MMOUserData.h"
@@ -42,17 +38,6 @@ protected:
         MMOFlowTest::TearDown();
         service.reset();
         UUIDTool::Reset();
-    }
-    /// Steps frames until `done` holds, waiting for the network between them.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 5) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            HttpClient* http = HttpSystem::Current();
-            if (http && http->InFlight() > 0) http->WaitForNetwork(5);
-            Step();
-        }
-        return true;
     }
     bool Idle() {
         MMOAPIRequestManager* client = MMOAPIRequestManager::Instance();
