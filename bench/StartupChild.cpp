@@ -1,8 +1,9 @@
 // The child that the start-up benchmark times: the game's own start-up, as
 // lineguard does it (platform, world, the Start scene, the frame loop). It
-// writes "first" once the first frame has been run (with a window, once the
-// first frame has been presented), and "ready" once the first frame of the main screen has,
-// then leaves at once.
+// writes "first" once the first frame has been run (with a window, the
+// moment the first frame is presented: a paced frame then sleeps out the
+// rest of its 1/60 s, which is no part of the picture's coming), and
+// "ready" once the first frame of the main screen has, then leaves at once.
 //
 //   bench_startup_child --headless|--window|--window-paced DATA_DIR
 //
@@ -13,7 +14,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "Engine/Core/Log.h"
@@ -28,6 +31,41 @@
 #include "MMO/Data/MMOUserData.h"
 #include "support/BenchGame.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
+
+namespace {
+
+/// The window's platform, writing "first" at its first present.
+class FirstPresent : public lg::Platform {
+public:
+    explicit FirstPresent(std::unique_ptr<lg::Platform> inner) : mInner(std::move(inner)) {}
+    bool IsHeadless() const override { return mInner->IsHeadless(); }
+    bool PumpEvents() override { return mInner->PumpEvents(); }
+    void Present() override {
+        mInner->Present();
+        Note();
+    }
+    void PresentArea(const lg::Rect& area) override {
+        mInner->PresentArea(area);
+        Note();
+    }
+    bool TakeOutputLost() override { return mInner->TakeOutputLost(); }
+    lg::WindowSize Size() const override { return mInner->Size(); }
+    std::shared_ptr<lg::InputSource> MakeInputSource() override { return mInner->MakeInputSource(); }
+    lg::RenderDevice* Device() override { return mInner->Device(); }
+    void DrawOverlay() override { mInner->DrawOverlay(); }
+    bool OverlayShown() const override { return mInner->OverlayShown(); }
+
+private:
+    void Note() {
+        if (std::exchange(mNoted, true)) return;
+        std::printf("first\n");
+        std::fflush(stdout);
+    }
+    std::unique_ptr<lg::Platform> mInner;
+    bool mNoted = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace lg;
@@ -44,6 +82,7 @@ int main(int argc, char** argv) {
     MMOUserData::Instance().FinishLoading();
     std::unique_ptr<Platform> platform = bench::MakePlatform(window);
     if (!platform) return 3;
+    if (window) platform = std::make_unique<FirstPresent>(std::move(platform));
     DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
     World world;
     GameLoop loop(world, *platform);
@@ -52,8 +91,8 @@ int main(int argc, char** argv) {
     bool shown = false;
     for (int frame = 1; frame <= kMaxFrames; ++frame) {
         if (!(paced ? loop.StepRealTime() : loop.Step(GameLoop::kHeadlessDelta))) return 1;
-        // A window's first frame may be held while its sprites are rasterised (RenderSystem).
-        if (!shown && (!window || world.System<RenderSystem>().DrewThisFrame())) {
+        // A window notes its first present itself (FirstPresent).
+        if (!shown && !window) {
             shown = true;
             std::printf("first\n");
             std::fflush(stdout);

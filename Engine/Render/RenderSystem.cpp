@@ -85,8 +85,10 @@ void RenderSystem::Render() {
     // A frame showing sprites for the first time would rasterise them all
     // at once (a screen's first showing, a level's entry): what does not fit
     // its budget is made in the idle time after it, and the window keeps
-    // showing the last frame until then (a frame or two).
-    if (!device->Prepare(mLists, mLastLists)) {
+    // showing the last frame until then (a frame or two). Before the first
+    // frame there is nothing to keep showing: waiting would only put off
+    // the first picture, so it is drawn at once.
+    if (!device->Prepare(mLists, mLastLists) && mFramesDrawn > 0) {
         mDrawnArea.reset();
         ++mFramesHeld;
         return;

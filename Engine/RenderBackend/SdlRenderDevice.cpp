@@ -201,9 +201,11 @@ size_t SdlRenderDevice::FirstVisible(const DrawList& list) {
         const SDL_Rect p = PixelClip(r);
         return p.x > 0 || p.y > 0 || p.x + p.w < out.width || p.y + p.h < out.height;
     };
-    // Only a cover that no clip narrows hides what is under it.
-    for (const Rect& clip : mClips)
-        if (narrows(clip)) return 0;
+    // Only a cover that no clip narrows hides what is under it. The frame's
+    // own area (ClearArea) does not count: nothing is drawn outside it, and
+    // a cover of the whole output covers it too.
+    for (size_t i = mFrameArea ? 1 : 0; i < mClips.size(); ++i)
+        if (narrows(mClips[i])) return 0;
     size_t first = 0;
     std::vector<bool>& narrowing = mScanClips;
     narrowing.clear();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "Engine/Core/Resources.h"
 #include "Engine/RenderBackend/RenderDevice.h"
@@ -224,6 +225,24 @@ TEST_F(RenderDeviceTest, OnlyAWholeOpaqueUnclippedCoverHidesTheClearAndWhatCameB
         for (const Probe& p : c.probes)
             EXPECT_TRUE(Near(image.At(p.x, p.y), p.expected, 0.02f)) << p.x << "," << p.y << ": " << Describe(image.At(p.x, p.y));
     }
+}
+
+TEST_F(RenderDeviceTest, AnAreaRedrawnUnderAWholeCoverShowsTheCoverInsideAndKeepsTheRestOutside) {
+    // A frame that redraws a small area of a screen with an opaque
+    // background: the background is drawn there (what came before it is
+    // hidden), and nothing outside the area changes.
+    DrawList stale;
+    stale.AddRect({0, 0, 200, 200}, Color{1, 1, 0, 1});
+    Run(stale);
+    mDevice->ClearArea(kBlue, {40, 40, 60, 60});
+    DrawList list;
+    list.AddRect({0, 0, 200, 200}, kRed);
+    list.AddRect({0, 0, 200, 200}, kGreen);
+    list.AddRect({60, 60, 10, 10}, kRed);
+    PixelImage image = Run(list);
+    for (auto [x, y, expected] : std::vector<std::tuple<int, int, Color>>{
+             {45, 45, kGreen}, {65, 65, kRed}, {95, 95, kGreen}, {20, 20, Color{1, 1, 0, 1}}, {150, 150, Color{1, 1, 0, 1}}})
+        EXPECT_TRUE(Near(image.At(x, y), expected, 0.02f)) << x << "," << y << ": " << Describe(image.At(x, y));
 }
 
 TEST_F(RenderDeviceTest, UprightSpriteQuadsKeepUvMirroringTintAndTransparency) {

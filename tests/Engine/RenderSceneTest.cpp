@@ -196,18 +196,24 @@ TEST_F(RenderChangesTest, AFrameShowingABigSpriteFirstIsHeldUntilIdleTimeMadeIt)
     GetWorld().System<DrawLayers>().Add(&big);
     RenderSystem& render = Renderer();
     render.SetDrawEveryFrame(true);
+    // Nothing shown yet: the first frame is drawn at once, whatever it costs.
     Step(1);
-    EXPECT_EQ(render.FramesDrawn(), 0u);
+    EXPECT_EQ(render.FramesDrawn(), 1u);
+    EXPECT_EQ(render.FramesHeld(), 0u);
+    // Larger: a raster of its own, too big for the frame's budget.
+    big.rect = {0, 0, 1100, 1100};
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), 1u);
     EXPECT_EQ(render.FramesHeld(), 1u);
     EXPECT_FALSE(render.DrewThisFrame()) << "nothing to present";
     EXPECT_FALSE(device.IdleWork(5.0));
     Step(1);
-    EXPECT_EQ(render.FramesDrawn(), 1u);
+    EXPECT_EQ(render.FramesDrawn(), 2u);
     EXPECT_EQ(render.FramesHeld(), 1u);
     const PixelImage drawn = device.ReadPixels();
     EXPECT_TRUE(drawn.rgba == render.Capture().rgba);
     // Frames back to back leave no idle time: a few frames later it is drawn regardless.
-    big.rect = {0, 0, 1100, 1100};
+    big.rect = {0, 0, 1700, 1700};
     const uint64_t before = render.FramesDrawn();
     uint64_t frames = 0;
     for (; render.FramesDrawn() == before && frames < 10; ++frames) Step(1);
