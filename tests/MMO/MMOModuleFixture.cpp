@@ -5,8 +5,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
 #include "Engine/Core/Resources.h"
-#include "Engine/Net/HttpClient.h"
-#include "Engine/Net/HttpSystem.h"
 #include "Engine/Net/InternetReachability.h"
 #include "Engine/Platform/ApplicationFocus.h"
 #include "MMO/Agent/MMOAgentManager.h"
@@ -15,6 +13,7 @@
 #include "MMO/Core/MMORandom.h"
 #include "MMO/Data/MMOUserData.h"
 #include "MMO/Net/UUIDTool.h"
+#include "support/RewardServiceKit.h"
 #include "support/WorldFixture.h"
 
 namespace lg::test {
@@ -70,14 +69,7 @@ void MMOModuleTest::Step(int frames) {
 }
 
 bool MMOModuleTest::StepUntil(const std::function<bool()>& done, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        HttpClient* http = HttpSystem::Current();
-        if (http && http->InFlight() > 0) http->WaitForNetwork(5);
-        Step();
-    }
-    return true;
+    return StepWorldUntil(*world, done, seconds);
 }
 
 void MMOModuleTest::MakeRegisteredUser() {

@@ -1,10 +1,6 @@
 #include "RewardClientFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "Engine/Core/MainThread.h"
-#include "Engine/Net/HttpSystem.h"
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Net/UUIDTool.h"
 #include "support/WorldFixture.h"
@@ -36,15 +32,7 @@ void RewardClientTest::Step(int frames) {
 }
 
 bool RewardClientTest::StepUntil(const std::function<bool()>& done, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        HttpClient* http = HttpSystem::Current();
-        if (http && http->InFlight() > 0) http->WaitForNetwork(5);
-        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Step();
-    }
-    return true;
+    return StepWorldUntil(*mWorld, done, seconds);
 }
 
 void RewardClientTest::StepFor(double seconds) {
