@@ -31,8 +31,9 @@ target_link_libraries(lg_imgui_sdlrenderer PUBLIC PkgConfig::IMGUI SDL2::SDL2)
 add_library(lg_thirdparty INTERFACE)
 target_link_libraries(lg_thirdparty INTERFACE
   SDL2::SDL2 PkgConfig::SDL2_EXTRA box2d::box2d nlohmann_json::nlohmann_json
-  fmt::fmt OpenSSL::SSL OpenSSL::Crypto Threads::Threads ${CMAKE_DL_LIBS}
+  fmt::fmt Threads::Threads ${CMAKE_DL_LIBS}
   lg_imgui_sdlrenderer PkgConfig::IMGUI)
-# libcurl's headers only: the game loads the library with its first request
-# (Engine/Net/CurlLibrary), so runs that never speak HTTP never map it.
-target_include_directories(lg_thirdparty INTERFACE ${CURL_INCLUDE_DIRS})
+# libcurl's and libcrypto's headers only: the game loads each library when
+# first needed (Engine/Net/CurlLibrary, Engine/Crypto/CryptoLibrary), so runs
+# that never speak HTTP or encrypt never map them.
+target_include_directories(lg_thirdparty INTERFACE ${CURL_INCLUDE_DIRS} ${OPENSSL_INCLUDE_DIR})

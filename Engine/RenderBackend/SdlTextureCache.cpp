@@ -273,6 +273,13 @@ const SdlTextureCache::Texture* SdlTextureCache::Lookup(const std::string& path,
                 return &it->second;
             }
             if (steady && mQueued.insert(exact).second) mUpgrades.push_back(exact);
+            // A sprite shown for the first time is made at the size it is
+            // drawn: most stay at it (a level's entry), and a copy texel for
+            // pixel is several times cheaper than a filtered one.
+            if (!HasRaster(path)) {
+                key = exact;
+                return nullptr;
+            }
         }
     }
     key = Key{path, w, h, grey};
@@ -281,6 +288,11 @@ const SdlTextureCache::Texture* SdlTextureCache::Lookup(const std::string& path,
         return &it->second;
     }
     return nullptr;
+}
+
+bool SdlTextureCache::HasRaster(const std::string& path) const {
+    auto it = mTextures.lower_bound(Key{path, 0, 0, false});
+    return it != mTextures.end() && std::get<0>(it->first) == path;
 }
 
 const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Vec2 drawnPixels, bool grey) {

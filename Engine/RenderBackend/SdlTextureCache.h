@@ -75,7 +75,9 @@ public:
     /// software device into its own surface or the window's): each texture
     /// keeps its pixels, and a sprite drawn at one whole-pixel size frame
     /// after frame is rasterised at exactly that size, so it is copied texel
-    /// for pixel. The renderer's copy is made only when SDL draws the
+    /// for pixel. A sprite shown for the first time is made at its exact
+    /// size at once (a level's entry: most sprites then stay at it), its
+    /// further sizes on buckets. The renderer's copy is made only when SDL draws the
     /// texture (a turned image), so most sprites are held once, not twice.
     void SetOwnBlitter(bool on) { mOwnBlitter = on; }
     /// Textures not drawn for a while stay while all of them weigh at most
@@ -123,6 +125,8 @@ private:
     std::map<Key, Streak> mSteady;
     /// Notes that `key` is drawn now; true once it was drawn on each of the last kSteadyFrames frames.
     bool Steady(const Key& key);
+    /// Whether a raster of `path`, of any size, is held.
+    bool HasRaster(const std::string& path) const;
     /// The texture Get gives, when it is there already; `source` and `key` say what to make otherwise.
     const Texture* Lookup(const std::string& path, Vec2 drawnPixels, bool grey, const Source*& source, Key& key);
     const Texture* Make(const Source& source, const Key& key);

@@ -355,25 +355,28 @@ TEST(TextureCache, ForItsOwnBlitterAnSvgHeldAtOneSizeGetsATextureOfThatSizeInIdl
     {
         SdlTextureCache cache(r.renderer);
         cache.SetOwnBlitter(true);
-        // The badge is 64 x 64: 90 pixels rounds up to the 1.5 bucket, 96.
+        // The badge is 64 x 64. Shown for the first time, it is made at the size it is drawn.
         const SdlTextureCache::Texture* first = cache.Get("Sprites/badge", {90, 90}, false);
         ASSERT_TRUE(first);
-        EXPECT_EQ(first->width, 96) << "a size seen once is a bucket";
+        EXPECT_EQ(first->width, 90) << "a first showing is exact";
         EXPECT_TRUE(first->pixels) << "kept for the device's own copies";
         EXPECT_FALSE(first->texture) << "the renderer's copy waits until SDL draws it";
-        DrawFor(cache, {90, 90}, SdlTextureCache::kSteadyFrames);
-        EXPECT_EQ(cache.Get("Sprites/badge", {90, 90}, false)->width, 96) << "made in idle time, not in a frame";
+        // Another size of it: 70 pixels rounds up to the 1.5 bucket, 96.
+        DrawFor(cache, {70, 70}, 1);
+        EXPECT_EQ(cache.Get("Sprites/badge", {70, 70}, false)->width, 96) << "a further size seen once is a bucket";
+        DrawFor(cache, {70, 70}, SdlTextureCache::kSteadyFrames);
+        EXPECT_EQ(cache.Get("Sprites/badge", {70, 70}, false)->width, 96) << "made in idle time, not in a frame";
         EXPECT_FALSE(cache.IdleWork(idle())) << "nothing more waits";
         cache.NextFrame();
-        const SdlTextureCache::Texture* steady = cache.Get("Sprites/badge", {90, 90}, false);
+        const SdlTextureCache::Texture* steady = cache.Get("Sprites/badge", {70, 70}, false);
         ASSERT_TRUE(steady);
-        EXPECT_EQ(steady->width, 90);
-        EXPECT_EQ(steady->height, 90);
-        EXPECT_EQ(cache.Size(), 1u) << "the bucket it replaced is gone";
+        EXPECT_EQ(steady->width, 70);
+        EXPECT_EQ(steady->height, 70);
+        EXPECT_EQ(cache.Size(), 2u) << "the two exact sizes; the bucket the second replaced is gone";
         // A size that changes every frame (a pop-in) stays on its bucket.
         for (int f = 0; f < int(SdlTextureCache::kSteadyFrames) + 5; ++f) {
             cache.NextFrame();
-            const float side = 70.0f + float(f % 20);
+            const float side = 72.0f + float(f % 18);
             const SdlTextureCache::Texture* growing = cache.Get("Sprites/badge", {side, side}, false);
             ASSERT_TRUE(growing);
             EXPECT_EQ(growing->width, 96) << "frame " << f;

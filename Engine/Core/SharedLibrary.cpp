@@ -1,0 +1,16 @@
+#include "Engine/Core/SharedLibrary.h"
+
+#include <dlfcn.h>
+
+namespace lg {
+
+void* SharedLibrary::Open(const char* file) { return dlopen(file, RTLD_NOW | RTLD_LOCAL); }
+
+void* SharedLibrary::Symbol(void* library, const char* name) { return dlsym(library, name); }
+
+std::string SharedLibrary::LastError() {
+    const char* error = dlerror();
+    return error ? error : "unknown error";
+}
+
+}  // namespace lg

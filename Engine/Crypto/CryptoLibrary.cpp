@@ -1,0 +1,44 @@
+#include "Engine/Crypto/CryptoLibrary.h"
+
+#include <mutex>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SharedLibrary.h"
+
+namespace lg {
+namespace {
+
+const CryptoLibrary* Load() {
+    static CryptoLibrary api;
+    void* library = SharedLibrary::Open("libcrypto.so.3");
+    if (!library) {
+        Log::Error("Crypto: libcrypto cannot be loaded ({}); ciphers and digests will fail", SharedLibrary::LastError());
+        return nullptr;
+    }
+    auto Resolve = [library](const char* name, auto& out) { return SharedLibrary::Resolve(library, name, out); };
+    const bool all = Resolve("ERR_clear_error", api.clearError) && Resolve("EVP_CIPHER_fetch", api.cipherFetch) &&
+                     Resolve("EVP_CIPHER_CTX_new", api.contextNew) &&
+                     Resolve("EVP_CIPHER_CTX_free", api.contextFree) &&
+                     Resolve("EVP_CipherInit_ex2", api.cipherInit) && Resolve("EVP_CipherUpdate", api.cipherUpdate) &&
+                     Resolve("EVP_CipherFinal_ex", api.cipherFinal) && Resolve("EVP_aes_128_cbc", api.aes128Cbc) &&
+                     Resolve("OSSL_LIB_CTX_new", api.libraryContextNew) &&
+                     Resolve("OSSL_PROVIDER_load", api.providerLoad) && Resolve("RAND_bytes", api.randomBytes) &&
+                     Resolve("HMAC", api.hmac) && Resolve("EVP_sha256", api.sha256);
+    if (!all) {
+        Log::Error("Crypto: libcrypto lacks a function this game needs ({}); ciphers and digests will fail",
+                   SharedLibrary::LastError());
+        return nullptr;
+    }
+    return &api;  // the library stays loaded for the process's life
+}
+
+}  // namespace
+
+const CryptoLibrary* Crypto() {
+    static std::once_flag once;
+    static const CryptoLibrary* api = nullptr;
+    std::call_once(once, [] { api = Load(); });
+    return api;
+}
+
+}  // namespace lg
