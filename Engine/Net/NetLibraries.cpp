@@ -18,19 +18,16 @@ namespace lg {
 namespace {
 
 struct Loader {
-    std::atomic<bool> loaded{false};
+    std::mutex mutex;
     std::thread thread;
-    // Joined at exit: a process leaving while the thread still loads waits
-    // for it (the core is then idle, so it is quick) rather than unmapping
-    // under it.
-    ~Loader() {
-        if (thread.joinable()) thread.join();
-    }
+    bool started = false;
+    std::atomic<bool> loadAhead{true};
+    std::atomic<bool> loaded{false};
 };
 
 Loader& TheLoader() {
-    static Loader loader;
-    return loader;
+    static Loader* loader = new Loader;  // never destroyed: Finish joins its thread
+    return *loader;
 }
 
 void Load() {
@@ -54,10 +51,24 @@ void Load() {
 }  // namespace
 
 void NetLibraries::LoadInIdleTime() {
-    static std::once_flag once;
-    std::call_once(once, [] { TheLoader().thread = std::thread(Load); });
+    Loader& loader = TheLoader();
+    std::lock_guard lock(loader.mutex);
+    if (loader.started || !loader.loadAhead) return;
+    loader.started = true;
+    loader.thread = std::thread(Load);
 }
 
-bool NetLibraries::Loaded() { return TheLoader().loaded.load(std::memory_order_acquire); }
+bool NetLibraries::Loaded() {
+    const Loader& loader = TheLoader();
+    return !loader.loadAhead || loader.loaded.load(std::memory_order_acquire);
+}
+
+void NetLibraries::Finish() {
+    Loader& loader = TheLoader();
+    std::lock_guard lock(loader.mutex);
+    if (loader.thread.joinable()) loader.thread.join();
+}
+
+void NetLibraries::SetLoadAhead(bool pOn) { TheLoader().loadAhead = pOn; }
 
 }  // namespace lg

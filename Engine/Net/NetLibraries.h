@@ -14,9 +14,16 @@ struct NetLibraries {
     /// Starts loading them in the idle time (the first call; later calls
     /// do nothing).
     static void LoadInIdleTime();
-    /// They are loaded (or failed to load, with their error lines): a
-    /// request no longer costs its thread their load.
+    /// They are loaded, or failed to load with their error lines, or are
+    /// not loaded ahead: a request no longer waits for the idle thread.
     static bool Loaded();
+    /// Waits for the idle thread, if one runs: before the process's
+    /// libraries and statics go, which it may be using.
+    static void Finish();
+    /// Whether LoadInIdleTime starts the thread (default on). Off, they
+    /// load on first use as ever: programs whose frames must not depend
+    /// on the idle time (tests that count frames) turn it off first.
+    static void SetLoadAhead(bool pOn);
 };
 
 }  // namespace lg

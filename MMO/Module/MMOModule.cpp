@@ -69,6 +69,9 @@ void MMOModule::OnCreate() {
 
 void MMOModule::OnDestroy() {
     ApplicationFocus::Unlisten(mFocusListener);
+    // The idle thread loading the login's libraries ends before the program's
+    // statics can go.
+    NetLibraries::Finish();
     if (sInstance.Get() == this || !sInstance) sInstance.Reset();
 }
 
