@@ -31,6 +31,7 @@
 #include "Game/Flow/GameController.h"
 #include "SDK/SROptions.h"
 #include "MMO/Core/MMOConstConfig.h"
+#include "SDK/ORVEnums.h"
 
 namespace {
 constexpr uint64_t kDefaultHeadlessFrames = 600;
@@ -55,10 +56,16 @@ int Run(const lg::AppOptions& given) {
     // Said once, here, rather than at every save that cannot be written.
     StorageStatus::CheckDataFolder(DataDirectory::Get());
     if (!options.resources.empty()) Resources::PrependRoot(options.resources);
-    if (!options.rewardService.empty()) MMOConstConfig::Instance().ServerUrl = options.rewardService;
-    if (options.checkInternet) InternetReachability::ProbeHost(MMOConstConfig::Instance().ServerUrl);
     // This machine's native SDK: simulated ads in the window, local remote values.
-    std::shared_ptr<DesktopNativeSdk> sdk = DesktopNativeSdk::Install();
+    DesktopSdkSettings sdkSettings = DesktopSdkSettings::Load();
+    if (!options.rewardService.empty()) {
+        MMOConstConfig::Instance().ServerUrl = options.rewardService;
+        // Playing against a reward service is playing with the reward module:
+        // the switch that makes the player a module user answers on.
+        sdkSettings.functionSwitches[ORVEnumName(FunctionType::Function_wangz)] = true;
+    }
+    if (options.checkInternet) InternetReachability::ProbeHost(MMOConstConfig::Instance().ServerUrl);
+    std::shared_ptr<DesktopNativeSdk> sdk = DesktopNativeSdk::Install(std::move(sdkSettings));
     if (options.noFill) sdk->SetNoFill(true);
     if (options.debugPanel) DebugOptions::SetEnabled(true);
     if (DebugOptions::Enabled()) SROptions::Install();

@@ -1,10 +1,7 @@
 #pragma once
-// What the SDK utility facade asks of the reward module. The facade talks
-// to the module only through this, so the module's own facade plugs in by
-// registering an implementation (SDKUtilityTool::SetRewardModule); until it
-// does, NoRewardModule answers as a game without the module: start-up is
-// over at once, a level end calls back at once without a native ad, the
-// level's reward is 1000, nothing is accessible.
+// What the SDK utility facade asks of the reward module. The facade's own
+// is MMOModule (SDK/MMORewardModule); tests register a recording one
+// (SDKUtilityTool::SetRewardModule).
 
 #include <functional>
 #include <string>
@@ -42,34 +39,6 @@ public:
     virtual void WatchRVSuccessfully() = 0;
     /// Whether the player counts as a module user.
     virtual void LogMMOUser(bool isActive) = 0;
-};
-
-/// The answers of a game without the reward module.
-class NoRewardModule final : public IRewardModule {
-public:
-    static constexpr int kRewardDiamonds = 1000;
-
-    void SubscribeEvents(Events) override {}
-    void EnableMMO(bool, bool) override {}
-    void Init(std::function<void()> initOver) override {
-        if (initOver) initOver();
-    }
-    void StartGame(std::function<void()> pDelStartOver) override {
-        if (pDelStartOver) pDelStartOver();
-    }
-    void EndGame(std::function<void(bool)> pDelEndOver, bool) override {
-        if (pDelEndOver) pDelEndOver(false);
-    }
-    void SetMMOUI(MMOBtns*, MMOLevelBar*) override {}
-    void ShowTip(const std::string&) override {}
-    void RewardGet(bool) override {}
-    void DeleteAccount(std::function<void(bool)> callback) override {
-        if (callback) callback(false);
-    }
-    bool IsAccessible() override { return false; }
-    int GetRewardDiamondOfLevel(int, int) override { return kRewardDiamonds; }
-    void WatchRVSuccessfully() override {}
-    void LogMMOUser(bool) override {}
 };
 
 }  // namespace lg

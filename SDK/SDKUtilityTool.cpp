@@ -4,6 +4,7 @@
 #include "Framework/Core/EventUtil.h"
 #include "SDK/IGameRecord.h"
 #include "SDK/IRewardModule.h"
+#include "SDK/MMORewardModule.h"
 #include "SDK/ORVSDKManager.h"
 
 namespace lg {
@@ -26,9 +27,9 @@ private:
     bool mNew = true;
 };
 
-NoRewardModule gNoModule;
+MMORewardModule gMMOModule;
 MemoryGameRecord gMemoryRecord;
-IRewardModule* gModule = &gNoModule;
+IRewardModule* gModule = &gMMOModule;
 IGameRecord* gRecord = &gMemoryRecord;
 
 constexpr const char* kUserSourceOn = "SDKUtilityTool: the player counts as a reward-module user";
@@ -38,7 +39,7 @@ void LogUserSource(bool on) { Log::Info("{}", on ? kUserSourceOn : kUserSourceOf
 
 }  // namespace
 
-void SDKUtilityTool::SetRewardModule(IRewardModule* module) { gModule = module ? module : &gNoModule; }
+void SDKUtilityTool::SetRewardModule(IRewardModule* module) { gModule = module ? module : &gMMOModule; }
 IRewardModule& SDKUtilityTool::RewardModule() { return *gModule; }
 void SDKUtilityTool::SetGameRecord(IGameRecord* record) { gRecord = record ? record : &gMemoryRecord; }
 IGameRecord& SDKUtilityTool::GameRecord() { return *gRecord; }

@@ -136,6 +136,7 @@ public:
     static void OnMMOInvited();
 
     // ---- What the layers above register at start-up (null: the built-in stand-in)
+    /// The reward module: MMOModule (MMORewardModule) unless a test registers another; null restores it.
     static void SetRewardModule(IRewardModule* module);
     static IRewardModule& RewardModule();
     static void SetGameRecord(IGameRecord* record);

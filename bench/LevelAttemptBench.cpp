@@ -28,6 +28,8 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
+#include "SDK/SDKUtilityTool.h"
+#include "SDK/MMORewardModule.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ struct Game {
         Layers::ResetDefaults();
         UserData::Load();
         DesktopNativeSdk::InstallNoFillIfNone();  // the SDK layer needs a native side
+        MMORewardModule::SetEnabled(false);
         world = std::make_unique<World>();
         world->LoadSceneNow("Start");
         StepUntilScene(SceneState::Main);

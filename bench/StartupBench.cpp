@@ -6,15 +6,16 @@
 // xvfb-run), each judged on the median and the worst run; headless peak
 // resident size at most 18 MB. The window figures are skipped without one.
 //
-// Before the main screen the game runs its scene change: a fade-in of
-// 0.5 s, the Main scene loaded, a wait of 0.5 s, then the main screen opens
-// as the fade-out starts. So in real time the main screen comes at the
-// earliest 1 s after the first frame, whatever the work. The paced window
-// runs are the game's own frame loop (real time, paced to 60 frames per
-// second, with and without vertical sync); their figure is the raw time
-// less that designed second, with the raw time beside it. The unpaced run
-// steps frames of 1/60 s back to back, so the scene change costs only its
-// frames' work.
+// Before the main screen the reward module's loading screen creeps for 1 s
+// (the child is a returning player), then the game runs its scene change: a
+// fade-in of 0.5 s, the Main scene loaded, a wait of 0.5 s, then the main
+// screen opens as the fade-out starts. So in real time the main screen
+// comes at the earliest 2 s after the first frame, whatever the work. The
+// paced window runs are the game's own frame loop (real time, paced to 60
+// frames per second, with and without vertical sync); their figure is the
+// raw time less those designed 2 s, with the raw time beside it. The
+// unpaced run steps frames of 1/60 s back to back, so the waits cost only
+// their frames' work.
 
 #include <benchmark/benchmark.h>
 
@@ -29,8 +30,9 @@
 namespace lg::bench {
 namespace {
 
-/// The scene change's designed time before the main screen: fade-in and wait.
-constexpr double kDesignedTransitionMs = 1000;
+/// The designed time before the main screen: the module's loading (1 s for
+/// a returning player) and the scene change's fade-in and wait (1 s).
+constexpr double kDesignedTransitionMs = 2000;
 
 enum class Mode { Headless, Window, WindowPaced, WindowVsync };
 

@@ -28,6 +28,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Framework/Util/CommonConst.h"
 #include "Game/Flow/GameController.h"
+#include "MMO/Data/MMOUserData.h"
 #include "support/BenchGame.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
 
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
     const bool window = std::strncmp(argv[1], "--window", 8) == 0;
     const bool paced = std::strcmp(argv[1], "--window-paced") == 0;
     DataDirectory::Set(argv[2]);
+    // A returning player: the reward module's loading screen takes its 1 s
+    // (a first start's 10 s would be every run's, since the child leaves at
+    // the main screen, before the loading is recorded as done).
+    MMOUserData::Instance().FinishLoading();
     std::unique_ptr<Platform> platform = bench::MakePlatform(window);
     if (!platform) return 3;
     if (window) platform = std::make_unique<FirstPresent>(std::move(platform));
@@ -82,7 +87,7 @@ int main(int argc, char** argv) {
     World world;
     GameLoop loop(world, *platform);
     if (!world.LoadSceneNow("Start")) return 1;
-    constexpr int kMaxFrames = 600;
+    constexpr int kMaxFrames = 1200;
     bool shown = false;
     for (int frame = 1; frame <= kMaxFrames; ++frame) {
         if (!(paced ? loop.StepRealTime() : loop.Step(GameLoop::kHeadlessDelta))) return 1;

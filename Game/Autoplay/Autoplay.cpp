@@ -8,6 +8,9 @@
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Loop/GameLoop.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/UISystem.h"
 #include "Engine/UI/Text.h"
 #include "Framework/UI/SceneNodeHelp.h"
 #include "Framework/UI/UIManager.h"
@@ -21,6 +24,11 @@
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/Referee/LevelTrigger.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
+#include "MMO/Module/MMOModule.h"
+#include "MMO/UI/MMOUIManager.h"
+#include "MMO/UI/MMOUIPop.h"
+#include "MMO/UI/Screens/MMOUITip.h"
+#include "MMO/UI/Screens/MMOUITop.h"
 #include "SDK/SDKUtilityTool.h"
 
 namespace lg {
@@ -31,6 +39,25 @@ constexpr const char* kStartButton = "Button_Start";
 /// The ways on from a won level, in the order a player looks for them.
 constexpr const char* kContinueButtons[] = {"NextButton", "NoThanksButton"};
 constexpr const char* kWinScreens[] = {CommonConst::UIWin, CommonConst::UIWin_Native};
+/// How a player gets past the reward module's screens: register with the
+/// name typed in, take the plain bonus or claim, leave, follow the
+/// tutorial's highlighted button, or tap the floating bubble.
+constexpr const char* kModuleButtons[] = {"Button_Submit", "Button_No",   "Button_Claim", "Button_Done", "Button_Later",
+                                          "Button_Exit",   "Button_Close", "Button",       "Bubble"};
+/// The name the autoplay registers with.
+constexpr const char* kPlayerName = "autoplay";
+
+/// The module's open screens that wait for the player (the toast does not).
+std::vector<SceneObject*> OpenModuleScreens() {
+    std::vector<SceneObject*> open;
+    MMOModule* module = MMOModule::Existing();
+    MMOUIManager* ui = module ? module->UIMgr() : nullptr;
+    if (!ui) return open;
+    for (SceneObject* screen : MMOUIManager::GetChildGobList(&ui->Owner()))
+        if (screen->ActiveInHierarchy() && !screen->GetComponent<MMOUITip>() && !screen->GetComponent<MMOUITop>())
+            open.push_back(screen);
+    return open;
+}
 
 bool AnyWinScreenShown(const UIManager& ui) {
     for (const char* form : kWinScreens)
@@ -91,8 +118,53 @@ bool Autoplay::StepUntil(const std::function<bool()>& done, int maxFrames) {
 
 bool Autoplay::StartUp() {
     if (!mWorld.LoadSceneNow(kStartScene)) return false;
-    if (GameController::StartLevel() > 0) return WaitForLevel();
-    return StepUntil([this] { return IsSceneShown(SceneState::Main); }, kSceneFrames);
+    if (GameController::StartLevel() > 0) return WaitForLevel(kStartUpFrames);
+    return StepUntil(
+        [this] {
+            TapModuleScreen();
+            return IsSceneShown(SceneState::Main) && OpenModuleScreens().empty();
+        },
+        kStartUpFrames);
+}
+
+bool Autoplay::TapModuleScreen() {
+    std::vector<SceneObject*> screens = OpenModuleScreens();
+    // Later screens draw over earlier ones: the player acts on the one on top.
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        SceneObject* screen = *it;
+        // A pop-up still on its way in (or out) is waited for.
+        if (MMOUIPop* pop = screen->GetComponent<MMOUIPop>(); pop && !pop->IsSettled()) return false;
+        std::vector<InputField*> fields;
+        screen->GetComponentsInChildren<InputField>(fields);
+        for (InputField* field : fields) {
+            // Once per field: the text may show a frame after the typing.
+            if (!field->GetText().empty() || mTypedField == field) continue;
+            mTypedField = field;
+            if (mUI.TypeInto(LevelTrigger::GetPath(&field->GetTransform()), kPlayerName)) return true;
+        }
+        for (const char* name : kModuleButtons)
+            if (TapReachable(*screen, name)) return true;
+    }
+    return false;
+}
+
+bool Autoplay::TapReachable(SceneObject& screen, const char* name) {
+    std::vector<SceneObject*> found;
+    screen.Visit([&](SceneObject& o) {
+        if (o.Name() == name && o.ActiveInHierarchy()) found.push_back(&o);
+    });
+    for (SceneObject* button : found) {
+        std::optional<Vec2> center = mUI.CenterOf(LevelTrigger::GetPath(&button->GetTransform()));
+        if (!center) continue;
+        // Only what a finger would reach there: not a button under a cover.
+        Graphic* hit = UI::HitTest(*center);
+        if (!hit || !(&hit->Owner() == button || hit->Owner().IsDescendantOf(button))) continue;
+        ScriptedInput& script = mUI.Script();
+        script.Tap(*center);
+        Step(int(script.Remaining()));
+        return true;
+    }
+    return false;
 }
 
 bool Autoplay::TapStart() { return Tap(CommonConst::UIMain, kStartButton) && WaitForLevel(); }
@@ -108,6 +180,7 @@ bool Autoplay::IsLevelSettled() const {
     if (!IsSceneShown(SceneState::Game) || AnyWinScreenShown(*UIManager::Existing())) return false;
     // The next level loads when the ad after the win has ended.
     if (SDKUtilityTool::IsAdRunning()) return false;
+    if (!OpenModuleScreens().empty()) return false;
     BasicLevelLogic* runner = BasicLevelLogic::Instance();
     if (!runner) return false;
     if (!runner->levelObject) return true;  // missing: nothing more will come
@@ -116,7 +189,12 @@ bool Autoplay::IsLevelSettled() const {
 }
 
 bool Autoplay::WaitForLevel(int maxFrames) {
-    return StepUntil([this] { return IsLevelSettled(); }, maxFrames);
+    return StepUntil(
+        [this] {
+            TapModuleScreen();
+            return IsLevelSettled();
+        },
+        maxFrames);
 }
 
 int Autoplay::CurrentLevel() { return UserInfo::GetLevelInfoByType(LevelType::Basic).CurSelectLv; }
@@ -191,7 +269,12 @@ LevelResult Autoplay::PlayHint() {
 
 bool Autoplay::WaitForWinScreen() {
     UIManager* ui = UIManager::Existing();
-    return ui && StepUntil([ui] { return AnyWinScreenShown(*ui); }, kWinScreenFrames);
+    return ui && StepUntil(
+                     [this, ui] {
+                         TapModuleScreen();
+                         return AnyWinScreenShown(*ui);
+                     },
+                     kWinScreenFrames);
 }
 
 bool Autoplay::ContinueFromWin() {

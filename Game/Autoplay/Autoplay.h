@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/UIDriver.h"
 #include "Framework/Core/EventUtil.h"
 #include "Game/Flow/SceneState.h"
@@ -24,6 +26,7 @@
 
 namespace lg {
 
+class SceneObject;
 class World;
 
 enum class AutoplayVerdict {
@@ -53,8 +56,10 @@ std::string FormatResult(const LevelResult& result);
 
 class Autoplay {
 public:
-    /// Start-up, or a scene change, is over well within this.
+    /// A scene change is over well within this.
     static constexpr int kSceneFrames = 600;
+    /// Start-up too: the reward module's loading screen takes 10 s on a first start.
+    static constexpr int kStartUpFrames = 1200;
     /// A verdict comes within a minute of game time after the line.
     static constexpr int kVerdictFrames = 3600;
     /// From the verdict to the level after the win screen.
@@ -108,6 +113,13 @@ public:
     bool ContinueFromWin();
     /// Taps the child `child` of the shown screen `form`; false when it is not shown.
     bool Tap(const std::string& form, const std::string& child);
+    /// Gets past one open screen of the reward module as a player would
+    /// (takes the plain bonus, puts the registration off, ...); false when
+    /// none waits.
+    bool TapModuleScreen();
+    /// Taps the first active descendant of `screen` named `name` that a
+    /// finger reaches at its centre; false when there is none.
+    bool TapReachable(SceneObject& screen, const char* name);
 
 private:
     void OnEndDraw(const EventArg&);
@@ -122,6 +134,7 @@ private:
     std::optional<LevelTipConfig> mHints;
     std::optional<uint64_t> mLineFrame;
     std::optional<AutoplayVerdict> mVerdict;
+    Handle<InputField> mTypedField;
     int mFramesToVerdict = -1;
     bool mStopped = false;
 };

@@ -25,9 +25,11 @@
 #include "Game/Flow/LauncherStart.h"
 #include "Game/Flow/MainState.h"
 #include "Game/Flow/StartState.h"
+#include "Game/MMO/MMOManager.h"
 #include "Game/Skins/SkinTable.h"
 #include "SDK/SDKUtilityTool.h"
 #include "SDK/SettingUtilty.h"
+#include "SDK/MMORewardModule.h"
 
 namespace lg {
 
@@ -38,6 +40,8 @@ void GameController::OnCreate() {
     // The SDK layer reads the record and jumps levels through what the game registers.
     static SdkGameRecord gameRecord;
     SDKUtilityTool::SetGameRecord(&gameRecord);
+    // The reward module reaches the game only through this agent.
+    MMORewardModule::SetAgent(&MMOManager::Instance());
     if (configPath.empty()) configPath = ConfigSettings::kConfigDataPath;
     if (World* world = World::Current()) world->SetTargetFrameRate(kTargetFrameRate);
     SdkInit();

@@ -22,6 +22,7 @@
 // Main thread only; the three events may be subscribed from any thread.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -56,6 +57,8 @@ public:
     /// The one module, made on first use from its template and kept across
     /// scenes. Null without a world.
     static MMOModule* Instance();
+    /// The module when it has been made, without making it.
+    static MMOModule* Existing() { return sInstance.Get(); }
     /// The module's screen manager (the first one under the module, inactive
     /// ones included), looked up once.
     MMOUIManager* UIMgr();
@@ -134,6 +137,10 @@ private:
     static bool IsBonusLevel(int pLevel);
     /// A pop-up's close: the flow's next step, then Exit; once.
     std::function<void()> CloseThen(std::function<void()> pNext);
+    /// Reports the level to the service, one report at a time: a level
+    /// passed while one is on its way waits and goes after it, so the
+    /// service never ends on an older level than the last one passed.
+    void ReportLevel(int pLevel);
 
     std::function<void()> mDelStartOver;
     std::function<void(bool)> mDelEndOver;
@@ -141,6 +148,8 @@ private:
     Handle<MMOLevelBar> mLevelBar;
     Handle<MMOUIManager> mUIMgr;
     int mOnCount = 0;
+    bool mIsReportingLevel = false;
+    std::optional<int> mPendingLevel;
     uint64_t mFocusListener = 0;
 
     static inline Handle<MMOModule> sInstance;

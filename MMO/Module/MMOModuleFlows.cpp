@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Template/Template.h"
@@ -251,12 +252,31 @@ void MMOModule::HandlePopBonus() {
         if (record.TaskType == MMOTaskType::DailyLevel && !data.HasFinishedTaskOfTypeToday(MMOTaskType::DailyLevel))
             RaiseTaskValue(record, 1);
     const int level = MMOAgentManager::Instance().Level();
-    if (MMOAPIRequestManager* client = MMOAPIRequestManager::Instance())
-        client->SendRequest<MMORequestSetLevel>(MMORequestSetLevel(level), nullptr, nullptr);
+    ReportLevel(level);
     std::function<void(bool)> endOver = mDelEndOver;
     if (IsBonusLevel(level)) PopBonusInstall(endOver);
     else if (MMOModuleRules::IsSkinPieceLevel(level)) PopSkinPiece(endOver);
     else if (endOver) endOver(true);
+}
+
+void MMOModule::ReportLevel(int pLevel) {
+    if (mIsReportingLevel) {
+        mPendingLevel = pLevel;
+        return;
+    }
+    MMOAPIRequestManager* client = MMOAPIRequestManager::Instance();
+    if (!client) return;
+    mIsReportingLevel = true;
+    Handle<MMOModule> self(this);
+    auto over = [self] {
+        MMOModule* module = self.Get();
+        if (!module) return;
+        module->mIsReportingLevel = false;
+        if (std::optional<int> next = std::exchange(module->mPendingLevel, std::nullopt)) module->ReportLevel(*next);
+    };
+    // Answered or failed, the report is over; a failed one is not repeated.
+    client->SendRequest<MMORequestSetLevel>(MMORequestSetLevel(pLevel), [over](const std::string&) { over(); },
+                                            [over](int) { over(); });
 }
 
 void MMOModule::PopBonusInstall(std::function<void(bool)> pDelOver) {

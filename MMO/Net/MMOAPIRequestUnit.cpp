@@ -60,7 +60,13 @@ void MMOAPIRequestUnit::OnReply(HttpResponse& pResponse) {
     if (mEnded) return;
     Log::Debug("Reward service: {} answered with HTTP status {}", mApiName, pResponse.status);
     if (pResponse.outcome != HttpOutcome::Success) {
-        Log::Error("Reward service: {} failed ({}): {}", mApiName, HttpOutcomeName(pResponse.outcome), pResponse.error);
+        // No answer at all is what an offline player meets every time: a
+        // warning. An answer that refuses or breaks the protocol is an error.
+        if (pResponse.outcome == HttpOutcome::ConnectionError)
+            Log::Warn("Reward service: {} got no answer: {}", mApiName, pResponse.error);
+        else
+            Log::Error("Reward service: {} failed ({}): {}", mApiName, HttpOutcomeName(pResponse.outcome),
+                       pResponse.error);
         Fail(pResponse.outcome == HttpOutcome::DataError ? kErrorBadReply : int(pResponse.status));
         return;
     }

@@ -37,8 +37,8 @@ void MMOUIManager::CloseUI(MMOUIBase* pMMOUIBase) {
         }
     }
     pMMOUIBase->Owner().SetActive(false);
-    pMMOUIBase->OnClose();
     Closed(*pMMOUIBase);
+    pMMOUIBase->OnClose();
 }
 
 void MMOUIManager::CloseAll() {

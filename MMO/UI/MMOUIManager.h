@@ -91,8 +91,8 @@ public:
     static void DefineType(TypeBuilder<MMOUIManager>& t);
 
 protected:
-    /// What an observer of the screens hears (tests record here); the
-    /// screen's own OnOpen or OnClose has run.
+    /// What an observer of the screens hears (tests record here): after a
+    /// screen's OnOpen, and as it closes, before its OnClose runs DelClose.
     virtual void Opened(MMOUIBase&) {}
     virtual void Closed(MMOUIBase&) {}
 

@@ -46,6 +46,8 @@ void MMOUIPop::PopOut() {
                  });
 }
 
+bool MMOUIPop::IsSettled() const { return IsOpened() && !mIsPoppingOut && !mFade.IsActive() && !mScale.IsActive(); }
+
 void MMOUIPop::KillTweens() {
     mFade.Kill();
     mScale.Kill();

@@ -26,6 +26,8 @@ public:
     void PopOut();
     /// The exit is playing.
     bool IsPoppingOut() const { return mIsPoppingOut; }
+    /// Open, its entrance over and no exit playing: what a player taps.
+    bool IsSettled() const;
 
     static void DefineType(TypeBuilder<MMOUIPop>& t);
 

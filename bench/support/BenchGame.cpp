@@ -31,6 +31,7 @@
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
 #include "SDK/Bridge/ORVNativeInterface.h"
 #include "SDK/Bridge/ORVSDKCallback.h"
+#include "SDK/MMORewardModule.h"
 #include "SDK/NativeTool.h"
 #include "SDK/ORVSDKManager.h"
 #include "SDK/SDKUtilityTool.h"
@@ -85,6 +86,8 @@ BenchGame::BenchGame(std::unique_ptr<Platform> platform, bool enterGame)
     Layers::ResetDefaults();
     UserData::Load();
     FreshSdk();  // the SDK layer needs a native side
+    // The level figures are the game's own: no reward module behind them.
+    MMORewardModule::SetEnabled(false);
     mWorld = std::make_unique<World>();
     mLoop = std::make_unique<GameLoop>(*mWorld, *mPlatform);
     if (!mWorld->LoadSceneNow("Start") || !StepUntilScene(SceneState::Main)) {

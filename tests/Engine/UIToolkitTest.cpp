@@ -386,6 +386,17 @@ TEST_F(UIToolkitTest, InputFieldTakesTypingUpToItsLimitAndEndsItsEdit) {
     driver->TapAt({10, 10});  // elsewhere
     EXPECT_EQ(ended.size(), 2u);
     EXPECT_EQ(ended.back(), "h\xc3\xa9l");
+
+    // Without a limit to hide it, a text is typed once: the Return and the
+    // frames after the typing carry no text of their own.
+    field->SetCharacterLimit(0);
+    field->SetText("");
+    ASSERT_TRUE(driver->TypeInto("Canvas/Name", "builder"));
+    EXPECT_EQ(field->GetText(), "builder");
+    driver->Click("Canvas/Name");
+    driver->Script().Type("_kid").Hold(3).PressKey(Key::Return);
+    driver->Step(8);
+    EXPECT_EQ(field->GetText(), "builder_kid");
 }
 
 TEST_F(UIToolkitTest, TypedTextArrivesOnceEvenWithTheReturnQueuedBehindIt) {

@@ -22,6 +22,7 @@
 #include "SDK/IRewardModule.h"
 #include "SDK/SDKUtilityTool.h"
 #include "support/GameFixture.h"
+#include "MMO/Module/MMOModuleRules.h"
 
 namespace lg::test {
 namespace {
@@ -29,7 +30,7 @@ namespace {
 namespace V = SimulatedAdViews;
 constexpr float kRewardedSeconds = 0.5f;
 constexpr float kInterstitialSeconds = 0.25f;
-constexpr int kReward = NoRewardModule::kRewardDiamonds;
+constexpr int kReward = MMOModuleRules::kNoTaskReward;
 
 class AdChainTest : public GameTest, public ::testing::WithParamInterface<bool> {
 protected:

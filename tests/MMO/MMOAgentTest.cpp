@@ -9,7 +9,7 @@
 #include "MMO/Agent/MMOAgentManager.h"
 #include "MMO/Agent/MMOInnerSDKManager.h"
 #include "MMO/Data/MMOTaskHost.h"
-#include "MMOFakeAgent.h"
+#include "support/MMOFakeAgent.h"
 
 namespace lg::test {
 namespace {

@@ -1,24 +1,8 @@
 #include "MMOScreenFixture.h"
 
-#include <chrono>
-#include <thread>
-
-#include "Engine/Core/Log.h"
-#include "Engine/Core/MainThread.h"
-#include "Engine/Core/Resources.h"
-#include "Engine/Net/HttpSystem.h"
-#include "Engine/Net/InternetReachability.h"
-#include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/Platform/UrlOpener.h"
 #include "Engine/Render/Viewport.h"
-#include "MMO/Agent/MMOAgentManager.h"
-#include "MMO/Core/MMOClock.h"
-#include "MMO/Core/MMOConstConfig.h"
-#include "MMO/Core/MMORandom.h"
-#include "MMO/Data/MMOUserData.h"
-#include "MMO/Net/UUIDTool.h"
 #include "support/RewardServiceKit.h"
-#include "support/WorldFixture.h"
 
 namespace lg::test {
 
@@ -26,94 +10,24 @@ MMOScreenTest::MMOScreenTest() = default;
 MMOScreenTest::~MMOScreenTest() = default;
 
 void MMOScreenTest::SetUp() {
-    TempDataDirTest::SetUp();
-    UseTestResources();
-    Resources::ClearCache();
-    MMOConstConfig::Unload();
-    UUIDTool::Reset();
-    MMOConstConfig& config = MMOConstConfig::Instance();
-    // Without keys nothing is sent: every request fails in the next frame.
-    config.AesKey.clear();
-    config.AesIV.clear();
-    MMORandom::Seed(7);
-    using namespace std::chrono;
-    const local_seconds now = local_days(year(2025) / February / 14) + hours(10);
-    MMOClock::SetSource([now] { return now; });
-    InternetReachability::SetSource({});
-    ApplicationFocus::Change(true);
-    MainThread::Clear();
-    MMOUserData::Load();
-    world = std::make_unique<World>();
+    MMOModuleTest::SetUp();
     world->System<lg::Screen>().SetWindowSize({720, 1280});
     ui = std::make_unique<UIDriver>(*world);
 }
 
 void MMOScreenTest::TearDown() {
     ui.reset();
-    world.reset();
+    MMOModuleTest::TearDown();
     service.reset();
-    LogCapture quiet;
-    MMOAgentManager::Instance().Init(nullptr);
-    MMOClock::SetSource({});
-    InternetReachability::SetSource({});
-    ApplicationFocus::Change(true);
     SetUrlOpenerForTests({});
-    MMOConstConfig::Unload();
-    UUIDTool::Reset();
-    MainThread::Clear();
-    Resources::ClearCache();
-    TempDataDirTest::TearDown();
 }
 
 void MMOScreenTest::UseLocalService() {
     service = std::make_unique<reward::RewardService>(TestServiceSettings());
     ASSERT_GT(service->Start(), 0);
-    MMOConstConfig& config = MMOConstConfig::Instance();
-    config.ServerUrl = service->Url();
-    config.AesKey = kTestWebKeys.AesKey;
-    config.AesIV = kTestWebKeys.AesIV;
-    config.DesKey = kTestWebKeys.DesKey;
-}
-
-void MMOScreenTest::StartModule() {
-    MMOModule* module = MMOModule::Instance();
-    ASSERT_NE(module, nullptr);
-    module->OnEnter.Add(MMOModule::EventHandler::Function(&enters, [this](const std::monostate&) { ++enters; }));
-    module->OnExit.Add(MMOModule::EventHandler::Function(&exits, [this](const std::monostate&) { ++exits; }));
-    MMOModule::EnableMMO(true, true);
-    module->Init(&agent, [this] { ++initOvers; });
-}
-
-void MMOScreenTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world->Frame(1.0f / 60.0f);
-}
-
-bool MMOScreenTest::StepUntil(const std::function<bool()>& done, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        HttpClient* http = HttpSystem::Current();
-        if (http && http->InFlight() > 0) http->WaitForNetwork(5);
-        Step();
-    }
-    return true;
+    UseService(*service);
 }
 
 bool MMOScreenTest::Tap(const std::string& path) { return ui->Click(Screens().Owner().Path().substr(1) + "/" + path); }
-
-void MMOScreenTest::MakeRegisteredUser() {
-    MMOUserData& data = MMOUserData::Instance();
-    data.SetUsername("builder_kid");
-    data.FinishFirstSubmit();
-    data.FinishGuide();
-    data.FinishMovie();
-    agent.mmoUser = true;
-}
-
-void MMOScreenTest::FinishLoading() {
-    StepSeconds(MMOUserData::Instance().HasFirstLoaded() ? 1.1f : 10.1f);
-    Module().StartGame(nullptr);
-    StepSeconds(0.6f);
-}
 
 }  // namespace lg::test

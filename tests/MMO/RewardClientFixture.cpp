@@ -1,10 +1,6 @@
 #include "RewardClientFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "Engine/Core/MainThread.h"
-#include "Engine/Net/HttpSystem.h"
 #include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Net/UUIDTool.h"
 #include "support/WorldFixture.h"
@@ -18,11 +14,7 @@ void RewardClientTest::SetUp() {
     MMOConstConfig::Unload();
     mService = std::make_unique<reward::RewardService>(TestServiceSettings());
     ASSERT_GT(mService->Start(), 0);
-    MMOConstConfig& config = MMOConstConfig::Instance();
-    config.ServerUrl = mService->Url();
-    config.AesKey = kTestWebKeys.AesKey;
-    config.AesIV = kTestWebKeys.AesIV;
-    config.DesKey = kTestWebKeys.DesKey;
+    UseService(*mService);
     MainThread::Clear();
     mWorld = std::make_unique<World>();
 }
@@ -40,15 +32,7 @@ void RewardClientTest::Step(int frames) {
 }
 
 bool RewardClientTest::StepUntil(const std::function<bool()>& done, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        HttpClient* http = HttpSystem::Current();
-        if (http && http->InFlight() > 0) http->WaitForNetwork(5);
-        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Step();
-    }
-    return true;
+    return StepWorldUntil(*mWorld, done, seconds);
 }
 
 void RewardClientTest::StepFor(double seconds) {

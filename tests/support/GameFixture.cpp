@@ -17,6 +17,7 @@
 #include "Game/Level/BasicLevelLogic.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
 #include "SDK/ADHelper.h"
+#include "SDK/MMORewardModule.h"
 #include "SDK/SDKUtilityTool.h"
 #include "support/SdkStandIn.h"
 #include "support/StrokeScript.h"
@@ -35,6 +36,9 @@ void ResetGameStatics() {
     EventUtil::Clear();
     MainThread::Clear();
     SdkStandIn::Uninstall();
+    // Without the stand-in the facade's module is the real one: switched
+    // off, unless a test of the module turns it on.
+    MMORewardModule::SetEnabled(false);
     ADHelper::ResetForTests();
     UserInfo::ResetLevelOrderForTests();
     UserInfo::SetSkinTableCheck({});

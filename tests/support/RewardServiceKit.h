@@ -7,9 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 
+#include "Engine/Core/World.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Net/HttpSystem.h"
+#include "MMO/Core/MMOConstConfig.h"
 #include "MMO/Net/MMOEncrypt.h"
 #include "tools/rewardservice/RewardService.h"
 
@@ -28,6 +33,30 @@ inline reward::RewardServiceSettings TestServiceSettings() {
     settings.AesIV = kTestWebKeys.AesIV;
     settings.ForeignDesKey = "foreignk";
     return settings;
+}
+
+/// Steps `world` 1/60 s a frame until `done` holds (true) or `seconds` of real
+/// time pass (false); between frames it waits for the network, or a
+/// millisecond when nothing is in flight, instead of spinning.
+inline bool StepWorldUntil(World& world, const std::function<bool()>& done, double seconds = 5) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        HttpClient* http = HttpSystem::Current();
+        if (http && http->InFlight() > 0) http->WaitForNetwork(5);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        world.Frame(1.0f / 60.0f);
+    }
+    return true;
+}
+
+/// Points the reward module at `service`, with the tests' keys.
+inline void UseService(const reward::RewardService& service) {
+    MMOConstConfig& config = MMOConstConfig::Instance();
+    config.ServerUrl = service.Url();
+    config.AesKey = kTestWebKeys.AesKey;
+    config.AesIV = kTestWebKeys.AesIV;
+    config.DesKey = kTestWebKeys.DesKey;
 }
 
 /// One answer of the service, read by hand.

@@ -9,6 +9,7 @@
 #include "SDK/NativeTool.h"
 #include "SDK/ORVSDKManager.h"
 #include "SDK/SDKUtilityTool.h"
+#include "MMO/Module/MMOModuleRules.h"
 
 namespace lg::test {
 namespace {
@@ -63,7 +64,7 @@ void RecordingRewardModule::DeleteAccount(std::function<void(bool)> callback) {
     calls.push_back("DeleteAccount");
     if (callback) callback(deleteSucceeds);
 }
-int RecordingRewardModule::GetRewardDiamondOfLevel(int, int) { return NoRewardModule::kRewardDiamonds; }
+int RecordingRewardModule::GetRewardDiamondOfLevel(int, int) { return MMOModuleRules::kNoTaskReward; }
 void RecordingRewardModule::WatchRVSuccessfully() { calls.push_back("WatchRVSuccessfully"); }
 void RecordingRewardModule::LogMMOUser(bool isActive) {
     calls.push_back(isActive ? "LogMMOUser true" : "LogMMOUser false");

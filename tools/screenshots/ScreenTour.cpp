@@ -85,6 +85,18 @@ bool ScreenTour::StepUntilEvent(GameEventID id, int maxFrames) {
     return false;
 }
 
+bool ScreenTour::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step();
+    }
+    return done();
+}
+
+void ScreenTour::TapPath(const std::string& path) {
+    if (!mUI->Click(path)) mFailures.push_back("tap " + path);
+}
+
 void ScreenTour::Shot(const std::string& name) {
     std::filesystem::path file = mOut / (name + ".png");
     if (mWorld.System<RenderSystem>().SaveScreenshot(file.string())) {

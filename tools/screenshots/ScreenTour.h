@@ -6,6 +6,7 @@
 // and draw into a software device of the design size.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,17 @@ public:
     /// Each level in mid-play, a second after its line was drawn.
     void MidPlay(const std::vector<int>& levels);
 
+    /// The reward module's screens (ScreenTourReward.cpp), in a world of their
+    /// own: the game's start-up behind the module's first loading (creeping,
+    /// then waiting for the internet), the main screen with the entry
+    /// buttons, the module's main pop-up and its help and toast, a level
+    /// with the level bar whose won level reaches a spot and opens the level
+    /// bonus, and the other pop-ups, the waiting and no-connection screens
+    /// and the intro movie. The player must be a registered module user;
+    /// `level` is a level whose hint wins it.
+    bool RewardStartUp();
+    void RewardScreens(int level);
+
     /// The files written so far, and the shots that could not be taken.
     const std::vector<std::string>& Written() const { return mWritten; }
     const std::vector<std::string>& Failures() const { return mFailures; }
@@ -52,6 +64,10 @@ private:
     void Tap(const std::string& pathUnderCanvas);
     bool EnterLevel(int level, bool shootTheFade);
     void Draw(const std::vector<Vec2>& stroke);
+    /// Steps until `done` holds; false after `maxFrames`.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames);
+    /// Taps an object by its path from the scene's root ("Canvas/...", "MMOModule/...").
+    void TapPath(const std::string& path);
 
     World& mWorld;
     std::filesystem::path mOut;

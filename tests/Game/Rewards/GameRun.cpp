@@ -14,6 +14,7 @@
 #include "support/SdkStandIn.h"
 #include "SDK/SDKUtilityTool.h"
 #include "support/WorldFixture.h"
+#include "SDK/MMORewardModule.h"
 
 namespace lg::test {
 
@@ -28,6 +29,7 @@ void GameRunTest::SetUp() {
     EventUtil::Clear();
     SdkStandIn::Install();
     ADHelper::ResetForTests();
+    MMORewardModule::SetEnabled(false);
     UserInfo::SetSkinTableCheck({});
     UserData::Load();
     mWorld = std::make_unique<World>();

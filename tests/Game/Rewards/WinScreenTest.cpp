@@ -21,11 +21,12 @@
 #include "support/SdkStandIn.h"
 #include "SDK/IRewardModule.h"
 #include "SDK/SDKUtilityTool.h"
+#include "MMO/Module/MMOModuleRules.h"
 
 namespace lg::test {
 namespace {
 
-constexpr int kReward = NoRewardModule::kRewardDiamonds;
+constexpr int kReward = MMOModuleRules::kNoTaskReward;
 constexpr int kPassFrames = 62;  // the 1 s wait after a claim, and a frame
 
 class WinScreenTest : public GameRunTest {
