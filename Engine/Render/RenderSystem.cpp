@@ -104,7 +104,9 @@ void RenderSystem::Render() {
     }
     ++mFramesDrawn;
     mDrewFrame = frame;
-    if (overlay) {
+    // An overlay, or a sprite drawn from another size of it for now: the
+    // next frame is drawn whole.
+    if (overlay || device->DrewStandIns()) {
         mLastLists.clear();
         return;
     }

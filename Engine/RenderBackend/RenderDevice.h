@@ -53,11 +53,16 @@ public:
     /// Starts a frame that draws `lists`, before its Clear: readies what
     /// they draw (sprites seen for the first time are rasterised) within a
     /// small budget of the frame; false when some of it waits for idle
-    /// time, and the frame had better not be drawn yet. Commands the same
-    /// as in `drawn` (the last frame drawn; may be empty) are ready already.
+    /// time with nothing to stand in for it, and the frame had better not
+    /// be drawn yet. Commands the same as in `drawn` (the last frame drawn;
+    /// may be empty) are ready already.
     virtual bool Prepare(const std::vector<DrawList>& /*lists*/, const std::vector<DrawList>& /*drawn*/) {
         return true;
     }
+    /// Whether the frame drawn last drew a sprite from another size of it
+    /// while its own waited for idle time (see Prepare): the next frame
+    /// draws it again, even when nothing in it changed.
+    virtual bool DrewStandIns() const { return false; }
     /// Puts everything drawn so far on the output, so others may draw over it.
     virtual void Flush() {}
 };

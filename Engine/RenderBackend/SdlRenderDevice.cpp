@@ -557,6 +557,8 @@ PixelImage SdlRenderDevice::ReadPixels() {
     return image;
 }
 
+bool SdlRenderDevice::DrewStandIns() const { return mTextures->DrewStandIn(); }
+
 bool SdlRenderDevice::IdleWork(double seconds) {
     const auto until = SdlTextureCache::Clock::now() +
                        std::chrono::duration_cast<SdlTextureCache::Clock::duration>(std::chrono::duration<double>(seconds));

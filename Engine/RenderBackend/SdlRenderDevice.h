@@ -36,6 +36,7 @@ public:
     PixelImage ReadPixels() override;
     bool IdleWork(double seconds) override;
     bool Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) override;
+    bool DrewStandIns() const override;
     void Flush() override;
 
     SdlTextCache& Texts() { return *mTexts; }

@@ -71,6 +71,8 @@ void SdlTextureCache::Clear() {
 
 void SdlTextureCache::NextFrame() {
     mFrameRaster = {};
+    mStandIns.clear();
+    mDrewStandIn = false;
     if (!mClock.Tick()) return;
     size_t dropped = 0;
     mClock.DropStale(mTextures, mKeepBytes, [](const Texture& t) { return size_t(t.width) * size_t(t.height) * 4; },
@@ -295,12 +297,27 @@ bool SdlTextureCache::HasRaster(const std::string& path) const {
     return it != mTextures.end() && std::get<0>(it->first) == path;
 }
 
+const SdlTextureCache::Texture* SdlTextureCache::StandIn(const std::string& path, bool grey) const {
+    const Texture* largest = nullptr;
+    for (auto it = mTextures.lower_bound(Key{path, 0, 0, false}); it != mTextures.end() && std::get<0>(it->first) == path;
+         ++it)
+        if (std::get<3>(it->first) == grey && (!largest || it->second.width * it->second.height > largest->width * largest->height))
+            largest = &it->second;
+    return largest;
+}
+
 const SdlTextureCache::Texture* SdlTextureCache::Get(const std::string& path, Vec2 drawnPixels, bool grey) {
     if (DynamicTexture::IsDynamicPath(path)) return GetDynamic(path);
     const Source* source = nullptr;
     Key key;
     if (const Texture* t = Lookup(path, drawnPixels, grey, source, key)) return t;
-    return source ? Timed(*source, key) : nullptr;
+    if (!source) return nullptr;
+    if (mStandIns.count(key))
+        if (const Texture* standIn = StandIn(path, grey)) {
+            mDrewStandIn = true;
+            return standIn;
+        }
+    return Timed(*source, key);
 }
 
 bool SdlTextureCache::Prepare(const std::string& path, Vec2 drawnPixels, bool grey) {
@@ -322,6 +339,12 @@ bool SdlTextureCache::Prepare(const std::string& path, Vec2 drawnPixels, bool gr
         return true;
     }
     if (waiting == mWaiting.end()) mWaiting.emplace(key, mClock.Now());
+    // Held at another size already (a pop-in's last step): drawn from that
+    // for now, a frame or two softer, rather than the frame held.
+    if (StandIn(path, grey)) {
+        mStandIns.insert(key);
+        return true;
+    }
     return false;
 }
 

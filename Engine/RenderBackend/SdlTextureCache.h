@@ -54,13 +54,16 @@ public:
     using Clock = std::chrono::steady_clock;
     /// Readies the texture Get would give for the same arguments: true when
     /// it is there (or there is nothing to draw), or was made now within
-    /// the frame's raster budget; false when it waits for idle time
-    /// (IdleWork), or for kMaxWaitFrames frames at most, when it is made
-    /// regardless.
+    /// the frame's raster budget, or when it waits for idle time (IdleWork)
+    /// but another size of the sprite is held, which Get gives this frame;
+    /// false when it waits with nothing to stand in, for kMaxWaitFrames
+    /// frames at most, when it is made regardless.
     bool Prepare(const std::string& path, Vec2 drawnPixels, bool grey);
     /// Rasterising a frame may do before what it draws waits for idle time.
     static constexpr Clock::duration kFrameRasterBudget = std::chrono::microseconds(1000);
     static constexpr uint64_t kMaxWaitFrames = 3;
+    /// Whether Get gave a stand-in since the last NextFrame.
+    bool DrewStandIn() const { return mDrewStandIn; }
     /// Work that can wait for the frame loop's idle time: the exact-size
     /// rasters of sprites held at one size (see SetOwnBlitter), until
     /// `until`. True while more is waiting.
@@ -127,6 +130,12 @@ private:
     bool Steady(const Key& key);
     /// Whether a raster of `path`, of any size, is held.
     bool HasRaster(const std::string& path) const;
+    /// The largest raster of `path` held (null: none), to draw from while
+    /// the one of the size asked for waits for idle time.
+    const Texture* StandIn(const std::string& path, bool grey) const;
+    /// What Get draws from a stand-in this frame (Prepare found them waiting).
+    std::set<Key> mStandIns;
+    bool mDrewStandIn = false;
     /// The texture Get gives, when it is there already; `source` and `key` say what to make otherwise.
     const Texture* Lookup(const std::string& path, Vec2 drawnPixels, bool grey, const Source*& source, Key& key);
     const Texture* Make(const Source& source, const Key& key);

@@ -412,26 +412,39 @@ TEST(TextureCache, AFrameRasterisesWithinItsBudgetAndTheRestWaitsForIdleTimeOrAF
     CacheRenderer r;
     ASSERT_TRUE(r.renderer);
     SdlTextureCache cache(r.renderer);
+    const auto idle = [] { return SdlTextureCache::Clock::now() + std::chrono::seconds(5); };
     cache.NextFrame();
-    EXPECT_TRUE(cache.Prepare("Sprites/badge", {32, 32}, false)) << "a small sprite is made at once";
-    EXPECT_EQ(cache.Size(), 1u);
     EXPECT_TRUE(cache.Prepare("Sprites/no_such_sprite", {32, 32}, false)) << "nothing to wait for";
-    // 1500 pixels square is far over a millisecond of rasterising.
+    // 1500 pixels square is far over a millisecond of rasterising, and nothing of it is held.
     EXPECT_FALSE(cache.Prepare("Sprites/badge", {1500, 1500}, false));
-    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(cache.Size(), 0u);
     EXPECT_TRUE(cache.IdleWork(SdlTextureCache::Clock::now() - std::chrono::seconds(1))) << "no time: it still waits";
-    EXPECT_FALSE(cache.IdleWork(SdlTextureCache::Clock::now() + std::chrono::seconds(5)));
-    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_FALSE(cache.IdleWork(idle()));
+    EXPECT_EQ(cache.Size(), 1u);
     cache.NextFrame();
     EXPECT_TRUE(cache.Prepare("Sprites/badge", {1500, 1500}, false)) << "made in the idle time";
-    // Frames back to back leave no idle time: after a few frames it is made regardless.
+    EXPECT_TRUE(cache.Prepare("Sprites/badge", {32, 32}, false)) << "a small sprite is made at once";
+    EXPECT_EQ(cache.Size(), 2u);
+    // Another size too big for the budget: the largest held stands in for
+    // it this frame, and its own is made in the idle time.
+    cache.NextFrame();
+    EXPECT_TRUE(cache.Prepare("Sprites/badge", {700, 700}, false));
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(cache.Get("Sprites/badge", {700, 700}, false)->width, 1536);
+    EXPECT_TRUE(cache.DrewStandIn());
+    EXPECT_FALSE(cache.IdleWork(idle()));
+    cache.NextFrame();
+    EXPECT_EQ(cache.Get("Sprites/badge", {700, 700}, false)->width, 768);
+    EXPECT_FALSE(cache.DrewStandIn());
+    // Frames back to back leave no idle time: with nothing to stand in (no
+    // grey badge is held), after a few frames it is made regardless.
     int frames = 0;
     for (bool ready = false; !ready && frames < 10; ++frames) {
         cache.NextFrame();
-        ready = cache.Prepare("Sprites/badge", {700, 700}, false);
+        ready = cache.Prepare("Sprites/badge", {700, 700}, true);
     }
     EXPECT_EQ(frames, int(SdlTextureCache::kMaxWaitFrames) + 1);
-    EXPECT_EQ(cache.Size(), 3u);
+    EXPECT_EQ(cache.Size(), 4u);
 }
 
 TEST(TextureCache, TexturesNotDrawnForAWhileStayWithinTheKeepBudgetLongestUnusedFirst) {

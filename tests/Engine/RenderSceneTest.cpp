@@ -186,11 +186,14 @@ TEST_F(RenderChangesTest, AWindowRedrawsOnlyWhatChanged) {
 class BigSprite : public DrawLayer {
 public:
     Rect rect{0, 0, 700, 700};
+    bool grey = false;
     int DrawOrder() const override { return 300; }
-    void BuildDrawList(DrawList& out) override { out.AddImage("Sprites/badge", rect); }
+    void BuildDrawList(DrawList& out) override {
+        out.AddImage("Sprites/badge", rect, Color::White(), {0, 0, 1, 1}, 0, {}, grey);
+    }
 };
 
-TEST_F(RenderChangesTest, AFrameShowingABigSpriteFirstIsHeldUntilIdleTimeMadeIt) {
+TEST_F(RenderChangesTest, ABigSpriteWithNothingOfItHeldHoldsItsFrameAndAnotherSizeStandsInMeanwhile) {
     RenderDevice& device = UseDevice({360, 640});
     BigSprite big;
     GetWorld().System<DrawLayers>().Add(&big);
@@ -200,8 +203,9 @@ TEST_F(RenderChangesTest, AFrameShowingABigSpriteFirstIsHeldUntilIdleTimeMadeIt)
     Step(1);
     EXPECT_EQ(render.FramesDrawn(), 1u);
     EXPECT_EQ(render.FramesHeld(), 0u);
-    // Larger: a raster of its own, too big for the frame's budget.
-    big.rect = {0, 0, 1100, 1100};
+    // Grey: nothing of it held, too big for the budget: the frame is held
+    // (the window keeps the last) until idle time made it.
+    big.grey = true;
     Step(1);
     EXPECT_EQ(render.FramesDrawn(), 1u);
     EXPECT_EQ(render.FramesHeld(), 1u);
@@ -210,14 +214,21 @@ TEST_F(RenderChangesTest, AFrameShowingABigSpriteFirstIsHeldUntilIdleTimeMadeIt)
     Step(1);
     EXPECT_EQ(render.FramesDrawn(), 2u);
     EXPECT_EQ(render.FramesHeld(), 1u);
-    const PixelImage drawn = device.ReadPixels();
-    EXPECT_TRUE(drawn.rgba == render.Capture().rgba);
-    // Frames back to back leave no idle time: a few frames later it is drawn regardless.
-    big.rect = {0, 0, 1700, 1700};
-    const uint64_t before = render.FramesDrawn();
-    uint64_t frames = 0;
-    for (; render.FramesDrawn() == before && frames < 10; ++frames) Step(1);
-    EXPECT_EQ(frames, SdlTextureCache::kMaxWaitFrames + 1);
+    EXPECT_TRUE(device.ReadPixels().rgba == render.Capture().rgba);
+    // Larger: drawn at once from the size held, and whole again, though
+    // nothing changed, once idle time made its own.
+    big.rect = {0, 0, 1100, 1100};
+    const uint64_t drawn = render.FramesDrawn();
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), drawn + 1);
+    EXPECT_EQ(render.FramesHeld(), 1u);
+    EXPECT_FALSE(device.IdleWork(5.0));
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), drawn + 2);
+    EXPECT_TRUE(device.ReadPixels().rgba == render.Capture().rgba);
+    const uint64_t settled = render.FramesDrawn();  // the capture draws one of its own
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), settled) << "a still frame again";
     GetWorld().System<DrawLayers>().Remove(&big);
 }
 

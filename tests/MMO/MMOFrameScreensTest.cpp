@@ -158,6 +158,9 @@ TEST_F(MMOFrameScreensTest, TheInvitationCodeIsTrimmedASubmitOnceAndAFailureKeep
 
 TEST_F(MMOFrameScreensTest, ACodeIsSentOnceWhileItIsCheckedAndTheSpinnerCoversTheDialog) {
     UseLocalService();
+    // The answer is held, so the second taps below fall while the first code
+    // is still being checked (a quick answer would end the check between them).
+    service->SetFaults({.api = MMOConstConfig::Instance().APISetInvite, .delayMs = 300});
     agent.mmoUser = false;
     Module().PopVerifyInvitation();
     Step(20);

@@ -3,6 +3,7 @@
 // file that reads back the same.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -81,7 +82,7 @@ TEST_F(HintAssetTest, StoringReplacesInPlaceOrAppendsAndTheFileReadsBack) {
     EXPECT_EQ(config.lvTipCfgs[0].linePoints.front(), (Vec3{0, 0, 0})) << "the shadowed earlier record stays";
     EXPECT_EQ(config.lvTipCfgs[3].LvName, "Level_007");
 
-    const auto file = std::filesystem::temp_directory_path() / "lg_kit_hints_roundtrip.json";
+    const auto file = std::filesystem::temp_directory_path() / ("lg_kit_hints_roundtrip_" + std::to_string(getpid()) + ".json");
     std::string error;
     ASSERT_TRUE(config.WriteTo(file, error)) << error;
     auto text = AtomicFile::Read(file, error);
