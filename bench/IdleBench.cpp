@@ -18,8 +18,11 @@
 namespace lg::bench {
 namespace {
 
-constexpr int kShortFrames = 60;
-constexpr int kLongFrames = 900;  // 15 s at 60 per second
+// The short run outlasts start-up (the reward module's loading screen, 1 s
+// for a returning player, and the scene change's 1 s), so the difference
+// is the screen alone.
+constexpr int kShortFrames = 180;
+constexpr int kLongFrames = 1020;  // 14 s more at 60 per second
 
 void Idle(benchmark::State& state, int level) {
     if (!std::getenv("DISPLAY")) {
@@ -28,6 +31,12 @@ void Idle(benchmark::State& state, int level) {
     }
     const std::filesystem::path data = BenchGame::ScratchFolder(level ? "idle_level" : "idle_main");
     const std::string levelArg = std::to_string(level);
+    // A returning player: the first start's long loading screen (10 s) is
+    // over, as the start-up bench has it.
+    if (RunChild({LG_LINEGUARD, "--headless", "--frames", "900", "--data-dir", data.string()}).exitCode != 0) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
     if (level) {
         // Won once, the level shows no moving hint hand.
         ChildRun won = RunChild({LG_LINEGUARD, "--headless", "--autoplay", "--level", levelArg, "--data-dir",

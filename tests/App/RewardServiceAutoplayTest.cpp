@@ -3,7 +3,9 @@
 // loopback with the shipped settings of both sides. The player counts as a
 // module user, registers with the autoplay's name, takes every pop-up as a
 // player would, and wins all 80 levels; the service's account ends on the
-// last module level passed.
+// last module level passed. Played again for the same save, as a returning
+// player, the pop-ups hold the strokes up by other times, so the props meet
+// each hint in another phase: every level still wins.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,15 @@ TEST(RewardServiceAutoplayTest, AllEightyLevelsAreWonWithTheModuleInThePath) {
     int pieces = 0;
     for (const auto& [skin, count] : record["mSkinPieceCountDic"].items()) pieces += count.get<int>();
     EXPECT_GT(pieces, 0);
+
+    AppExit again = RunApp({"--headless", "--autoplay", "--reward-service", service.Url(), "--data-dir",
+                            data.Dir().string()});
+    EXPECT_EQ(again.code, 0) << again.err;
+    lines = Lines(again.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Campaign: 80 of 80 levels won; current level 1, highest level 81; 0 errors logged")
+        << again.out;
+    EXPECT_EQ(service.Store().AccountCount(), 1u) << "the returning player keeps the account";
     data.Close();
 }
 

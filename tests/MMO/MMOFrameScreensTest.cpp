@@ -160,7 +160,10 @@ TEST_F(MMOFrameScreensTest, ACodeIsSentOnceWhileItIsCheckedAndTheSpinnerCoversTh
     UseLocalService();
     // The answer is held, so the second taps below fall while the first code
     // is still being checked (a quick answer would end the check between them).
-    service->SetFaults({.api = MMOConstConfig::Instance().APISetInvite, .delayMs = 300});
+    reward::RewardFaults slow;
+    slow.api = MMOConstConfig::Instance().APISetInvite;
+    slow.delayMs = 300;
+    service->SetFaults(slow);
     agent.mmoUser = false;
     Module().PopVerifyInvitation();
     Step(20);

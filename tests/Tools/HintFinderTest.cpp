@@ -1,6 +1,7 @@
 // The hint finder through the whole game headless: on the fixture level with
 // a falling rock it finds a stroke that wins and keeps the hint rules, and a
-// replay of that stroke wins again; on a level nothing wins it stops after
+// replay of that stroke wins again (a stroke begun on the reward module's
+// entry button makes no line); on a level nothing wins it stops after
 // its trials.
 
 #include <gtest/gtest.h>
@@ -59,6 +60,11 @@ TEST_F(HintFinderTest, FindsAStrokeThatWinsTheFallingRockLevelAndWinsAgainOnRepl
     std::vector<Vec2> again;
     EXPECT_TRUE(trials.Play(found.points, again));
     EXPECT_EQ(again, found.points);
+
+    // The reward module's entry button on the fixed overlay takes the press,
+    // as for a module user, on every fresh attempt (the replay set the level up anew).
+    EXPECT_EQ(trials.Rules().uiAtPress({2.8f, 2.4f}), "Button_Robux");
+    EXPECT_EQ(trials.Attempt({{2.8f, 2.4f}, {1.0f, 2.4f}}, 0, nullptr).verdict, AutoplayVerdict::NoLine);
 }
 
 TEST_F(HintFinderTest, ALevelNothingWinsEndsWithNoStrokeAfterItsTrials) {

@@ -53,6 +53,10 @@ const LevelCase kCases[] = {
     {22, "Sound", "Title_Twin", "its title 'Title_Twin' is also level 1's (English 'Fine 1')"},
     // The coin bar is no button of the in-level screen, but the drawer takes no press there either.
     {23, "HintCoinBar", "Title_Ok", "hint point 0 (1.50, 5.70) lies under the UI (TopBar): the drawer starts no stroke"},
+    // The reward module's entry buttons on the fixed overlay take the press for its users
+    // (Robux), and for players who may still enter an invitation code.
+    {24, "HintEntryButton", "Title_Ok", "hint point 0 (2.80, 2.40) lies under the UI (Button_Robux)"},
+    {25, "HintInvitation", "Title_Ok", "hint point 0 (2.80, -0.60) lies under the UI (Button_Invitation)"},
 };
 
 class LevelCheckTest : public ::testing::Test {
@@ -122,8 +126,8 @@ TEST_F(LevelCheckTest, EveryBasicLevelIsCheckedAndMissingOnesAreReported) {
     std::vector<Problem> all = checker.CheckAll();
     int missingRows = 0;
     for (const Problem& p : all) missingRows += p.what == "the Level table has no row";
-    // Levels 24..80 and 2 have no row in the fixture table.
-    EXPECT_EQ(missingRows, UserInfoSettings::kBasicLevelCount - 23 + 1);
+    // Levels 26..80 and 2 have no row in the fixture table.
+    EXPECT_EQ(missingRows, UserInfoSettings::kBasicLevelCount - 25 + 1);
     for (const Problem& p : all) EXPECT_NE(p.levelNumber, UserInfoSettings::kBasicLevelCount + 1) << p.Line();
 }
 

@@ -75,6 +75,7 @@ LevelStatsRow Row(int level, int won, int dotsWon = 0, int shiftedWon = 8) {
     r.byShape[int(StrokeShape::Dot)] = {15, dotsWon};
     r.shiftedWon = shiftedWon;
     r.shiftedPlayed = 8;
+    r.lateWon = r.latePlayed = 37;
     return r;
 }
 
@@ -99,6 +100,9 @@ TEST(CurriculumLimitsTest, EachBrokenLimitIsNamed) {
     idle.idleVerdict = "won";
     LevelStatsRow noHint = Row(31, 10);
     noHint.hintWon = false;
+    LevelStatsRow lateLoses = Row(28, 10);
+    lateLoses.lateWon = 35;
+    lateLoses.lateLost = {15, 40};
     const Case cases[] = {
         {"a first lesson at its limit", Row(8, 40), nullptr},
         {"a first lesson above it", Row(8, 41), "level 8: won by 41.0 % of careless strokes, above 40.0 %"},
@@ -108,6 +112,8 @@ TEST(CurriculumLimitsTest, EachBrokenLimitIsNamed) {
         {"the hint drawn off wins 6 of 8", Row(50, 8, 0, 6), nullptr},
         {"decided without a line", idle, "level 30: left without a line, it is won"},
         {"the hint loses", noHint, "level 31: its hint does not win"},
+        {"the hint drawn late loses at two moments", lateLoses,
+         "level 28: its hint drawn late loses at 2 of 37 moments (frames 15, 40)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +156,8 @@ TEST(StatsReportTest, ARowSurvivesItsJsonAndTheTableNamesItsFamily) {
     LevelStatsRow row = Row(12, 7, 0, 7);
     row.name = "Level_012";
     row.shiftedLost = {3};
+    row.lateWon = 36;
+    row.lateLost = {90};
     row.slowestStepMs = 0.5;
     row.hintFrames = 300;
     row.wins.push_back({StrokeShape::Arc, {{0, 0}, {1, 1}}, 42});
@@ -159,6 +167,9 @@ TEST(StatsReportTest, ARowSurvivesItsJsonAndTheTableNamesItsFamily) {
     EXPECT_EQ(back.won, 7);
     EXPECT_EQ(back.Dots().kept, 15);
     EXPECT_EQ(back.shiftedLost, row.shiftedLost);
+    EXPECT_EQ(back.lateWon, 36);
+    EXPECT_EQ(back.latePlayed, 37);
+    EXPECT_EQ(back.lateLost, row.lateLost);
     ASSERT_EQ(back.wins.size(), 1u);
     EXPECT_EQ(back.wins[0].shape, StrokeShape::Arc);
     EXPECT_EQ(back.wins[0].waitFrames, 42);
@@ -166,7 +177,7 @@ TEST(StatsReportTest, ARowSurvivesItsJsonAndTheTableNamesItsFamily) {
     EXPECT_EQ(back.winTries, row.winTries);
 
     const std::string table = TableText({row});
-    EXPECT_NE(table.find("| 12 | wind | 7/100 | 7.0 % | 0/15 | 7/8 | 300 | 0.50 ms |"), std::string::npos) << table;
+    EXPECT_NE(table.find("| 12 | wind | 7/100 | 7.0 % | 0/15 | 7/8 | 36/37 | 300 | 0.50 ms |"), std::string::npos) << table;
     EXPECT_NE(table.find("| 11-20 | 7.0 % |"), std::string::npos) << table;
 }
 
@@ -195,6 +206,11 @@ TEST_F(LevelStatsTest, AFixtureLevelIsMeasuredThroughTheGameTheSameWayTwice) {
     EXPECT_GT(first.hintFrames, 0);
     EXPECT_EQ(first.idleVerdict, "") << "the rock waits for the line";
     EXPECT_EQ(first.shiftedPlayed, 8);
+    // Drawn at every moment from 0 to 180 frames after the level appears, 5 apart.
+    EXPECT_EQ(LateMoments(5, 180).size(), 37u);
+    EXPECT_EQ(LateMoments(5, 180).back(), 180);
+    EXPECT_EQ(first.latePlayed, 37);
+    EXPECT_EQ(first.lateWon, 37) << "the rock waits for the line, so every moment wins";
     EXPECT_EQ(first.kept, options.strokes);
     EXPECT_GE(first.tried, first.kept);
     EXPECT_LT(first.won, first.kept) << "not every careless stroke shelters the hero";
@@ -205,6 +221,7 @@ TEST_F(LevelStatsTest, AFixtureLevelIsMeasuredThroughTheGameTheSameWayTwice) {
     EXPECT_EQ(again.won, first.won);
     EXPECT_EQ(again.tried, first.tried);
     EXPECT_EQ(again.shiftedWon, first.shiftedWon);
+    EXPECT_EQ(again.lateWon, first.lateWon);
     EXPECT_EQ(again.hintFrames, first.hintFrames);
 }
 

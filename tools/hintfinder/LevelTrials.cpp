@@ -78,6 +78,7 @@ LevelTrials::LevelTrials(int level) : mLevel(level) {
         return;
     }
     mButtons = levelcheck::ScreenButtons(form->Owner());
+    if (!levelcheck::ShowModuleOverlay()) mError = "the fixed overlay with the reward module's widgets is not shown";
 }
 
 LevelTrials::~LevelTrials() {
@@ -111,7 +112,9 @@ bool LevelTrials::FreshAttempt() {
         if (mPlay->WaitForLevel()) placed = runner->levelObject.Get();
     }
     // A win must not have moved the runner on, nor a tap on a button left the level.
-    if (placed && placed->Name() == mLevelName) return true;
+    // The module's widgets show again as a module user meets them, whatever
+    // the level's start made of them.
+    if (placed && placed->Name() == mLevelName && levelcheck::ShowModuleOverlay()) return true;
     mError = "the game left level " + std::to_string(mLevel);
     return false;
 }

@@ -11,8 +11,12 @@
 #include "Framework/UI/UIManager.h"
 #include "Game/Drawing/LinesDrawer.h"
 #include "Game/Flow/LauncherGame.h"
+#include "Game/UI/Screens/UIFixed/UIFixed.h"
 #include "Game/UI/Screens/UIGame/UIGame.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
+#include "Framework/Util/CommonConst.h"
+#include "MMO/UI/Widgets/MMOBtns.h"
+#include "MMO/UI/Widgets/MMOLevelBar.h"
 
 namespace lg::levelcheck {
 
@@ -30,6 +34,18 @@ std::string ScreenButtons::At(Vec2 world) const {
     for (const Entry& b : mButtons)
         if (b.pixels.Contains(pixel)) return b.name;
     return {};
+}
+
+bool ShowModuleOverlay() {
+    UIManager* ui = UIManager::Existing();
+    UIFixed* fixed = ui ? ui->GetForm<UIFixed>(CommonConst::UIFixed) : nullptr;
+    MMOBtns* buttons = fixed ? fixed->EntryButtons() : nullptr;
+    if (!buttons) return false;
+    buttons->Owner().SetActive(true);
+    for (Button* b : {buttons->RobuxButton(), buttons->SkinButton(), buttons->InvitationButton()})
+        if (b) b->Owner().SetActive(true);
+    if (MMOLevelBar* bar = UIFixed::LevelBar()) bar->Owner().SetActive(true);
+    return true;
 }
 
 HintRules MakeHintRules(const LinesDrawer& drawer, const ScreenButtons& buttons) {
@@ -64,6 +80,10 @@ LevelStage::LevelStage() {
     UIGame* form = ui->Init() ? LauncherGame::OpenLevelForms(*ui) : nullptr;
     if (!form) {
         mError = "the screens a level is played under do not open";
+        return;
+    }
+    if (!ShowModuleOverlay()) {
+        mError = "the fixed overlay with the reward module's widgets does not open";
         return;
     }
     mWorld->System<UISystem>().UpdateLayout();

@@ -1,7 +1,8 @@
 #pragma once
 // A headless world to judge a level's lines in: the game scene (its camera
 // and line drawer), the screens a level is played under opened by the
-// game's own code and laid out at the design size, and one level placed at
+// game's own code and laid out at the design size (the reward module's
+// overlay widgets shown), and one level placed at
 // the origin as the runner places it. Nothing is stepped: the level stands
 // as it does while the player draws.
 
@@ -43,6 +44,13 @@ private:
     };
     std::vector<Entry> mButtons;
 };
+
+/// Shows the reward module's widgets on the game's fixed overlay (UIFixed)
+/// as a module user meets them in a level: the entry buttons (all three,
+/// each shows to some player) and the level bar. The module need not run:
+/// the drawer refuses a press on them whenever they show, so a hint must
+/// begin clear of them for every player. False when the overlay is not open.
+bool ShowModuleOverlay();
 
 /// The drawer's limits, its blocked-ground test and its press test (the UI
 /// as shown now), and the buttons. Both must outlive the rules.

@@ -20,6 +20,13 @@ double ThreadCpuSeconds() {
 
 }  // namespace
 
+std::vector<int> LateMoments(int step, int last) {
+    std::vector<int> moments{0};
+    if (step < 1) return moments;
+    for (int frame = step; frame <= last; frame += step) moments.push_back(frame);
+    return moments;
+}
+
 LevelStatsRow MeasureLevel(int level, const StatsOptions& options) {
     LevelStatsRow row;
     row.level = level;
@@ -53,6 +60,14 @@ LevelStatsRow MeasureLevel(int level, const StatsOptions& options) {
     const LevelResult byHint = trials.Attempt(hint, 0, nullptr);
     row.hintWon = byHint.Won();
     row.hintFrames = byHint.framesToVerdict;
+
+    // A player may trace the hand at any moment: every phase of the props must let the hint win.
+    for (int frame : LateMoments(options.lateStep, options.lateLastFrame)) {
+        const bool won = frame == 0 ? byHint.Won() : trials.Attempt(hint, frame, nullptr).Won();
+        ++row.latePlayed;
+        if (won) ++row.lateWon;
+        else row.lateLost.push_back(frame);
+    }
 
     if (std::optional<AutoplayVerdict> idle = trials.Idle(options.idleFrames)) row.idleVerdict = VerdictText(*idle);
 

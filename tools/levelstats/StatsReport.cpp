@@ -1,6 +1,7 @@
 #include "tools/levelstats/StatsReport.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <map>
@@ -64,6 +65,9 @@ std::vector<std::string> LimitProblems(const std::vector<LevelStatsRow>& rows, c
         if (r.shiftedWon < limits.shiftedMin)
             add(fmt::format("its hint drawn off wins {} of {}, fewer than {}", r.shiftedWon, r.shiftedPlayed,
                             limits.shiftedMin));
+        if (!r.lateLost.empty())
+            add(fmt::format("its hint drawn late loses at {} of {} moments (frames {})", r.lateLost.size(),
+                            r.latePlayed, fmt::join(r.lateLost, ", ")));
     }
     if (measured < campaignLevels) return out;
     const auto blocks = BlockMeans(rows);
@@ -82,20 +86,21 @@ std::vector<std::string> LimitProblems(const std::vector<LevelStatsRow>& rows, c
 
 std::string TableText(const std::vector<LevelStatsRow>& rows) {
     std::string out =
-        "| level | family | careless wins | rate | dot wins | hint drawn off | frames to verdict | slowest step |\n"
-        "|---:|---|---:|---:|---:|---:|---:|---:|\n";
+        "| level | family | careless wins | rate | dot wins | hint drawn off | hint drawn late | frames to verdict | "
+        "slowest step |\n"
+        "|---:|---|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const LevelStatsRow& r : rows) {
         const Family* family = FamilyOf(r.level);
         const char* familyName = family ? family->name : "";
         if (!r.error.empty()) {
-            out += fmt::format("| {} | {} | {} | | | | | |\n", r.level, familyName, r.error);
+            out += fmt::format("| {} | {} | {} | | | | | | |\n", r.level, familyName, r.error);
             continue;
         }
         std::string frames = r.hintWon ? std::to_string(r.hintFrames) : "not won";
         if (!r.idleVerdict.empty()) frames += ", " + r.idleVerdict + " without a line";
-        out += fmt::format("| {} | {} | {}/{} | {} | {}/{} | {}/{} | {} | {:.2f} ms |\n", r.level, familyName, r.won,
-                           r.kept, Percent(r.CarelessRate()), r.Dots().won, r.Dots().kept, r.shiftedWon,
-                           r.shiftedPlayed, frames, r.slowestStepMs);
+        out += fmt::format("| {} | {} | {}/{} | {} | {}/{} | {}/{} | {}/{} | {} | {:.2f} ms |\n", r.level, familyName,
+                           r.won, r.kept, Percent(r.CarelessRate()), r.Dots().won, r.Dots().kept, r.shiftedWon,
+                           r.shiftedPlayed, r.lateWon, r.latePlayed, frames, r.slowestStepMs);
     }
     out += "\n| levels | mean careless win rate |\n|---|---:|\n";
     for (const auto& [first, mean] : BlockMeans(rows))
@@ -121,7 +126,9 @@ nlohmann::json ToJson(const LevelStatsRow& r) {
             {"error", r.error},         {"idle", r.idleVerdict},
             {"hintWon", r.hintWon},     {"hintFrames", r.hintFrames},
             {"shiftedWon", r.shiftedWon}, {"shiftedPlayed", r.shiftedPlayed},
-            {"shiftedLost", r.shiftedLost}, {"tried", r.tried},
+            {"shiftedLost", r.shiftedLost}, {"lateWon", r.lateWon},
+            {"latePlayed", r.latePlayed}, {"lateLost", r.lateLost},
+            {"tried", r.tried},
             {"kept", r.kept},           {"won", r.won},
             {"rate", r.CarelessRate()}, {"shapes", shapes},
             {"wins", wins},             {"slowestStepMs", r.slowestStepMs}};
@@ -138,6 +145,9 @@ LevelStatsRow RowFromJson(const nlohmann::json& j) {
     r.shiftedWon = j.value("shiftedWon", 0);
     r.shiftedPlayed = j.value("shiftedPlayed", 0);
     r.shiftedLost = j.value("shiftedLost", std::vector<int>{});
+    r.lateWon = j.value("lateWon", 0);
+    r.latePlayed = j.value("latePlayed", 0);
+    r.lateLost = j.value("lateLost", std::vector<int>{});
     r.tried = j.value("tried", 0);
     r.kept = j.value("kept", 0);
     r.won = j.value("won", 0);

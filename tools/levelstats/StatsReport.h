@@ -29,6 +29,7 @@ struct CurriculumLimits {
     double laterMax = 0.25;         // every later level's
     double lastBlockMax = 0.05;     // the mean of the last block of ten
     int shiftedMin = 6;             // hints drawn off that still win, of 8
+    // and a hint drawn late wins at every moment measured
 };
 
 /// The mean careless win rate of levels 10k+1 .. 10k+10 present in `rows`,

@@ -1,6 +1,7 @@
 // lg_levelstats: how each Basic level plays for a new player, through the
 // whole game headless: no stroke, the hint, the hint drawn a little off in
-// eight directions, and many careless strokes of a seeded set. Prints a
+// eight directions, the hint drawn late (every 5 frames up to 180 after the
+// level appears), and many careless strokes of a seeded set. Prints a
 // table per level and the mean of each block of ten; draws the difficulty
 // curve as a PNG; with --check, exits with 1 when a level breaks a limit of
 // the curriculum (docs/campaign.md).
@@ -35,10 +36,14 @@ int main(int argc, char** argv) {
     app.add_option("--level", level, "Measure only this level")->check(CLI::PositiveNumber);
     app.add_option("--first", first, "The first level measured")->check(CLI::PositiveNumber);
     app.add_option("--last", last, "The last level measured")->check(CLI::PositiveNumber);
-    app.add_option("--strokes", options.strokes, "Careless strokes that give a line, per level")
-        ->check(CLI::PositiveNumber);
+    app.add_option("--strokes", options.strokes, "Careless strokes that give a line, per level (0: the hint alone)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", options.seed, "The seed of the careless strokes");
     app.add_option("--shift", options.shift, "How far the hint is drawn off, in world units");
+    app.add_option("--late-step", options.lateStep, "The hint is drawn late every this many frames")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--late-last", options.lateLastFrame, "The latest frame after the level appears the hint is drawn at")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--jobs", jobs, "Levels measured at once, each in its own process")->check(CLI::Range(1, 64));
     app.add_option("--curve", curve, "Write the difficulty curve to this PNG file");
     app.add_option("--json", json, "Write every row, with the winning strokes, to this JSON file");
@@ -64,8 +69,8 @@ int main(int argc, char** argv) {
         return MeasureLevel(n, options);
     });
 
-    fmt::print("lg_levelstats: seed {}, {} careless strokes per level, hint drawn {:g} off\n\n", options.seed,
-               options.strokes, options.shift);
+    fmt::print("lg_levelstats: seed {}, {} careless strokes per level, hint drawn {:g} off and every {} frames up to {}\n\n",
+               options.seed, options.strokes, options.shift, options.lateStep, options.lateLastFrame);
     fmt::print("{}\n", TableText(rows));
     const CurriculumLimits limits;
     const std::vector<std::string> problems = LimitProblems(rows, limits, UserInfoSettings::kBasicLevelCount);
