@@ -27,14 +27,9 @@
 #include "Game/Flow/GameController.h"
 #include "Game/Level/BasicLevelLogic.h"
 #include "support/LongestStroke.h"
-#include "Engine/Core/MainThread.h"
 #include "Engine/NativeSdk/DesktopNativeSdk.h"
-#include "SDK/Bridge/ORVNativeInterface.h"
-#include "SDK/Bridge/ORVSDKCallback.h"
 #include "SDK/MMORewardModule.h"
-#include "SDK/NativeTool.h"
-#include "SDK/ORVSDKManager.h"
-#include "SDK/SDKUtilityTool.h"
+#include "SDK/SDKLayerReset.h"
 
 namespace lg::bench {
 namespace {
@@ -49,12 +44,7 @@ void WaitForSoundsDecodedAhead() {
 }
 
 void FreshSdk() {
-    MainThread::Clear();
-    ORVSDKManager::ResetInstanceForTests();
-    ORVNativeInterface::ResetForTests();
-    ORVSDKCallback::ResetForTests();
-    NativeTool::ResetForTests();
-    SDKUtilityTool::ResetForTests();
+    ResetSdkLayerForTests();
     DesktopNativeSdk::InstallNoFillIfNone();
 }
 

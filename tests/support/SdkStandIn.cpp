@@ -8,6 +8,7 @@
 #include "SDK/Bridge/ORVSDKCallback.h"
 #include "SDK/NativeTool.h"
 #include "SDK/ORVSDKManager.h"
+#include "SDK/SDKLayerReset.h"
 #include "SDK/SDKUtilityTool.h"
 #include "MMO/Module/MMOModuleRules.h"
 
@@ -21,14 +22,6 @@ std::unique_ptr<SdkStandIn>& Installed() {
     return standIn;
 }
 
-void ResetFront() {
-    MainThread::Clear();
-    ORVSDKManager::ResetInstanceForTests();
-    ORVNativeInterface::ResetForTests();
-    ORVSDKCallback::ResetForTests();
-    NativeTool::ResetForTests();
-    SDKUtilityTool::ResetForTests();
-}
 
 void Tell(const std::shared_ptr<NativeProxy>& proxy, const char* method, NativeArgs args = {}) {
     if (proxy) proxy->Invoke(method, args);
@@ -86,7 +79,7 @@ SdkStandIn& SdkStandIn::Install() {
 
 void SdkStandIn::Uninstall() {
     SDKUtilityTool::SetRewardModule(nullptr);
-    ResetFront();
+    ResetSdkLayerForTests();
     NativeRuntime::Install(nullptr);
     Installed().reset();
 }
