@@ -107,6 +107,7 @@ float RadiusScale(const Affine& m) {
 void PhysicsWorld::Sync() {
     if (Locked()) return;
     DropDead();
+    RestartEmptyBroadPhase();
     ResolveBodies();
     SyncPoses();
     SyncShapes();
@@ -122,6 +123,23 @@ void PhysicsWorld::Sync() {
     // Pair what moved or changed now, so the step sees it touching at once
     // (Box2D itself would pair a changed body only after the step).
     const_cast<b2ContactManager&>(mWorld->GetContactManager()).FindNewContacts();
+    if (mWorld->GetProxyCount() > 0) mBroadPhaseUsed = true;
+}
+
+void PhysicsWorld::RestartEmptyBroadPhase() {
+    // Box2D's broad phase hands out proxy ids from a free list and keeps its
+    // grown node pool when it empties. Which of two new proxies gets the lower
+    // id decides how their pair is made and in which order contacts are
+    // listed, solved and reported, so a level placed after another one (a
+    // replay, the next level) would not play exactly as the same level
+    // placed in a fresh world. Once the last shape is gone the broad phase
+    // holds nothing that points anywhere (no proxy, so no contact either),
+    // and a new one starts from the same state as a fresh world's.
+    if (!mBroadPhaseUsed || mWorld->GetProxyCount() != 0) return;
+    auto& broadPhase = const_cast<b2ContactManager&>(mWorld->GetContactManager()).m_broadPhase;
+    broadPhase.~b2BroadPhase();
+    new (&broadPhase) b2BroadPhase();
+    mBroadPhaseUsed = false;
 }
 
 void PhysicsWorld::SyncMassOf(PhysicsBody& body) {

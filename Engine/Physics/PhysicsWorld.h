@@ -115,6 +115,8 @@ private:
 
     // Sync's parts.
     void DropDead();
+    /// A broad phase left empty starts again as a fresh world's would.
+    void RestartEmptyBroadPhase();
     void ResolveBodies();
     PhysicsBody* BodyFor(SceneObject& object);
     PhysicsBody& MakeBody(SceneObject& object, Rigidbody2D* rb);
@@ -185,6 +187,7 @@ private:
     uint64_t mSteps = 0;
     double mLastStepSeconds = 0.0;
     bool mPushed = false;  // some body carries a push for the coming step
+    bool mBroadPhaseUsed = false;  // shapes were added since the broad phase was new
 };
 
 }  // namespace lg

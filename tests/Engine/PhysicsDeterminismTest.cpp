@@ -1,5 +1,7 @@
 // The same scene and inputs give the same result, bit for bit, frame for
-// frame: two runs of a busy scene are compared after 600 frames.
+// frame: two runs of a busy scene are compared after 600 frames, and so are
+// a run in a fresh world and one in a world where other shapes came and
+// went first (a level replaced by its replay or the next one).
 
 #include <gtest/gtest.h>
 
@@ -15,9 +17,13 @@ namespace {
 
 class PhysicsDeterminismTest : public PhysicsTest {
 protected:
-    /// Builds the scene, runs it, and returns every body's pose and speed as bytes.
+    /// Builds the scene in a fresh world, runs it, and returns every body's pose and speed as bytes.
     std::vector<unsigned char> Run() {
         Restart();
+        return Play();
+    }
+    /// The same in the world as it is.
+    std::vector<unsigned char> Play() {
         MakeGround(0);
         SceneObject* zone = MakeZone({2, 1}, {3, 2});
         auto* zoneLog = zone->AddComponent<ContactLog>();
@@ -82,6 +88,25 @@ TEST_F(PhysicsDeterminismTest, TwoRunsEndBitIdentical) {
     std::vector<unsigned char> second = Run();
     ASSERT_EQ(first.size(), second.size());
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size()), 0);
+}
+
+TEST_F(PhysicsDeterminismTest, ASceneEndsAsInAFreshWorldAfterOtherShapesCameAndWent) {
+    std::vector<unsigned char> fresh = Run();
+    Restart();
+    // Rounds of balls that fall, touch and go, each round gone in another
+    // order than it came, so the physics' own lists are left shuffled.
+    for (int round = 0; round < 3; ++round) {
+        SceneObject* ground = MakeGround(-1.0f - round);
+        std::vector<SceneObject*> made;
+        for (int i = 0; i < 9 + 7 * round; ++i) made.push_back(MakeBall({-4.0f + 0.6f * i, 1.0f + 0.3f * i}, 0.25f));
+        Step(40);
+        for (size_t i = 0; i < made.size(); ++i) lg::Destroy(made[(i * 5 + round) % made.size()]);
+        lg::Destroy(ground);
+        Step();
+    }
+    std::vector<unsigned char> after = Play();
+    ASSERT_EQ(fresh.size(), after.size());
+    EXPECT_EQ(std::memcmp(fresh.data(), after.data(), fresh.size()), 0);
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ LevelTrials::LevelTrials(int level) : mLevel(level) {
     }
     mButtons = levelcheck::ScreenButtons(form->Owner());
     if (!levelcheck::ShowModuleOverlay()) mError = "the fixed overlay with the reward module's widgets is not shown";
+    // The level the start-up placed has lived on behind the screen's
+    // transition; every attempt, the first too, starts on the runner's replay,
+    // so it plays the same whatever was played before.
+    mDirty = true;
 }
 
 LevelTrials::~LevelTrials() {

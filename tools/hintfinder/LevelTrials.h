@@ -75,7 +75,7 @@ private:
     levelcheck::ScreenButtons mButtons;
     std::optional<HeroBox> mHero;
     std::string mLevelName;
-    bool mDirty = false;  // the placed attempt has been played
+    bool mDirty = false;  // the placed level is no fresh attempt (played, or placed by the start-up)
     std::optional<AutoplayVerdict> mHeard;  // the referee's last verdict, line or not
     std::function<void()> mAfterFrame;
     std::string mError;
