@@ -47,7 +47,7 @@ void Startup(benchmark::State& state, Mode mode) {
     // SDL reads the hint from the environment the child inherits.
     ::setenv("SDL_RENDER_VSYNC", mode == Mode::WindowVsync ? "1" : "0", 1);
     const char* how = !window ? "--headless" : paced ? "--window-paced" : "--window";
-    Samples ready, first;
+    Samples ready, first, cpu;
     double frames = 0, peak = 0;
     for (auto _ : state) {
         ChildRun run = RunChild({LG_STARTUP_CHILD, how, data.string()}, "ready");
@@ -58,11 +58,13 @@ void Startup(benchmark::State& state, Mode mode) {
         }
         ready.Add(run.readyMs);
         first.Add(run.firstMs);
+        cpu.Add(ValueAfter(run.output, "cpu_ms"));
         frames = ValueAfter(run.output, "frames");
         peak = std::max(peak, run.peakResidentMb);
     }
     ready.Report(state, "startup");
     first.Report(state, "first_frame");
+    cpu.Report(state, "startup_cpu");  // the main thread's CPU time to "ready"
     if (paced) {
         Samples less;
         for (double ms : ready.Values()) less.Add(ms - kDesignedTransitionMs);

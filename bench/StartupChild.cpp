@@ -3,7 +3,8 @@
 // writes "first" once the first frame has been run (with a window, the
 // moment the first frame is presented: a paced frame then sleeps out the
 // rest of its 1/60 s, which is no part of the picture's coming), and
-// "ready" once the first frame of the main screen has, then leaves at once.
+// "ready" once the first frame of the main screen has, with the main
+// thread's CPU time so far, then leaves at once.
 //
 //   bench_startup_child --headless|--window|--window-paced DATA_DIR
 //
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -99,7 +101,11 @@ int main(int argc, char** argv) {
         }
         UIManager* ui = UIManager::GetInstance();
         if (ui && ui->IsShown(CommonConst::UIMain)) {
-            std::printf("ready frames=%d\n", frame);
+            // The main thread's own CPU time, from the process's start: the
+            // figure that a core shared with other work does not blur.
+            timespec cpu{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            std::printf("ready frames=%d cpu_ms=%.3f\n", frame, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
             std::fflush(stdout);
             // The figure is taken; tearing the game down is not part of it.
             ::_exit(0);

@@ -4,7 +4,9 @@
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/World.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Net/InternetReachability.h"
+#include "Engine/Net/NetLibraries.h"
 #include "Engine/Platform/ApplicationFocus.h"
 #include "Engine/Template/Register.h"
 #include "Engine/Template/Template.h"
@@ -67,6 +69,9 @@ void MMOModule::OnCreate() {
 
 void MMOModule::OnDestroy() {
     ApplicationFocus::Unlisten(mFocusListener);
+    // The idle thread loading the login's libraries ends before the program's
+    // statics can go.
+    NetLibraries::Finish();
     if (sInstance.Get() == this || !sInstance) sInstance.Reset();
 }
 
@@ -121,8 +126,8 @@ void MMOModule::Init(IMMOAgent* pAgent, std::function<void()> pDelInitOver) {
         if (MMOModule* module = self.Get()) module->InitMMOUI();
     };
     if (ui) {
-        if (MMOUIFill* fill = ui->GetUI<MMOUIFill>()) fill->DelRegistered = initUI;
-        if (MMOUIFirstFill* first = ui->GetUI<MMOUIFirstFill>()) first->DelRegistered = initUI;
+        ui->SetUpWhenBuilt<MMOUIFill>([initUI](MMOUIFill& fill) { fill.DelRegistered = initUI; });
+        ui->SetUpWhenBuilt<MMOUIFirstFill>([initUI](MMOUIFirstFill& first) { first.DelRegistered = initUI; });
     }
     MMOUILoading* loading = ui ? ui->OpenUI<MMOUILoading>() : nullptr;
     if (loading) {
@@ -138,6 +143,30 @@ void MMOModule::Init(IMMOAgent* pAgent, std::function<void()> pDelInitOver) {
 
 void MMOModule::RequestInitData(std::function<void()> pDelSyncDone) {
     if (!MMOConstConfig::Instance().IsEnabled) return;
+    // The login's libraries (libcurl, libcrypto) are loaded in the core's
+    // idle time, so the start-up's frames never wait for them; the login
+    // goes out once they are in (a frame or two when frames are paced).
+    if (!NetLibraries::Loaded()) {
+        NetLibraries::LoadInIdleTime();
+        if (mWaitingLogins.empty()) mLibraryWaited = 0;
+        mWaitingLogins.push_back(std::move(pDelSyncDone));
+        return;
+    }
+    SendLogin(std::move(pDelSyncDone));
+}
+
+void MMOModule::OnUpdate() {
+    if (mWaitingLogins.empty()) return;
+    mLibraryWaited += Time::UnscaledDelta();
+    // Frames run back to back on a busy core leave the idle thread no
+    // time; past the bound the login loads what is left itself.
+    if (!NetLibraries::Loaded() && mLibraryWaited < kLibraryWait) return;
+    std::vector<std::function<void()>> waiting = std::move(mWaitingLogins);
+    mWaitingLogins.clear();
+    for (std::function<void()>& done : waiting) SendLogin(std::move(done));
+}
+
+void MMOModule::SendLogin(std::function<void()> pDelSyncDone) {
     MMOAPIRequestManager* client = MMOAPIRequestManager::Instance();
     if (!client) {
         if (pDelSyncDone) pDelSyncDone();

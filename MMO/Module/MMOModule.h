@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Handle.h"
@@ -125,11 +126,18 @@ public:
 
     static void DefineType(TypeBuilder<MMOModule>& t);
 
+    /// At most this long (unscaled seconds) a login waits for the network
+    /// libraries being loaded in the idle time; then it loads them itself.
+    static constexpr float kLibraryWait = 5.0f;
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
 private:
+    /// Sends the login; `pDelSyncDone` runs once when it is over.
+    void SendLogin(std::function<void()> pDelSyncDone);
     static void Raise(const Event& pEvent);
     /// The level-start continuation, taken: it runs once.
     void RunStartOver();
@@ -151,6 +159,10 @@ private:
     bool mIsReportingLevel = false;
     std::optional<int> mPendingLevel;
     uint64_t mFocusListener = 0;
+    /// Logins waiting for the network libraries (their continuations), and
+    /// how long the first has waited.
+    std::vector<std::function<void()>> mWaitingLogins;
+    float mLibraryWaited = 0;
 
     static inline Handle<MMOModule> sInstance;
 };

@@ -4,9 +4,12 @@
 
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/Core/World.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Template/Register.h"
+#include "Engine/Template/Template.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
@@ -87,7 +90,54 @@ void MMOUIManager::ReportMissing(std::type_index pType) {
     Log::Error("MMOUIManager: the module's template has no screen of type {}", type ? type->Name() : std::string(pType.name()));
 }
 
-void MMOUIManager::DefineType(TypeBuilder<MMOUIManager>&) {}
+namespace {
+
+/// A template path's last segment: MMO/UIForms/MMOUIMain is MMOUIMain.
+std::string_view LastSegment(std::string_view pPath) {
+    const size_t slash = pPath.rfind('/');
+    return slash == std::string_view::npos ? pPath : pPath.substr(slash + 1);
+}
+
+}  // namespace
+
+SceneObject* MMOUIManager::BuildScreen(std::type_index pType) {
+    const ComponentType* type = TypeRegistry::Find(pType);
+    if (!type) return nullptr;
+    auto listed = std::find_if(Screens.begin(), Screens.end(),
+                               [&](const std::string& path) { return LastSegment(path) == type->Name(); });
+    if (listed == Screens.end()) return nullptr;
+    std::string error;
+    std::shared_ptr<const Template> tpl = Resources::Load<Template>(*listed, &error);
+    if (!tpl) {
+        Log::Error("MMOUIManager: the screen {} did not load: {}", *listed, error);
+        return nullptr;
+    }
+    // Built under an inactive holder, so nothing of it wakes before it opens.
+    SceneObject* holder = SceneObject::Create("MMOScreenBuild", &Owner());
+    holder->SetActive(false);
+    SceneObject* screen = tpl->Instantiate(holder, &error);
+    if (screen) {
+        screen->SetActive(false);
+        screen->SetName(type->Name());
+        screen->SetParent(&Owner(), false);
+        // Above every built screen listed before it, below those after it.
+        const auto place = [&](const SceneObject* o) {
+            auto at = std::find_if(Screens.begin(), Screens.end(),
+                                   [&](const std::string& path) { return LastSegment(path) == o->Name(); });
+            return at - Screens.begin();
+        };
+        int index = 0;
+        for (size_t i = 0; i < Owner().ChildCount(); ++i) {
+            const SceneObject* other = Owner().Child(i);
+            if (other != screen && other != holder && place(other) < listed - Screens.begin()) ++index;
+        }
+        screen->SetSiblingIndex(index);
+    }
+    Destroy(holder);
+    return screen;
+}
+
+void MMOUIManager::DefineType(TypeBuilder<MMOUIManager>& t) { t.Field("screens", &MMOUIManager::Screens); }
 
 LG_REGISTER_COMPONENT(MMOUIManager) { MMOUIManager::DefineType(t); }
 

@@ -7,12 +7,19 @@
 // OnFocus(false) when another opens above it and OnFocus(true) when that one
 // closes again.
 //
+// The screens are templates of their own, listed in the manager's `screens`
+// (drawing order, bottom first) and built under it, inactive, the first time
+// one is asked for: a start-up builds only the loading screen. A screen's
+// template is named for its type (MMO/UIForms/MMOUIMain holds MMOUIMain).
+// Screens that are children of the manager already are found as they are.
+//
 //   MMOUIManager* ui = MMOModule::Instance()->UIMgr();
 //   MMOUIBonusGeneral* pop = ui->OpenUI<MMOUIBonusGeneral>();
 //   if (pop) pop->DelClose = [] { ... };
 //
 // Main thread only.
 
+#include <functional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -37,9 +44,30 @@ public:
     template <typename T>
     T* GetUI() {
         auto it = mUIDict.find(typeid(T));
-        if (it == mUIDict.end())
-            it = mUIDict.emplace(typeid(T), Handle<MMOUIBase>(Owner().GetComponentInChildren<T>(true))).first;
+        if (it == mUIDict.end()) {
+            T* screen = Owner().GetComponentInChildren<T>(true);
+            if (!screen)
+                if (SceneObject* built = BuildScreen(typeid(T))) screen = built->GetComponentInChildren<T>(true);
+            it = mUIDict.emplace(typeid(T), Handle<MMOUIBase>(screen)).first;
+            if (auto setUp = mSetUps.find(typeid(T)); setUp != mSetUps.end()) {
+                std::function<void(MMOUIBase&)> run = std::move(setUp->second);
+                mSetUps.erase(setUp);
+                if (screen) run(*screen);
+            }
+        }
         return dynamic_cast<T*>(it->second.Get());
+    }
+    /// Runs `pSetUp` on the screen of type T once it is looked up (at once
+    /// when it has been), so wiring a screen does not build it.
+    template <typename T>
+    void SetUpWhenBuilt(std::function<void(T&)> pSetUp) {
+        if (mUIDict.contains(typeid(T))) {
+            if (T* screen = GetUI<T>()) pSetUp(*screen);
+            return;
+        }
+        mSetUps[typeid(T)] = [pSetUp = std::move(pSetUp)](MMOUIBase& pScreen) {
+            if (T* screen = dynamic_cast<T*>(&pScreen)) pSetUp(*screen);
+        };
     }
     /// Opens the screen of type T (again, when it is open: its entrance runs
     /// once more and it moves to the top). Null, with one error line, when
@@ -88,6 +116,9 @@ public:
     }
     static std::vector<SceneObject*> GetChildGobList(SceneObject* pParent);
 
+    /// The screens' templates, in drawing order (bottom first).
+    std::vector<std::string> Screens;
+
     static void DefineType(TypeBuilder<MMOUIManager>& t);
 
 protected:
@@ -99,8 +130,12 @@ protected:
 private:
     void Open(MMOUIBase& pScreen);
     void ReportMissing(std::type_index pType);
+    /// Builds the screen of `pType` from its template in Screens, inactive,
+    /// in its drawing place; null when there is none or it does not load.
+    SceneObject* BuildScreen(std::type_index pType);
 
     std::unordered_map<std::type_index, Handle<MMOUIBase>> mUIDict;
+    std::unordered_map<std::type_index, std::function<void(MMOUIBase&)>> mSetUps;
     std::vector<Handle<MMOUIBase>> mUIStack;
     Handle<Canvas> mCanvas;
     Handle<Camera> mCamera;

@@ -225,9 +225,11 @@ TEST_F(LevelStatsTest, AFixtureLevelIsMeasuredThroughTheGameTheSameWayTwice) {
     EXPECT_EQ(again.hintFrames, first.hintFrames);
 }
 
-TEST_F(LevelStatsTest, ALevelThatCannotBePlacedSaysWhy) {
-    const LevelStatsRow row = MeasureLevel(200, {});  // no Level row
-    EXPECT_FALSE(row.error.empty());
+TEST_F(LevelStatsTest, ALevelThatCannotBeMeasuredSaysWhy) {
+    // The fixture's hints hold level 1 only. (A number past the last level
+    // would not do: the game plays a random level in its place, level 1 too.)
+    const LevelStatsRow row = MeasureLevel(2, {});
+    EXPECT_NE(row.error.find("no hint record named"), std::string::npos) << row.error;
     EXPECT_EQ(row.kept, 0);
 }
 
