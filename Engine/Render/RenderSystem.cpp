@@ -78,7 +78,8 @@ void RenderSystem::Render() {
         if (!device->KeepsFrame()) {
             if (mLists == mLastLists) return;
         } else {
-            mDrawnArea = FrameDamage(mLastLists, mLists, size);
+            mDrawnArea = FrameDamage(mLastLists, mLists, size,
+                                     [device](const DrawCommand& c) { return device->TextBounds(c); });
             if (mDrawnArea && mDrawnArea->width <= 0) return;
         }
     }

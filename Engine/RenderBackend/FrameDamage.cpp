@@ -24,7 +24,7 @@ struct Box {
 
 }  // namespace
 
-std::optional<Rect> CommandBounds(const DrawCommand& c) {
+std::optional<Rect> CommandBounds(const DrawCommand& c, const TextBoundsFn& textBounds) {
     Box box;
     switch (c.kind) {
         case DrawCommand::Kind::Triangles:
@@ -45,7 +45,13 @@ std::optional<Rect> CommandBounds(const DrawCommand& c) {
             box.Add(pivot - Vec2{reach, reach}), box.Add(pivot + Vec2{reach, reach});
             break;
         }
-        case DrawCommand::Kind::Text:
+        case DrawCommand::Kind::Text: {
+            const std::optional<Rect> drawn = textBounds ? textBounds(c) : std::nullopt;
+            if (!drawn) return std::nullopt;
+            if (drawn->width <= 0 || drawn->height <= 0) return Rect{};
+            box.Add(*drawn);
+            break;
+        }
         case DrawCommand::Kind::PushClip:
         case DrawCommand::Kind::PopClip:
             return std::nullopt;
@@ -56,7 +62,7 @@ std::optional<Rect> CommandBounds(const DrawCommand& c) {
 }
 
 std::optional<Rect> FrameDamage(const std::vector<DrawList>& before, const std::vector<DrawList>& now,
-                                WindowSize output) {
+                                WindowSize output, const TextBoundsFn& textBounds) {
     if (before.size() != now.size()) return std::nullopt;
     Box damage;
     for (size_t layer = 0; layer < now.size(); ++layer) {
@@ -65,7 +71,7 @@ std::optional<Rect> FrameDamage(const std::vector<DrawList>& before, const std::
         if (a.size() != b.size()) return std::nullopt;
         for (size_t i = 0; i < a.size(); ++i) {
             if (a[i] == b[i]) continue;
-            const std::optional<Rect> was = CommandBounds(a[i]), is = CommandBounds(b[i]);
+            const std::optional<Rect> was = CommandBounds(a[i], textBounds), is = CommandBounds(b[i], textBounds);
             if (!was || !is) return std::nullopt;
             if (was->width > 0) damage.Add(*was);
             if (is->width > 0) damage.Add(*is);

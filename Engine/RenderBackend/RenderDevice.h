@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ public:
     /// while its own waited for idle time (see Prepare): the next frame
     /// draws it again, even when nothing in it changed.
     virtual bool DrewStandIns() const { return false; }
+    /// The pixels a text command paints (its rendered text placed in its
+    /// box; an empty rect: nothing), so a changed text redraws only there;
+    /// none when unknown.
+    virtual std::optional<Rect> TextBounds(const DrawCommand& /*text*/) { return std::nullopt; }
     /// Puts everything drawn so far on the output, so others may draw over it.
     virtual void Flush() {}
 };

@@ -230,6 +230,7 @@ void SdlRenderDevice::Execute(const DrawList& list) {
     size_t base = mClips.size();
     const size_t first = FirstVisible(list);
     const auto& commands = list.Commands();
+    const TextBoundsFn textBounds = [this](const DrawCommand& c) { return TextBounds(c); };
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         const bool clipping = c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip;
@@ -237,7 +238,7 @@ void SdlRenderDevice::Execute(const DrawList& list) {
             if (i < first) continue;  // painted over by commands[first]
             // A frame that redraws a small area (a pulsing button) skips what lies outside it.
             if (mFrameArea)
-                if (const std::optional<Rect> bounds = CommandBounds(c); bounds && !Overlaps(*bounds, *mFrameArea))
+                if (const std::optional<Rect> bounds = CommandBounds(c, textBounds); bounds && !Overlaps(*bounds, *mFrameArea))
                     continue;
             FlushClear();
         }
@@ -531,12 +532,25 @@ void SdlRenderDevice::DrawText(const DrawCommand& c) {
     if (c.text.empty() || c.color.a <= 0) return;
     const SdlTextCache::Entry& e = mTexts->Get(c.text, c.style, c.style.wrap ? c.rect.width : 0);
     if (!e.texture) return;
+    const SDL_FRect dst = TextRect(c, e);
+    Tint(e.texture, c.color);
+    SDL_RenderCopyF(mRenderer, e.texture, nullptr, &dst);
+}
+
+SDL_FRect SdlRenderDevice::TextRect(const DrawCommand& c, const SdlTextCache::Entry& e) {
     float x = c.rect.x + (c.rect.width - e.size.x) * HorizontalFactor(c.style.align);
     float y = c.rect.y + (c.rect.height - e.size.y) * VerticalFactor(c.style.align);
     // Whole pixels keep glyphs crisp.
-    SDL_FRect dst{std::round(x), std::round(y), std::ceil(e.size.x), std::ceil(e.size.y)};
-    Tint(e.texture, c.color);
-    SDL_RenderCopyF(mRenderer, e.texture, nullptr, &dst);
+    return {std::round(x), std::round(y), std::ceil(e.size.x), std::ceil(e.size.y)};
+}
+
+std::optional<Rect> SdlRenderDevice::TextBounds(const DrawCommand& c) {
+    if (c.text.empty() || c.color.a <= 0) return Rect{};
+    // The text is rendered now if it is new: drawing it would anyway.
+    const SdlTextCache::Entry& e = mTexts->Get(c.text, c.style, c.style.wrap ? c.rect.width : 0);
+    if (!e.texture) return Rect{};
+    const SDL_FRect r = TextRect(c, e);
+    return Rect{r.x, r.y, r.w, r.h};
 }
 
 PixelImage SdlRenderDevice::ReadPixels() {

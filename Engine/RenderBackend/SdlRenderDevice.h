@@ -37,6 +37,7 @@ public:
     bool IdleWork(double seconds) override;
     bool Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) override;
     bool DrewStandIns() const override;
+    std::optional<Rect> TextBounds(const DrawCommand& c) override;
     void Flush() override;
 
     SdlTextCache& Texts() { return *mTexts; }
@@ -73,6 +74,8 @@ private:
     bool BlendFillAsCopies(const SDL_FRect& dst, SDL_Color color);
     void DrawImage(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
+    /// Where DrawText puts the rendered text `e` of `c`.
+    static SDL_FRect TextRect(const DrawCommand& c, const SdlTextCache::Entry& e);
     void PushClip(const Rect& r);
     void PopClip();
     void ApplyClip();

@@ -170,14 +170,28 @@ TEST_F(RenderChangesTest, AWindowRedrawsOnlyWhatChanged) {
     ASSERT_EQ(piecewise.rgba.size(), whole.rgba.size());
     EXPECT_TRUE(piecewise.rgba == whole.rgba);
 
-    // A changed text, or an output that lost its frame, is drawn whole.
+    // A changed text redraws where its old and new glyphs lie (the hint
+    // button's pulsing label), not the whole window.
     mover.label = "Stop";
     Step(1);
     EXPECT_EQ(render.FramesDrawn(), 4u);
-    EXPECT_FALSE(render.DrawnArea());
+    ASSERT_TRUE(render.DrawnArea());
+    const Rect label = *render.DrawnArea();
+    EXPECT_GT(label.width * label.height, 0.0f);
+    EXPECT_LE(label.x + label.width, 104.0f);
+    EXPECT_LE(label.y + label.height, 34.0f);
+    EXPECT_TRUE(device.ReadPixels().rgba == render.Capture().rgba);
+    // An emptied text redraws where it was.
+    mover.label.clear();
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), 6u);
+    ASSERT_TRUE(render.DrawnArea());
+    EXPECT_GT(render.DrawnArea()->width, 0.0f);
+    EXPECT_TRUE(device.ReadPixels().rgba == render.Capture().rgba);
+    // An output that lost its frame is drawn whole.
     render.Invalidate();
     Step(1);
-    EXPECT_EQ(render.FramesDrawn(), 5u);
+    EXPECT_EQ(render.FramesDrawn(), 8u);
     EXPECT_FALSE(render.DrawnArea());
     GetWorld().System<DrawLayers>().Remove(&mover);
 }
