@@ -47,6 +47,11 @@ void Startup(benchmark::State& state, Mode mode) {
     // SDL reads the hint from the environment the child inherits.
     ::setenv("SDL_RENDER_VSYNC", mode == Mode::WindowVsync ? "1" : "0", 1);
     const char* how = !window ? "--headless" : paced ? "--window-paced" : "--window";
+    // The returning player's save is made once, outside the timed runs.
+    if (RunChild({LG_STARTUP_CHILD, "--returning", data.string()}).exitCode != 0) {
+        state.SkipWithError("the child could not make a returning player's save");
+        return;
+    }
     Samples ready, first, cpu;
     double frames = 0, peak = 0;
     for (auto _ : state) {

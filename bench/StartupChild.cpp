@@ -6,7 +6,12 @@
 // "ready" once the first frame of the main screen has, with the main
 // thread's CPU time so far, then leaves at once.
 //
-//   bench_startup_child --headless|--window|--window-paced DATA_DIR
+//   bench_startup_child --headless|--window|--window-paced|--returning DATA_DIR
+//
+// --returning makes DATA_DIR a returning player's (the reward module's
+// first loading done) and leaves: the benchmark runs it once before the
+// timed runs, so they do not time that save, which no start of the game
+// makes.
 //
 // Headless and --window step frames of 1/60 s back to back, so the scene
 // change's fade and wait cost their frames' work and no waiting.
@@ -72,7 +77,7 @@ private:
 int main(int argc, char** argv) {
     using namespace lg;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s --headless|--window|--window-paced DATA_DIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --headless|--window|--window-paced|--returning DATA_DIR\n", argv[0]);
         return 2;
     }
     const bool window = std::strncmp(argv[1], "--window", 8) == 0;
@@ -81,7 +86,10 @@ int main(int argc, char** argv) {
     // A returning player: the reward module's loading screen takes its 1 s
     // (a first start's 10 s would be every run's, since the child leaves at
     // the main screen, before the loading is recorded as done).
-    MMOUserData::Instance().FinishLoading();
+    if (std::strcmp(argv[1], "--returning") == 0) {
+        MMOUserData::Instance().FinishLoading();
+        return MMOUserData::Instance().HasFirstLoaded() ? 0 : 1;
+    }
     std::unique_ptr<Platform> platform = bench::MakePlatform(window);
     if (!platform) return 3;
     if (window) platform = std::make_unique<FirstPresent>(std::move(platform));

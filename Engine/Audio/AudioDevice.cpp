@@ -5,6 +5,7 @@
 
 #include <array>
 #include <mutex>
+#include <utility>
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Log.h"
@@ -16,6 +17,8 @@ enum class State { NotTried, Open, Silent };
 
 std::mutex gMutex;
 State gState = State::NotTried;
+/// SDL's audio kept up though the mixer found no device (see Open).
+bool gSubsystemKept = false;
 std::array<bool, AudioDevice::kSourceChannels> gClaimed{};
 
 }  // namespace
@@ -30,7 +33,10 @@ bool AudioDevice::Open() {
     }
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
         Log::Warn("No audio device ({}); the game runs silent", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Not shut down here: with ALSA and no sound card, that waits for
+        // SDL's device-watching thread to wake (up to 0.1 s), on the way to
+        // the first frame. Close does it.
+        gSubsystemKept = true;
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
@@ -55,6 +61,8 @@ void AudioDevice::Close() {
         Mix_HaltMusic();
         Mix_CloseAudio();
         Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else if (std::exchange(gSubsystemKept, false)) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     gState = State::NotTried;

@@ -35,7 +35,7 @@ std::optional<float> Pixels(std::string_view tag, std::string_view name) {
 
 }  // namespace
 
-std::optional<WindowSize> SvgNaturalSize(std::string_view svg) {
+std::optional<Vec2> SvgDeclaredSize(std::string_view svg) {
     // The first <svg element outside comments.
     size_t start = 0;
     for (size_t from = 0;;) {
@@ -56,7 +56,13 @@ std::optional<WindowSize> SvgNaturalSize(std::string_view svg) {
     const std::string_view tag = svg.substr(start + 4, end - start - 4);
     const std::optional<float> w = Pixels(tag, "width"), h = Pixels(tag, "height");
     if (!w || !h) return std::nullopt;
-    return WindowSize{int(std::ceil(*w)), int(std::ceil(*h))};
+    return Vec2{*w, *h};
+}
+
+std::optional<WindowSize> SvgNaturalSize(std::string_view svg) {
+    const std::optional<Vec2> size = SvgDeclaredSize(svg);
+    if (!size) return std::nullopt;
+    return WindowSize{int(std::ceil(size->x)), int(std::ceil(size->y))};
 }
 
 }  // namespace lg

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Engine/Core/Math.h"
 #include "Engine/RenderBackend/WindowSize.h"
 
 namespace lg {
@@ -13,5 +14,8 @@ namespace lg {
 /// None when the root element has no such width and height (other units,
 /// percentages, only a viewBox): the caller rasterises to find out.
 std::optional<WindowSize> SvgNaturalSize(std::string_view svg);
+/// The root element's width and height as written (in pixels, not rounded);
+/// none as for SvgNaturalSize.
+std::optional<Vec2> SvgDeclaredSize(std::string_view svg);
 
 }  // namespace lg

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "Engine/Core/Resources.h"
+#include "Engine/RenderBackend/SvgSize.h"
 
 namespace lg {
 namespace {
@@ -15,6 +16,9 @@ SpriteMetrics::Measurer& Installed() {
 }
 
 std::optional<Vec2> SvgSize(const std::string& text) {
+    // Plain pixel sizes (every sprite of the game) without the patterns:
+    // compiling them cost about a millisecond on the way to the first frame.
+    if (const std::optional<Vec2> size = SvgDeclaredSize(text)) return size;
     std::smatch m;
     static const std::regex width(R"(<svg[^>]*\swidth\s*=\s*"([0-9.]+))");
     static const std::regex height(R"(<svg[^>]*\sheight\s*=\s*"([0-9.]+))");
