@@ -31,6 +31,7 @@
 #include "MMO/UI/Screens/MMOUIMain.h"
 #include "MMO/UI/Screens/MMOUIRegister.h"
 #include "MMOPartsFixture.h"
+#include "MMOPictureBackdrop.h"
 #include "support/RenderFixture.h"
 #include "support/RewardServiceKit.h"
 
@@ -42,19 +43,7 @@ protected:
     void SetUp() override {
         MMOPartsTest::SetUp();
         SetLanguage(GetParam());
-        Backdrop();
-    }
-    /// The game's screen behind the module's: its sky.
-    void Backdrop() {
-        SceneObject::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::FromRgba(0xBDE4F4FF));
-        SceneObject* game = SceneObject::Create("Game");
-        game->AddComponent<RectTransform>();
-        game->AddComponent<Canvas>();
-        SceneObject* sky = SceneObject::Create("Sky", game);
-        auto* rect = sky->AddComponent<RectTransform>();
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        sky->AddComponent<Image>()->SetSprite("Sprites/Backgrounds/Day");
+        MakeGameBackdrop();
     }
     void Picture(const std::string& name) {
         const std::string lang = GetParam() == LanguageType::Japanese ? "ja" : "en";

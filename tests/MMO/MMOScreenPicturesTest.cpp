@@ -33,6 +33,7 @@
 #include "MMO/UI/Screens/MMOUIWaiting.h"
 #include "MMO/UI/Widgets/MMOLevelBar.h"
 #include "MMO/UI/Widgets/MMOMovie.h"
+#include "MMOPictureBackdrop.h"
 #include "MMOScreenFixture.h"
 #include "support/RenderFixture.h"
 
@@ -49,16 +50,7 @@ protected:
         device = CreateSoftwareRenderDevice({720, 1280});
         ASSERT_TRUE(device);
         world->System<RenderSystem>().SetDevice(device.get());
-        SceneObject::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::FromRgba(0xBDE4F4FF));
-        // A stand-in of the game's screen behind the module's.
-        SceneObject* game = SceneObject::Create("Game");
-        game->AddComponent<RectTransform>();
-        game->AddComponent<Canvas>();
-        SceneObject* sky = SceneObject::Create("Sky", game);
-        auto* rect = sky->AddComponent<RectTransform>();
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        sky->AddComponent<Image>()->SetSprite("Sprites/Backgrounds/Day");
+        MakeGameBackdrop();
     }
     void TearDown() override {
         world->System<RenderSystem>().SetDevice(nullptr);
