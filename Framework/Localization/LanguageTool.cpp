@@ -18,13 +18,7 @@ LanguageType LanguageTool::GetLanguageType() {
 }
 
 const std::string* LanguageTool::Column(const LanguageCfg& row, LanguageType type) {
-    switch (type) {
-        case LanguageType::Chinese: return &row.Chinese;
-        case LanguageType::English: return &row.English;
-        case LanguageType::Japanese: return &row.Japanese;
-        case LanguageType::Korean: return &row.Korean;
-    }
-    return nullptr;
+    return LanguageColumn(row, type);
 }
 
 std::string LanguageTool::ApplyReplacement(std::string text) {

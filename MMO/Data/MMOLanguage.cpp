@@ -10,20 +10,10 @@
 namespace lg {
 namespace {
 
-const std::string* Column(const MMODataText& row, LanguageType type) {
-    switch (type) {
-        case LanguageType::Chinese: return &row.Chinese;
-        case LanguageType::English: return &row.English;
-        case LanguageType::Japanese: return &row.Japanese;
-        case LanguageType::Korean: return &row.Korean;
-    }
-    return nullptr;
-}
-
 const std::string* Lookup(std::string_view key) {
     const MMODataText* row = MMOTableText::Instance().GetData(std::string(key));
     if (!row) return nullptr;
-    const std::string* text = Column(*row, MMOLanguage::Current());
+    const std::string* text = LanguageColumn(*row, MMOLanguage::Current());
     return text && !text->empty() ? text : nullptr;
 }
 
