@@ -1,7 +1,5 @@
 #include "Engine/Audio/AudioClip.h"
 
-#include <SDL2/SDL_mixer.h>
-
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -11,12 +9,17 @@
 #include <sched.h>
 
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/MixerLibrary.h"
+#include "Engine/Audio/MusicPlayer.h"
 #include "Engine/Core/Log.h"
 
 namespace lg {
 
-/// The one background thread that decodes loaded clips in turn. It holds
-/// them weakly: a clip dropped before its turn is not decoded.
+/// The one background thread that decodes loaded clips in turn, once the
+/// device is open (samples are decoded in its format): effects ahead of
+/// their first play, and the music tracks asked for whole, to loop from
+/// memory. It holds clips weakly: a clip dropped before its turn is not
+/// decoded.
 class ClipDecoder {
 public:
     static ClipDecoder& Get() {
@@ -24,11 +27,17 @@ public:
         return decoder;
     }
 
-    void Queue(const std::shared_ptr<const AudioClip>& clip) {
+    void Queue(const std::shared_ptr<const AudioClip>& clip, bool loop) {
         std::lock_guard lock(mMutex);
-        mQueue.push_back(clip);
-        if (!mThread.joinable()) mThread = std::thread([this] { Run(); });
+        mQueue.push_back({clip, loop});
+        if (mDeviceOpen && !mThread.joinable()) mThread = std::thread([this] { Run(); });
         mWake.notify_one();
+    }
+
+    void DeviceOpened() {
+        std::lock_guard lock(mMutex);
+        mDeviceOpen = true;
+        if (!mQueue.empty() && !mThread.joinable()) mThread = std::thread([this] { Run(); });
     }
 
     void Stop() {
@@ -36,6 +45,7 @@ public:
             std::lock_guard lock(mMutex);
             mQueue.clear();
             mStopping = true;
+            mDeviceOpen = false;
             mWake.notify_one();
         }
         if (mThread.joinable()) mThread.join();
@@ -47,7 +57,7 @@ public:
 
     bool Idle() {
         std::lock_guard lock(mMutex);
-        return mQueue.empty() && !mBusy;
+        return !mDeviceOpen || (mQueue.empty() && !mBusy);
     }
 
 private:
@@ -57,15 +67,20 @@ private:
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
         for (;;) {
             std::shared_ptr<const AudioClip> clip;
+            bool loop = false;
             {
                 std::unique_lock lock(mMutex);
                 mWake.wait(lock, [this] { return mStopping || !mQueue.empty(); });
                 if (mStopping) return;
-                clip = mQueue.front().lock();
+                clip = mQueue.front().clip.lock();
+                loop = mQueue.front().loop;
                 mQueue.pop_front();
                 mBusy = true;
             }
-            if (clip) clip->Decode();
+            if (clip && loop)
+                MusicPlayer::DecodeLoop(clip);
+            else if (clip)
+                clip->Decode();
             std::lock_guard lock(mMutex);
             mBusy = false;
         }
@@ -73,9 +88,14 @@ private:
 
     std::mutex mMutex;
     std::condition_variable mWake;
-    std::deque<std::weak_ptr<const AudioClip>> mQueue;
+    struct Job {
+        std::weak_ptr<const AudioClip> clip;
+        bool loop;  // the whole track for MusicPlayer, not the clip's own samples
+    };
+    std::deque<Job> mQueue;
     std::thread mThread;
     bool mStopping = false;
+    bool mDeviceOpen = false;
     bool mBusy = false;  // a clip is being decoded
 };
 
@@ -102,20 +122,20 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
     clip->mPath = resourcePath;
     clip->mName = file.stem().string();
     clip->mFile = file;
+    // Loading opens no device: the decoder waits for it.
     std::error_code ec;
-    if (!AudioDevice::Open())
-        clip->mDecoded = clip->mOpened = true;  // silent: nothing to decode
-    else if (std::filesystem::file_size(file, ec) < kDecodeAheadBelow && !ec)
-        ClipDecoder::Get().Queue(clip);
+    if (std::filesystem::file_size(file, ec) < kDecodeAheadBelow && !ec) ClipDecoder::Get().Queue(clip, false);
     return clip;
 }
 
 void AudioClip::Decode() const {
+    // Before the device is open there is no format to decode to.
+    if (!AudioDevice::IsOpen()) return;
     std::lock_guard lock(mMutex);
     if (mDecoded) return;
     mDecoded = true;
-    mChunk = Mix_LoadWAV(mFile.string().c_str());
-    if (!mChunk) Log::Error("{}: not a playable sound ({}); it stays silent", mPath, Mix_GetError());
+    mChunk = Mixer()->LoadChunk(mFile.string().c_str());
+    if (!mChunk) Log::Error("{}: not a playable sound ({}); it stays silent", mPath, SDL_GetError());
 }
 
 Mix_Chunk* AudioClip::Chunk() const {
@@ -124,14 +144,21 @@ Mix_Chunk* AudioClip::Chunk() const {
 }
 
 Mix_Music* AudioClip::Music() const {
-    std::lock_guard lock(mMutex);
+    if (!AudioDevice::IsOpen()) return nullptr;
+    std::lock_guard lock(mStreamMutex);
     if (!mOpened) {
         mOpened = true;
-        mMusic = Mix_LoadMUS(mFile.string().c_str());
-        if (!mMusic) Log::Error("{}: not a playable sound ({}); it stays silent", mPath, Mix_GetError());
+        mMusic = Mixer()->loadMus(mFile.string().c_str());
+        if (!mMusic) Log::Error("{}: not a playable sound ({}); it stays silent", mPath, SDL_GetError());
     }
     return mMusic;
 }
+
+void AudioClip::QueueLoopDecoding(const std::shared_ptr<const AudioClip>& clip) {
+    ClipDecoder::Get().Queue(clip, true);
+}
+
+void AudioClip::DeviceOpened() { ClipDecoder::Get().DeviceOpened(); }
 
 bool AudioClip::DecodedAhead() {
     return ClipDecoder::Get().Idle();
@@ -143,8 +170,8 @@ void AudioClip::StopDecoding() {
 
 AudioClip::~AudioClip() {
     // Safe after the device closed: the mixer then has no channel to halt.
-    if (mChunk) Mix_FreeChunk(mChunk);
-    if (mMusic) Mix_FreeMusic(mMusic);
+    if (mChunk) Mixer()->freeChunk(mChunk);
+    if (mMusic) Mixer()->freeMusic(mMusic);
 }
 
 }  // namespace lg

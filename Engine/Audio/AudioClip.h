@@ -7,8 +7,9 @@
 // that runs only while the core is otherwise idle, in the order they were
 // loaded; the first play of one not decoded yet decodes it (or waits for
 // the decoding under way). Long clips are decoded only when asked for
-// (Chunk): a looping source streams its clip instead (Music), so the music
-// never sits in memory as samples.
+// (Chunk): a looping source plays its clip through MusicPlayer, which
+// streams it (Music) until the decoder has decoded it whole. Nothing is
+// decoded before the audio device is open (the samples take its format).
 
 #include <cstdint>
 #include <filesystem>
@@ -34,11 +35,12 @@ public:
     const std::string& Name() const { return mName; }
     const std::string& Path() const { return mPath; }
     /// Decoded samples (decoded now, or waited for, on first need); null
-    /// while the game runs silent or when the file does not decode.
+    /// while the device is not open or when the file does not decode.
     Mix_Chunk* Chunk() const;
     /// The clip as a stream the mixer decodes while it plays; null while
-    /// the game runs silent or when the file does not open.
+    /// the device is not open or when the file does not open.
     Mix_Music* Music() const;
+    const std::filesystem::path& File() const { return mFile; }
     /// Clips from this many bytes up are not decoded ahead.
     static constexpr uintmax_t kDecodeAheadBelow = 32 * 1024;
 
@@ -48,6 +50,10 @@ public:
     /// program that runs frames back to back (a benchmark) leaves the
     /// decoder no idle time: it may wait for this, as a paced game does.
     static bool DecodedAhead();
+    /// Decodes `clip` whole in the decoder's turn, for MusicPlayer.
+    static void QueueLoopDecoding(const std::shared_ptr<const AudioClip>& clip);
+    /// The device opened: the decoder may start (AudioDevice).
+    static void DeviceOpened();
 
 private:
     friend class ClipDecoder;
@@ -60,6 +66,8 @@ private:
     mutable std::mutex mMutex;
     mutable Mix_Chunk* mChunk = nullptr;
     mutable bool mDecoded = false;
+    // Apart from mMutex, so that opening the stream never waits for a decoding.
+    mutable std::mutex mStreamMutex;
     mutable Mix_Music* mMusic = nullptr;
     mutable bool mOpened = false;  // Music was tried
 };

@@ -1,66 +1,129 @@
 #include "Engine/Audio/AudioDevice.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <utility>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/MixerLibrary.h"
+#include "Engine/Audio/MusicPlayer.h"
 #include "Engine/Core/Log.h"
 
 namespace lg {
 namespace {
 
-enum class State { NotTried, Open, Silent };
+enum class State { NotTried, Opening, Open, Silent };
 
 std::mutex gMutex;
-State gState = State::NotTried;
-/// SDL's audio kept up though the mixer found no device (see Open).
+std::atomic<State> gState{State::NotTried};
+/// SDL's audio kept up though the mixer found no device (see OpenNow).
 bool gSubsystemKept = false;
 std::array<bool, AudioDevice::kSourceChannels> gClaimed{};
+
+/// The background opening: its thread, and a stop asked for before it
+/// got to the device (the process leaves, or a test closes the device).
+struct Opener {
+    std::mutex joinMutex;
+    std::thread thread;
+    std::atomic<bool> cancelled{false};
+    ~Opener() { Join(true); }
+    /// Waits for the thread (main thread); `cancel` asks it to stop short of the device.
+    void Join(bool cancel) {
+        if (cancel) cancelled = true;
+        std::lock_guard lock(joinMutex);
+        if (thread.joinable()) thread.join();
+        cancelled = false;
+    }
+};
+Opener gOpener;
+
+void SetPolicy(int policy) {
+    sched_param none{};
+    pthread_setschedparam(pthread_self(), policy, &none);
+}
+
+State TryOpen(bool background) {
+    // The libraries in the core's idle time only: frames come first.
+    if (background) SetPolicy(SCHED_IDLE);
+    const MixerLibrary* mix = Mixer();
+    // SDL's audio thread inherits this thread's policy: it must not be idle-only.
+    if (background) SetPolicy(SCHED_OTHER);
+    if (background && gOpener.cancelled) return State::NotTried;
+    if (!mix) return State::Silent;  // LoadMixer said why
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warn("No audio device ({}); the game runs silent", SDL_GetError());
+        return State::Silent;
+    }
+    if (mix->openAudio(AudioDevice::kRate, MIX_DEFAULT_FORMAT, AudioDevice::kChannels, AudioDevice::kBufferFrames) !=
+        0) {
+        Log::Warn("No audio device ({}); the game runs silent", SDL_GetError());
+        // Not shut down here: with ALSA and no sound card, that waits for
+        // SDL's device-watching thread to wake (up to 0.1 s). Close does it.
+        std::lock_guard lock(gMutex);
+        gSubsystemKept = true;
+        return State::Silent;
+    }
+    mix->init(MIX_INIT_OGG);
+    mix->allocateChannels(AudioDevice::kTotalChannels);
+    mix->reserveChannels(AudioDevice::kSourceChannels);  // one-shots never take a source's channel
+    return State::Open;
+}
+
+/// Loads SDL_mixer and opens the device (state Opening until it is done).
+void OpenNow(bool background) {
+    const State state = TryOpen(background);
+    gState = state;
+    if (state != State::Open) return;
+    MusicPlayer::Attach();
+    AudioClip::DeviceOpened();
+}
+
+/// Starts the opening if it was not tried; false when it was.
+bool Begin() {
+    State expected = State::NotTried;
+    return gState.compare_exchange_strong(expected, State::Opening);
+}
 
 }  // namespace
 
 bool AudioDevice::Open() {
-    std::lock_guard lock(gMutex);
-    if (gState != State::NotTried) return gState == State::Open;
-    gState = State::Silent;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warn("No audio device ({}); the game runs silent", SDL_GetError());
-        return false;
-    }
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
-        Log::Warn("No audio device ({}); the game runs silent", Mix_GetError());
-        // Not shut down here: with ALSA and no sound card, that waits for
-        // SDL's device-watching thread to wake (up to 0.1 s), on the way to
-        // the first frame. Close does it.
-        gSubsystemKept = true;
-        return false;
-    }
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(kTotalChannels);
-    Mix_ReserveChannels(kSourceChannels);  // one-shots never take a source's channel
-    gState = State::Open;
-    return true;
+    if (Begin())
+        OpenNow(false);
+    else
+        gOpener.Join(false);  // the background opening, if one runs, ends first
+    if (gState == State::NotTried) return Open();  // it was cancelled by a Close
+    return gState == State::Open;
 }
 
-bool AudioDevice::IsSilent() {
-    Open();
-    std::lock_guard lock(gMutex);
-    return gState != State::Open;
+void AudioDevice::OpenInBackground() {
+    if (!Begin()) return;
+    std::lock_guard lock(gOpener.joinMutex);
+    if (gOpener.thread.joinable()) gOpener.thread.join();  // an earlier one, long done
+    gOpener.thread = std::thread([] { OpenNow(true); });
 }
+
+bool AudioDevice::IsOpen() { return gState == State::Open; }
+
+bool AudioDevice::IsSilent() { return gState == State::Silent; }
 
 void AudioDevice::Close() {
+    gOpener.Join(true);
     // No clip may be decoding while the mixer goes.
     AudioClip::StopDecoding();
     std::lock_guard lock(gMutex);
     if (gState == State::Open) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_CloseAudio();
-        Mix_Quit();
+        const MixerLibrary& mix = *Mixer();
+        MusicPlayer::Detach();
+        mix.haltChannel(-1);
+        mix.closeAudio();
+        mix.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else if (std::exchange(gSubsystemKept, false)) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -83,13 +146,13 @@ void AudioDevice::ReleaseSourceChannel(int channel) {
     std::lock_guard lock(gMutex);
     if (channel >= 0 && channel < kSourceChannels) {
         gClaimed[channel] = false;
-        if (gState == State::Open) Mix_HaltChannel(channel);
+        if (gState == State::Open) Mixer()->haltChannel(channel);
     }
 }
 
 int AudioDevice::PlayingCount() {
-    std::lock_guard lock(gMutex);
-    return gState == State::Open ? Mix_Playing(-1) + Mix_PlayingMusic() : 0;
+    if (!IsOpen()) return 0;
+    return Mixer()->playing(-1) + (MusicPlayer::IsPlaying() ? 1 : 0);
 }
 
 }  // namespace lg

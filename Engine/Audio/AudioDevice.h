@@ -1,7 +1,14 @@
 #pragma once
-// The process's audio output, opened once on first use. When no device
-// opens (no sound card, a server without audio), the game runs silent: every
-// call still works and keeps its state, nothing is heard, and one line says so.
+// The process's audio output, opened once. SDL_mixer is loaded with it
+// (MixerLibrary), so nothing of it is on the way to the first frame: the
+// window opens the device in the background once its first frame is
+// presented, a headless run when a sound is first asked for. When no
+// device opens (no sound card, a server without audio, no SDL_mixer), the
+// game runs silent: every call still works and keeps its state, nothing is
+// heard, and one line says so. Music asked for before the device is open
+// starts once it is; an effect asked for before then is not heard (it can
+// only be one of the first instants' sounds, and late it would be out of
+// step with what made it).
 
 #include <string>
 
@@ -9,8 +16,15 @@ namespace lg {
 
 class AudioDevice {
 public:
-    /// Opens the device if that has not been tried yet. False when silent.
+    /// Opens the device now if that has not been tried yet, or waits for
+    /// the opening under way. False when silent.
     static bool Open();
+    /// Starts opening the device on a thread of its own, if that has not
+    /// been tried yet; SDL_mixer's libraries are loaded in the core's idle time.
+    static void OpenInBackground();
+    /// The device is open now (neither opens nor waits).
+    static bool IsOpen();
+    /// Opening was tried and failed (neither opens nor waits).
     static bool IsSilent();
     /// Closes the device (tests, shutdown); the next Open tries again.
     static void Close();
@@ -30,7 +44,7 @@ public:
     static int ClaimSourceChannel();
     static void ReleaseSourceChannel(int channel);
     /// Sounds playing now: mixer channels (sources' and one-shots' alike) and
-    /// the music stream; 0 when silent.
+    /// the music; 0 when the device is not open.
     static int PlayingCount();
 };
 

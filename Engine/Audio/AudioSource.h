@@ -2,7 +2,8 @@
 // Plays sounds from a scene object. Play starts the source's clip from the
 // beginning on the source's own channel (stopping what it played before);
 // PlayOneShot overlays a sound on any free channel, so quick effects do not
-// cut each other off.
+// cut each other off. A looping source plays its clip as the music
+// (MusicPlayer).
 
 #include <memory>
 
@@ -42,6 +43,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The clip's samples to play now; null while the device is not open.
+    static Mix_Chunk* Chunk(const AudioClip& clip);
+
     std::shared_ptr<const AudioClip> mClip;
     float mVolume = 1.0f;
     int mChannel = -1;

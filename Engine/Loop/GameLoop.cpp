@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Platform/StopSignal.h"
 #include "Engine/Render/RenderSystem.h"
@@ -33,6 +34,11 @@ bool GameLoop::Step(float dt) {
         mPlatform.Present();
     else if (render.DrewThisFrame())
         render.DrawnArea() ? mPlatform.PresentArea(*render.DrawnArea()) : mPlatform.Present();
+    // The window's sound: opened once its first frame shows, off its path.
+    if (!mAudioAsked && !mPlatform.IsHeadless()) {
+        mAudioAsked = true;
+        AudioDevice::OpenInBackground();
+    }
     return !mWorld.QuitRequested();
 }
 

@@ -48,6 +48,7 @@ private:
     Platform& mPlatform;
     uint64_t mLastCounter = 0;  // when the last real-time frame began; 0 before the first
     bool mPaced = true;
+    bool mAudioAsked = false;  // the window asked for its audio device
 };
 
 }  // namespace lg

@@ -5,7 +5,6 @@
 // win clip, found by normalised cross-correlation against the decoded clip.
 // Skipped where xvfb-run or xdotool is not installed.
 
-#include <SDL2/SDL_mixer.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "ClipMatch.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/MixerLibrary.h"
 #include "Engine/Core/Resources.h"
 #include "support/FreshDataDir.h"
 
@@ -43,7 +43,7 @@ std::vector<float> Decoded(const std::string& name) {
     if (!AudioDevice::Open()) return {};
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    Mixer()->querySpec(&rate, &format, &channels);
     if (rate != AudioDevice::kRate || format != AUDIO_S16SYS || channels != 2) return {};
     auto clip = Resources::Load<AudioClip>("Sounds/" + name);
     Mix_Chunk* chunk = clip ? clip->Chunk() : nullptr;

@@ -2,23 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_mixer.h>
-
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <cstring>
+#include <thread>
 
 #include <unistd.h>
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/MixerLibrary.h"
+#include "Engine/Audio/MusicPlayer.h"
 #include "Engine/Core/Resources.h"
 #include "support/WorldFixture.h"
 
 namespace lg::test {
 namespace {
 
-// A short mono 16-bit WAV of silence, written where the test resources live.
-std::filesystem::path WriteWav(const std::filesystem::path& dir, const std::string& name, int samples) {
+// A short mono 16-bit WAV, written where the test resources live: silence,
+// or with `pattern` a sound whose every frame differs from its neighbours.
+std::filesystem::path WriteWav(const std::filesystem::path& dir, const std::string& name, int samples,
+                               bool pattern = false) {
     std::filesystem::create_directories(dir);
     auto path = dir / (name + ".wav");
     std::ofstream f(path, std::ios::binary);
@@ -36,7 +42,7 @@ std::filesystem::path WriteWav(const std::filesystem::path& dir, const std::stri
     u16(16);
     f.write("data", 4);
     u32(samples * 2);
-    for (int i = 0; i < samples; ++i) u16(0);
+    for (int i = 0; i < samples; ++i) u16(pattern ? uint16_t(int16_t((i * 7919) % 20000 - 10000)) : 0);
     return path;
 }
 
@@ -127,13 +133,107 @@ TEST_F(AudioTest, ALoopingSourceStreamsItsClipAndOneShotsAreDecodedOnDemand) {
     music->SetLoop(true);
     music->SetClip(clip);
     music->Play();
-    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music is the mixer's stream";
-    EXPECT_EQ(Mix_Playing(-1), 0) << "not a channel of decoded samples";
+    EXPECT_TRUE(MusicPlayer::IsPlaying()) << "the music";
+    EXPECT_EQ(Mixer()->playing(-1), 0) << "not a channel of decoded samples";
     ASSERT_NE(clip->Chunk(), nullptr) << "decoded when asked for";
     music->PlayOneShot(clip);
     EXPECT_EQ(AudioDevice::PlayingCount(), 2);
     music->Stop();
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(MusicPlayer::IsPlaying());
+}
+
+TEST_F(AudioTest, SoundAskedForBeforeTheDeviceIsOpen) {
+    AudioDevice::Close();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto clip = Resources::Load<AudioClip>("Sounds/Beep");
+    ASSERT_NE(clip, nullptr);
+    auto* music = SceneObject::Create("Music")->AddComponent<AudioSource>();
+    music->SetLoop(true);
+    music->SetClip(clip);
+    music->Play();  // asks for the device, in the background
+    music->PlayOneShot(clip);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->OneShotsPlayed(), 1);
+    ASSERT_TRUE(AudioDevice::Open()) << "waits for the opening under way";
+    EXPECT_TRUE(MusicPlayer::IsPlaying()) << "the music starts once the device is open";
+    EXPECT_EQ(AudioDevice::PlayingCount(), 1) << "the effect of the first instants is not played late";
+    music->PlayOneShot(clip);
+    EXPECT_EQ(AudioDevice::PlayingCount(), 2);
+}
+
+TEST_F(AudioTest, AMissingMixerLibraryOrFunctionIsOneLogLineNotACrash) {
+    struct Case {
+        const char* soname;
+        const char* said;
+    };
+    for (const Case& c : {Case{"libno-such-mixer.so.0", "cannot be loaded"},
+                          Case{"libSDL2-2.0.so.0", "lacks a function"}}) {  // SDL without the mixer's functions
+        SCOPED_TRACE(c.soname);
+        LogCapture log;
+        EXPECT_EQ(LoadMixer(c.soname), nullptr);
+        ASSERT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(c.said, LogLevel::Error));
+        EXPECT_TRUE(log.Contains("runs silent", LogLevel::Error));
+    }
+}
+
+/// The device's output, recorded by SDL's disk driver (16-bit stereo frames).
+std::vector<int16_t> ReadRecording(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+TEST_F(AudioTest, MusicLoopsFromMemoryAfterTheStreamWithoutAGap) {
+    WriteWav(dir / "Sounds", "Pattern", 5000, true);
+    for (const char* track : {"Sounds/Pattern", "Sounds/BG_Main"}) {
+        SCOPED_TRACE(track);
+        AudioDevice::Close();
+        const std::filesystem::path recording = dir / "out.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);  // 1 ms a 23 ms buffer
+        ASSERT_TRUE(AudioDevice::Open());
+        auto clip = Resources::Load<AudioClip>(track);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_NE(clip->Chunk(), nullptr);
+        const auto* decoded = reinterpret_cast<const int16_t*>(clip->Chunk()->abuf);
+        const size_t frames = clip->Chunk()->alen / 4;
+
+        auto* music = SceneObject::Create("Music")->AddComponent<AudioSource>();
+        music->SetLoop(true);
+        music->SetClip(clip);
+        music->Play();
+        auto waitFor = [](auto done) {
+            for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+        waitFor([] { return MusicPlayer::PlaysFromMemory(); });
+        ASSERT_TRUE(MusicPlayer::PlaysFromMemory());
+        // Two loops more, through the loop point twice.
+        const uintmax_t handedOver = std::filesystem::file_size(recording);
+        waitFor([&] { return std::filesystem::file_size(recording) > handedOver + frames * 4 * 2; });
+        music->Stop();
+        AudioDevice::Close();
+
+        const std::vector<int16_t> heard = ReadRecording(recording);
+        // The music starts at a buffer's start.
+        size_t start = 0;
+        auto startsAt = [&](size_t at) {
+            return at + 2048 <= heard.size() && std::equal(decoded, decoded + 2048, heard.begin() + long(at));
+        };
+        while (start < heard.size() && !startsAt(start)) start += AudioDevice::kBufferFrames * 2;
+        ASSERT_LT(start, heard.size()) << "the track's start is in the recording";
+        // To the last whole buffer, every frame is the track's, looped.
+        const size_t end = heard.size() - AudioDevice::kBufferFrames * 2;
+        ASSERT_GT(end - start, frames * 2 * 2) << "two loops and more were recorded";
+        size_t wrong = 0;
+        for (size_t i = start; i < end; ++i) wrong += heard[i] != decoded[(i - start) % (frames * 2)];
+        EXPECT_EQ(wrong, 0u) << "of " << (end - start) << " samples";
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
 }
 
 }  // namespace

@@ -37,8 +37,10 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         TempDataDirTest::TearDown();
     }
-    /// The game's audio object, started with the sound switch as given.
+    /// The game's audio object, started with the sound switch as given, on
+    /// an open device (as the window opens it after its first frame).
     AudioManager* Start(bool soundOn) {
+        AudioDevice::Open();
         auto audio = Resources::Load<Template>(CommonConst::kAudioTemplatePath);
         EXPECT_TRUE(audio);
         SceneObject* object = audio ? audio->Instantiate() : nullptr;
