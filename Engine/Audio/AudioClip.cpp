@@ -161,7 +161,8 @@ void AudioClip::QueueLoopDecoding(const std::shared_ptr<const AudioClip>& clip) 
 void AudioClip::DeviceOpened() { ClipDecoder::Get().DeviceOpened(); }
 
 bool AudioClip::DecodedAhead() {
-    return ClipDecoder::Get().Idle();
+    // A device being opened will decode what is queued.
+    return !AudioDevice::IsOpening() && ClipDecoder::Get().Idle();
 }
 
 void AudioClip::StopDecoding() {

@@ -48,7 +48,8 @@ public:
     static void StopDecoding();
     /// Whether every clip queued for decoding ahead has been decoded. A
     /// program that runs frames back to back (a benchmark) leaves the
-    /// decoder no idle time: it may wait for this, as a paced game does.
+    /// decoder no idle time: it may wait for this, as a paced game does
+    /// (false while the device is being opened).
     static bool DecodedAhead();
     /// Decodes `clip` whole in the decoder's turn, for MusicPlayer.
     static void QueueLoopDecoding(const std::shared_ptr<const AudioClip>& clip);

@@ -113,6 +113,8 @@ bool AudioDevice::IsOpen() { return gState == State::Open; }
 
 bool AudioDevice::IsSilent() { return gState == State::Silent; }
 
+bool AudioDevice::IsOpening() { return gState == State::Opening; }
+
 void AudioDevice::Close() {
     gOpener.Join(true);
     // No clip may be decoding while the mixer goes.

@@ -26,6 +26,8 @@ public:
     static bool IsOpen();
     /// Opening was tried and failed (neither opens nor waits).
     static bool IsSilent();
+    /// An opening is under way.
+    static bool IsOpening();
     /// Closes the device (tests, shutdown); the next Open tries again.
     static void Close();
 
