@@ -71,7 +71,7 @@ private:
             {
                 std::unique_lock lock(mMutex);
                 mWake.wait(lock, [this] { return mStopping || !mQueue.empty(); });
-                if (mStopping) return;
+                if (mStopping) break;
                 clip = mQueue.front().clip.lock();
                 loop = mQueue.front().loop;
                 mQueue.pop_front();
@@ -84,6 +84,7 @@ private:
             std::lock_guard lock(mMutex);
             mBusy = false;
         }
+        SDL_TLSCleanup();  // SDL's error text of this thread, which SDL did not start
     }
 
     std::mutex mMutex;

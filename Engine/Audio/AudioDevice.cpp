@@ -106,7 +106,10 @@ void AudioDevice::OpenInBackground() {
     if (!Begin()) return;
     std::lock_guard lock(gOpener.joinMutex);
     if (gOpener.thread.joinable()) gOpener.thread.join();  // an earlier one, long done
-    gOpener.thread = std::thread([] { OpenNow(true); });
+    gOpener.thread = std::thread([] {
+        OpenNow(true);
+        SDL_TLSCleanup();  // SDL's error text of this thread, which SDL did not start
+    });
 }
 
 bool AudioDevice::IsOpen() { return gState == State::Open; }
