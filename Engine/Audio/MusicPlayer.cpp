@@ -1,9 +1,6 @@
 #include "Engine/Audio/MusicPlayer.h"
 
-#include <algorithm>
 #include <atomic>
-#include <cmath>
-#include <cstring>
 #include <deque>
 #include <mutex>
 
@@ -13,7 +10,6 @@
 
 namespace lg {
 namespace {
-
 
 /// What the game asks for (any thread, under S().mutex).
 struct Wish {
