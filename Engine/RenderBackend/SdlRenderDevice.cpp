@@ -573,10 +573,34 @@ PixelImage SdlRenderDevice::ReadPixels() {
 
 bool SdlRenderDevice::DrewStandIns() const { return mTextures->DrewStandIn(); }
 
+void SdlRenderDevice::ReadyAhead(const std::vector<DrawList>& lists) {
+    for (const DrawList& list : lists)
+        for (const DrawCommand& c : list.Commands()) {
+            if (c.kind == DrawCommand::Kind::Text) {
+                if (!c.text.empty() && c.color.a > 0 && !mTexts->Has(c.text, c.style, c.style.wrap ? c.rect.width : 0))
+                    mTextsAhead.push_back(c);
+            } else if (c.sprite.empty()) {
+                continue;
+            } else if (c.kind == DrawCommand::Kind::Image && c.rect.width != 0 && c.rect.height != 0) {
+                mTextures->Queue(c.sprite, ImageTexturePixels(c), c.grey);
+            } else if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty() && c.indices.size() >= 3) {
+                mTextures->Queue(c.sprite, TrianglesTexturePixels(c, AxisQuadsOf(c.vertices, c.indices, mQuads)), false);
+            }
+        }
+}
+
 bool SdlRenderDevice::IdleWork(double seconds) {
     const auto until = SdlTextureCache::Clock::now() +
                        std::chrono::duration_cast<SdlTextureCache::Clock::duration>(std::chrono::duration<double>(seconds));
-    return mTextures->IdleWork(until);
+    bool more = mTextures->IdleWork(until);
+    // Texts after sprites: a text is a fraction of a millisecond, a sprite up to tens.
+    size_t done = 0;
+    for (; done < mTextsAhead.size() && SdlTextureCache::Clock::now() < until; ++done) {
+        const DrawCommand& c = mTextsAhead[done];
+        mTexts->Get(c.text, c.style, c.style.wrap ? c.rect.width : 0);
+    }
+    mTextsAhead.erase(mTextsAhead.begin(), mTextsAhead.begin() + std::ptrdiff_t(done));
+    return more || !mTextsAhead.empty();
 }
 
 std::unique_ptr<RenderDevice> CreateSoftwareRenderDevice(WindowSize size) {

@@ -37,6 +37,7 @@ public:
     bool IdleWork(double seconds) override;
     bool Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) override;
     bool DrewStandIns() const override;
+    void ReadyAhead(const std::vector<DrawList>& lists) override;
     std::optional<Rect> TextBounds(const DrawCommand& c) override;
     void Flush() override;
 
@@ -103,6 +104,8 @@ private:
     std::vector<bool> mScanClips;  // FirstVisible: whether each open clip narrows the output
     SDL_Color mClearColor{};
     bool mWarnedUnbalanced = false;
+    /// Texts queued by ReadyAhead, rendered in the idle time.
+    std::vector<DrawCommand> mTextsAhead;
 };
 
 }  // namespace lg

@@ -30,6 +30,8 @@ public:
 
     /// The texture for `text` in `style` wrapped at `wrapWidth` (0: no wrap).
     const Entry& Get(const std::string& text, const TextStyle& style, float wrapWidth);
+    /// Whether Get would give a text rendered already.
+    bool Has(const std::string& text, const TextStyle& style, float wrapWidth) const;
     /// Frame bookkeeping: drops texts unused for many frames.
     void NextFrame();
     size_t Size() const { return mEntries.size(); }
@@ -37,6 +39,7 @@ public:
 private:
     // text, pixel size, bold, language, wrap width, horizontal alignment
     using Key = std::tuple<std::string, int, bool, std::string, int, int>;
+    static Key KeyOf(const std::string& text, const TextStyle& style, float wrapWidth);
     SDL_Renderer* mRenderer;
     std::map<Key, Entry> mEntries;
     FrameClock mClock;

@@ -348,6 +348,14 @@ bool SdlTextureCache::Prepare(const std::string& path, Vec2 drawnPixels, bool gr
     return false;
 }
 
+void SdlTextureCache::Queue(const std::string& path, Vec2 drawnPixels, bool grey) {
+    if (DynamicTexture::IsDynamicPath(path)) return;
+    const Source* source = nullptr;
+    Key key;
+    if (Lookup(path, drawnPixels, grey, source, key) || !source) return;
+    mWaiting.try_emplace(key, mClock.Now());
+}
+
 const SdlTextureCache::Texture* SdlTextureCache::Timed(const Source& source, const Key& key) {
     const Clock::time_point start = Clock::now();
     const Texture* t = Make(source, key);

@@ -59,6 +59,9 @@ public:
     /// false when it waits with nothing to stand in, for kMaxWaitFrames
     /// frames at most, when it is made regardless.
     bool Prepare(const std::string& path, Vec2 drawnPixels, bool grey);
+    /// Queues the texture Get would give for the same arguments for the
+    /// idle time (IdleWork), when it is not there yet.
+    void Queue(const std::string& path, Vec2 drawnPixels, bool grey);
     /// Rasterising a frame may do before what it draws waits for idle time.
     static constexpr Clock::duration kFrameRasterBudget = std::chrono::microseconds(1000);
     static constexpr uint64_t kMaxWaitFrames = 3;

@@ -297,6 +297,29 @@ TEST_F(RenderDeviceTest, PngSpritesLoadAndScreenshotsSaveAsPng) {
         EXPECT_TRUE(Near(image.At(int(at.x), int(at.y)), expected)) << Describe(image.At(int(at.x), int(at.y)));
 }
 
+TEST_F(RenderDeviceTest, WhatIsListedAheadIsMadeInTheIdleTimeAndDrawsTheSame) {
+    // A level's load lists its sprites and texts; the idle time after it makes them.
+    DrawList list;
+    list.AddImage("Sprites/badge", {10, 10, 120, 90});
+    TextStyle style;
+    style.size = 24;
+    list.AddText("Level 7", {0, 150, 200, 40}, style);
+    list.AddImage("Sprites/no_such_sprite", {0, 0, 50, 50});
+    mDevice->ReadyAhead({list});
+    EXPECT_TRUE(mDevice->IdleWork(0)) << "listed, not made yet";
+    EXPECT_FALSE(mDevice->IdleWork(5)) << "made in the idle time; nothing more waits";
+    mDevice->Clear(Color::Black());
+    const PixelImage ahead = Run(list);
+    // The same list on a device that made everything as it drew it.
+    mDevice = CreateSoftwareRenderDevice({200, 200});
+    ASSERT_TRUE(mDevice);
+    mDevice->Clear(Color::Black());
+    const PixelImage drawn = Run(list);
+    EXPECT_EQ(ahead.rgba, drawn.rgba);
+    mDevice->ReadyAhead({list});
+    EXPECT_FALSE(mDevice->IdleWork(0)) << "all of it is held already";
+}
+
 TEST(TextureCache, SpritesNotDrawnForAWhileAreDroppedAndMadeAgainWhenDrawn) {
     PixelImage quad;
     quad.width = quad.height = 2;

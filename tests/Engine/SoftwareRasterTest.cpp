@@ -263,9 +263,10 @@ TEST(SoftwareRaster, FilteredCopiesTurnedCopiesAndMeshesDrawTheSamePixelsWholeAn
     // row starts, so only its rows are independent.)
     std::vector<uint32_t> texels(40 * 30);
     for (size_t i = 0; i < texels.size(); ++i) {
+        // Runs of opaque and of clear texels (copied or left in fours), and see-through ones.
         texels[i] = uint32_t(i * 2654435761u);
-        if (i % 5 == 0) texels[i] |= 0xff000000u;
-        if (i % 7 == 0) texels[i] &= 0x00ffffffu;
+        if (i / 5 % 3 == 0) texels[i] |= 0xff000000u;
+        if (i / 5 % 3 == 1) texels[i] &= 0x00ffffffu;
     }
     const raster::Texture texture{texels.data(), 40, 30, 40};
     struct Case {
