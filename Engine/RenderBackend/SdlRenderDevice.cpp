@@ -16,6 +16,9 @@ namespace {
 
 /// Textures kept between the showings of screens, in outputs' worth of pixels.
 constexpr float kKeptOutputs = 2;
+/// Texts likewise: a text is rendered again in the frame that shows it (0.3
+/// to 0.5 ms for a title), while a sprite waits for idle time.
+constexpr float kKeptTextOutputs = 0.5f;
 
 Uint8 Channel(float v) { return Uint8(std::lround(math::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -133,7 +136,9 @@ void SdlRenderDevice::NextFrame() {
     // What screens that come back keep between their showings: a few
     // outputs' worth of pixels (a device holds its textures' pixels once).
     const WindowSize out = OutputSize();
-    mTextures->SetKeepBudget(size_t(kKeptOutputs * float(std::max(0, out.width) * std::max(0, out.height) * 4)));
+    const float outputBytes = float(std::max(0, out.width) * std::max(0, out.height) * 4);
+    mTextures->SetKeepBudget(size_t(kKeptOutputs * outputBytes));
+    mTexts->SetKeepBudget(size_t(kKeptTextOutputs * outputBytes));
     mTexts->NextFrame();
     mTextures->NextFrame();
 }

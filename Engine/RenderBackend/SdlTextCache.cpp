@@ -14,9 +14,14 @@ SdlTextCache::~SdlTextCache() {
 
 void SdlTextCache::NextFrame() {
     if (!mClock.Tick()) return;
-    mClock.DropStale(mEntries, [](Entry& e) {
+    mClock.DropStale(mEntries, mKeepBytes, Bytes, [](Entry& e) {
         if (e.texture) SDL_DestroyTexture(e.texture);
     });
+}
+
+size_t SdlTextCache::Bytes(const Entry& e) {
+    if (!e.texture) return 0;
+    return size_t(std::ceil(e.size.x)) * size_t(std::ceil(e.size.y)) * 4;
 }
 
 SdlTextCache::Key SdlTextCache::KeyOf(const std::string& text, const TextStyle& style, float wrapWidth) {

@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Resources.h"
 #include "Engine/RenderBackend/RenderDevice.h"
+#include "Engine/RenderBackend/SdlTextCache.h"
 #include "Engine/RenderBackend/SdlTextureCache.h"
 #include "support/RenderFixture.h"
 #include "support/WorldFixture.h"
@@ -485,6 +486,30 @@ TEST(TextureCache, TexturesNotDrawnForAWhileStayWithinTheKeepBudgetLongestUnused
     EXPECT_EQ(cache.Size(), 2u) << "29 kB over a 26 kB budget: the first drawn goes";
     cache.SetKeepBudget(0);
     for (uint64_t f = 0; f < FrameClock::kSweepEvery; ++f) cache.NextFrame();
+    EXPECT_EQ(cache.Size(), 0u);
+}
+
+TEST(TextCache, TextsNotDrawnForAWhileStayWithinTheKeepBudgetLongestUnusedFirst) {
+    UseTestResources();
+    CacheRenderer r;
+    ASSERT_TRUE(r.renderer);
+    SdlTextCache cache(r.renderer);
+    TextStyle style;
+    style.size = 30;
+    size_t lastTwo = 0;
+    for (const char* text : {"Level Complete!", "Next", "Claim More"}) {
+        const SdlTextCache::Entry& e = cache.Get(text, style, 0);
+        ASSERT_TRUE(e.texture) << text;
+        if (std::string(text) != "Level Complete!") lastTwo += SdlTextCache::Bytes(e);
+        cache.NextFrame();
+    }
+    cache.SetKeepBudget(lastTwo);
+    for (uint64_t f = 0; f <= FrameClock::kUnusedFrames + FrameClock::kSweepEvery; ++f) cache.NextFrame();
+    EXPECT_EQ(cache.Size(), 2u) << "over the budget: the first drawn goes";
+    EXPECT_TRUE(cache.Get("Claim More", style, 0).texture) << "kept, not rendered again";
+    EXPECT_EQ(cache.Size(), 2u);
+    cache.SetKeepBudget(0);
+    for (uint64_t f = 0; f <= FrameClock::kUnusedFrames + FrameClock::kSweepEvery; ++f) cache.NextFrame();
     EXPECT_EQ(cache.Size(), 0u);
 }
 
