@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/AtomicFile.h"
+#include "Engine/Storage/JsonStoreFile.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/SavePackage.h"
 #include "support/TempDataDir.h"
@@ -136,6 +137,38 @@ TEST_F(StorageTest, TheWholeFileTravelsAsRawBytes) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(ReadAll(Dir() / "other.json"), raw) << "the old file stays";
     EXPECT_EQ(other.Load<Progress>("Progress"), (Progress{9, {1}}));
+}
+
+TEST_F(StorageTest, HeldWritesReachTheDiskAtTheReleaseAndUnchangedSavesWriteNothing) {
+    SavePackage::Default().Save("Progress", Progress{3, {0}});
+    int writes = 0;
+    AtomicFile::SetBeforeRenameHook([&](const std::filesystem::path&) { ++writes; });
+    // The same record again: the file holds it already.
+    EXPECT_TRUE(SavePackage::Default().Save("Progress", Progress{3, {0}}));
+    EXPECT_EQ(writes, 0);
+
+    const std::string before = ReadAll(SaveFile());
+    JsonStoreFile::HoldWrites();
+    EXPECT_TRUE(SavePackage::Default().Save("Progress", Progress{4, {0, 1}}));
+    EXPECT_TRUE(SavePackage::Default().Save("Progress", Progress{5, {0, 1}}));
+    Preferences::Default().SetInt("Count", 2);
+    EXPECT_EQ(ReadAll(SaveFile()), before) << "held";
+    EXPECT_EQ(SavePackage::Default().Load<Progress>("Progress"), (Progress{5, {0, 1}}));
+    EXPECT_NE(SavePackage::Default().ReadRaw().find("5"), std::string::npos) << "the raw bytes are the current ones";
+    Preferences::Default().SetInt("Count", 3);
+    EXPECT_TRUE(JsonStoreFile::ReleaseWrites());
+    EXPECT_EQ(writes, 2) << "the save at the raw read, the preferences once at the release";
+    AtomicFile::SetBeforeRenameHook({});
+    Reopen();
+    EXPECT_EQ(SavePackage::Default().Load<Progress>("Progress"), (Progress{5, {0, 1}}));
+    EXPECT_EQ(Preferences::Default().GetInt("Count"), 3);
+
+    // A store closed while its write is held writes it then.
+    JsonStoreFile::HoldWrites();
+    Preferences::Default().SetInt("Count", 4);
+    Reopen();
+    EXPECT_TRUE(JsonStoreFile::ReleaseWrites());
+    EXPECT_EQ(Preferences::Default().GetInt("Count"), 4);
 }
 
 TEST_F(StorageTest, PreferencesKeepTypedValues) {
