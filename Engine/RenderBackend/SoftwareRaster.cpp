@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 #include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -131,11 +134,33 @@ void PutSpan(uint32_t* dst, const uint32_t* src, int count, uint32_t tint, bool 
 
 inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return a << 24 | r << 16 | g << 8 | b; }
 
+/// Scratch space of the drawing thread, kept from call to call. Plain data
+/// on purpose: a thread_local with a destructor is registered at its first
+/// use under the dynamic loader's lock, which a library loading on another
+/// thread (the network libraries, in idle time at start-up) holds for
+/// milliseconds: the start's first frame waited for it. Its memory stays for
+/// the thread's life (drawing runs on the main thread).
+template <typename T>
+struct Scratch {
+    T* data = nullptr;
+    size_t capacity = 0;
+
+    T* Get(size_t count) {
+        if (count > capacity) {
+            std::free(data);
+            capacity = std::max(count, capacity * 2);
+            data = static_cast<T*>(std::malloc(capacity * sizeof(T)));
+            if (!data) throw std::bad_alloc();
+        }
+        return data;
+    }
+};
+static_assert(std::is_trivially_destructible_v<Scratch<uint32_t>>);
+
 /// A row's worth of source pixels, reused.
-std::vector<uint32_t>& RowBuffer(int count) {
-    thread_local std::vector<uint32_t> row;
-    row.resize(size_t(count));
-    return row;
+uint32_t* RowBuffer(int count) {
+    thread_local Scratch<uint32_t> row;
+    return row.Get(size_t(std::max(count, 1)));
 }
 
 struct Triangle {
@@ -214,11 +239,15 @@ inline void PixelRange(float from, float to, int& first, int& last) {
 /// For each destination pixel along one axis, the two texels around its
 /// centre and the weight of the second (0..255).
 struct Taps {
-    std::vector<int> lo, hi;
-    std::vector<uint32_t> weight;
+    int* lo = nullptr;
+    int* hi = nullptr;
+    uint32_t* weight = nullptr;
+    Scratch<int> loSpace, hiSpace;
+    Scratch<uint32_t> weightSpace;
 
     void Fill(int first, int count, float at, float step, int size, bool flip) {
-        lo.resize(size_t(count)), hi.resize(size_t(count)), weight.resize(size_t(count));
+        const size_t n = size_t(std::max(count, 1));
+        lo = loSpace.Get(n), hi = hiSpace.Get(n), weight = weightSpace.Get(n);
         for (int i = 0; i < count; ++i) {
             const float t = std::clamp(at + step * float(first + i) - 0.5f, 0.0f, float(size - 1));
             int l = int(t), h = std::min(l + 1, size - 1);
@@ -250,7 +279,7 @@ void DrawBlit(Target& target, const Texture& texture, const Blit& blit) {
     const float atX = (0.5f - blit.x0) * stepX, atY = (0.5f - blit.y0) * stepY;
     const bool whole = stepX == 1 && stepY == 1 && blit.x0 == std::floor(blit.x0) && blit.y0 == std::floor(blit.y0);
     auto texelRow = [&](int ty) { return texture.pixels + size_t(blit.srcY + ty) * size_t(texture.pitch) + size_t(blit.srcX); };
-    std::vector<uint32_t>& row = RowBuffer(count);  // one row of texels in destination order
+    uint32_t* row = RowBuffer(count);  // one row of texels in destination order
     const uint32_t tint = Pack(blit.r, blit.g, blit.b, blit.a);
 
     if (whole) {
@@ -263,13 +292,14 @@ void DrawBlit(Target& target, const Texture& texture, const Blit& blit) {
             if (blit.flipX) {
                 const uint32_t* last = line + (blit.srcW - 1 - (cx0 - offX));  // the first pixel's texel, mirrored
                 for (int i = 0; i < count; ++i) row[size_t(i)] = *(last - i);
-                src = row.data();
+                src = row;
             }
             PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, src, count, tint, blit.blend);
         }
         return;
     }
     // Stretched: between the four texels around each pixel centre.
+    static_assert(std::is_trivially_destructible_v<Taps>);  // see Scratch
     thread_local Taps across, down;
     across.Fill(cx0, count, atX, stepX, blit.srcW, blit.flipX);
     down.Fill(cy0, cy1 - cy0, atY, stepY, blit.srcH, blit.flipY);
@@ -301,7 +331,7 @@ void DrawBlit(Target& target, const Texture& texture, const Blit& blit) {
             const uint32_t fx = across.weight[i];
             row[i] = Lerp(Lerp(row0[l], row0[h], fx), Lerp(row1[l], row1[h], fx), fy);
         }
-        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, row.data(), count, tint, blit.blend);
+        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, row, count, tint, blit.blend);
     }
 }
 
@@ -347,7 +377,7 @@ void DrawTurned(Target& target, const Texture& texture, const Blit& blit, float 
         lo = std::max(lo, int(std::floor(std::clamp(a, -kFar, kFar))));
         hi = std::min(hi, int(std::ceil(std::clamp(b, -kFar, kFar))) + 1);
     };
-    std::vector<uint32_t>& row = RowBuffer(cx1 - cx0);
+    uint32_t* row = RowBuffer(cx1 - cx0);
     const bool flipped = blit.flipX || blit.flipY;
     for (int y = cy0; y < cy1; ++y) {
         const float yc = float(y) + 0.5f;
@@ -377,7 +407,7 @@ void DrawTurned(Target& target, const Texture& texture, const Blit& blit, float 
                 out = Lerp(Lerp(texel(tx, ty), texel(tx + 1, ty), fx), Lerp(texel(tx, ty + 1), texel(tx + 1, ty + 1), fx), fy);
             }
         }
-        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + first, row.data(), last - first, tint, true);
+        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + first, row, last - first, tint, true);
     }
 }
 
