@@ -9,6 +9,9 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Loop/GameLoop.h"
+#include "Engine/Platform/Platform.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/JsonStoreFile.h"
 #include "Engine/Storage/Preferences.h"
@@ -169,6 +172,46 @@ TEST_F(StorageTest, HeldWritesReachTheDiskAtTheReleaseAndUnchangedSavesWriteNoth
     Reopen();
     EXPECT_TRUE(JsonStoreFile::ReleaseWrites());
     EXPECT_EQ(Preferences::Default().GetInt("Count"), 4);
+}
+
+/// The headless platform, standing in for a window.
+class WindowLike : public Platform {
+public:
+    bool IsHeadless() const override { return false; }
+    bool PumpEvents() override { return mInner->PumpEvents(); }
+    void Present() override {
+        ++presents;
+        mInner->Present();
+    }
+    WindowSize Size() const override { return mInner->Size(); }
+    std::shared_ptr<InputSource> MakeInputSource() override { return mInner->MakeInputSource(); }
+    RenderDevice* Device() override { return mInner->Device(); }
+    int presents = 0;
+
+private:
+    std::unique_ptr<Platform> mInner = CreateHeadlessPlatform({32, 32});
+};
+
+TEST_F(StorageTest, AWindowsStartUpWritesGoDownRightAfterItsFirstPresent) {
+    WindowLike window;
+    World world;
+    {
+        GameLoop loop(world, window);
+        Preferences::Default().SetInt("Logins", 1);
+        EXPECT_FALSE(std::filesystem::exists(Dir() / Preferences::kFileName)) << "held before the first picture";
+        ASSERT_TRUE(loop.Step(GameLoop::kHeadlessDelta));
+        EXPECT_EQ(window.presents, 1);
+        EXPECT_TRUE(std::filesystem::exists(Dir() / Preferences::kFileName));
+        Preferences::Default().SetInt("Logins", 2);
+        EXPECT_NE(ReadAll(Dir() / Preferences::kFileName).find("2"), std::string::npos) << "then written at once";
+    }
+    // A loop that ends before its first frame still writes what it held.
+    {
+        GameLoop unstarted(world, window);
+        Preferences::Default().SetInt("Logins", 3);
+    }
+    Reopen();
+    EXPECT_EQ(Preferences::Default().GetInt("Logins"), 3);
 }
 
 TEST_F(StorageTest, PreferencesKeepTypedValues) {
