@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Net/NetLibraries.h"
 #include "Engine/Platform/StopSignal.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Viewport.h"
@@ -60,6 +61,7 @@ uint64_t GameLoop::RunFrames(uint64_t frames) {
 }
 
 bool GameLoop::RunIdleWork(double seconds) {
+    NetLibraries::OnLoopIdle();
     RenderDevice* device = mWorld.System<RenderSystem>().Device();
     return device && device->IdleWork(seconds);
 }

@@ -41,7 +41,8 @@ public:
     /// first), then a wait for the rest of the frame's budget. False once
     /// asked to quit.
     bool StepRealTime();
-    /// Work that waits for idle time (the device's), for up to `seconds`:
+    /// Work that waits for idle time (the device's; the network libraries'
+    /// load starts here), for up to `seconds`:
     /// real-time frames give it what is left of their budget, less a margin.
     /// True while more is waiting.
     bool RunIdleWork(double seconds);

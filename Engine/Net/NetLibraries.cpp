@@ -21,6 +21,7 @@ struct Loader {
     std::mutex mutex;
     std::thread thread;
     bool started = false;
+    std::atomic<bool> asked{false};
     std::atomic<bool> loadAhead{true};
     std::atomic<bool> loaded{false};
 };
@@ -52,6 +53,13 @@ void Load() {
 
 void NetLibraries::LoadInIdleTime() {
     Loader& loader = TheLoader();
+    if (loader.loadAhead) loader.asked.store(true, std::memory_order_relaxed);
+}
+
+void NetLibraries::OnLoopIdle() {
+    Loader& loader = TheLoader();
+    // Every paced frame comes here: one load of a flag while nothing is asked.
+    if (!loader.asked.load(std::memory_order_relaxed)) return;
     std::lock_guard lock(loader.mutex);
     if (loader.started || !loader.loadAhead) return;
     loader.started = true;

@@ -143,9 +143,11 @@ void MMOModule::Init(IMMOAgent* pAgent, std::function<void()> pDelInitOver) {
 
 void MMOModule::RequestInitData(std::function<void()> pDelSyncDone) {
     if (!MMOConstConfig::Instance().IsEnabled) return;
-    // The login's libraries (libcurl, libcrypto) are loaded in the core's
-    // idle time, so the start-up's frames never wait for them; the login
-    // goes out once they are in (a frame or two when frames are paced).
+    // The login's libraries (libcurl, libcrypto) are loaded in the idle
+    // time the frame loop leaves, so the start-up's frames never wait for
+    // them; the login goes out once they are in (a frame or two when frames
+    // are paced; frames run back to back leave no idle time, and the login
+    // loads them itself after kLibraryWait).
     if (!NetLibraries::Loaded()) {
         NetLibraries::LoadInIdleTime();
         if (mWaitingLogins.empty()) mLibraryWaited = 0;

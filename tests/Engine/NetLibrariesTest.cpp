@@ -1,5 +1,6 @@
-// The network libraries loaded ahead in the idle time: the thread loads
-// both, tells so, and a second start does nothing.
+// The network libraries loaded ahead in the idle time: asked for, nothing
+// starts until the frame loop has idle time; then the thread loads both,
+// tells so, and a second start does nothing.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,15 @@
 namespace lg::test {
 namespace {
 
-TEST(NetLibrariesTest, TheIdleThreadLoadsBothAndTellsSo) {
+TEST(NetLibrariesTest, TheIdleThreadStartsWithTheLoopsIdleTimeAndLoadsBoth) {
     NetLibraries::SetLoadAhead(true);
     NetLibraries::LoadInIdleTime();
     NetLibraries::LoadInIdleTime();
+    // Frames run back to back leave no idle time: nothing loads beside them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(NetLibraries::Loaded());
+    NetLibraries::OnLoopIdle();
+    NetLibraries::OnLoopIdle();
     // Idle time is what the thread gets: this thread sleeps to leave some.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!NetLibraries::Loaded() && std::chrono::steady_clock::now() < until)
