@@ -117,6 +117,10 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Renderer* render
     return device;
 }
 
+void SdlRenderDevice::KeepFirstFrameRasters(std::filesystem::path folder) {
+    mTextures->SetDiskCache(std::make_unique<RasterDiskCache>(std::move(folder)));
+}
+
 SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: the caches go first.
     mTextures.reset();

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     void Flush() override;
 
     SdlTextCache& Texts() { return *mTexts; }
+    /// Keeps the first frame's SVG rasters in `folder` for the next start
+    /// (see RasterDiskCache): a returning player's first picture reads them.
+    void KeepFirstFrameRasters(std::filesystem::path folder);
 
 private:
     /// The caches' frame bookkeeping, once a frame.

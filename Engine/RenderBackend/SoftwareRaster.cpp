@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 #include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -142,11 +145,33 @@ void PutSpan(uint32_t* dst, const uint32_t* src, int count, uint32_t tint, bool 
 
 inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return a << 24 | r << 16 | g << 8 | b; }
 
+/// Scratch space of the drawing thread, kept from call to call. Plain data
+/// on purpose: a thread_local with a destructor is registered at its first
+/// use under the dynamic loader's lock, which a library loading on another
+/// thread (the network libraries, in idle time at start-up) holds for
+/// milliseconds: the start's first frame waited for it. Its memory stays for
+/// the thread's life (drawing runs on the main thread).
+template <typename T>
+struct Scratch {
+    T* data = nullptr;
+    size_t capacity = 0;
+
+    T* Get(size_t count) {
+        if (count > capacity) {
+            std::free(data);
+            capacity = std::max(count, capacity * 2);
+            data = static_cast<T*>(std::malloc(capacity * sizeof(T)));
+            if (!data) throw std::bad_alloc();
+        }
+        return data;
+    }
+};
+static_assert(std::is_trivially_destructible_v<Scratch<uint32_t>>);
+
 /// A row's worth of source pixels, reused.
-std::vector<uint32_t>& RowBuffer(int count) {
-    thread_local std::vector<uint32_t> row;
-    row.resize(size_t(count));
-    return row;
+uint32_t* RowBuffer(int count) {
+    thread_local Scratch<uint32_t> row;
+    return row.Get(size_t(std::max(count, 1)));
 }
 
 /// Spans at least this wide are blended four pixels at a time.
@@ -208,9 +233,9 @@ void Fill(Target& target, const Texture* texture, const Triangle& t) {
         if (count >= kWideSpan) {
             // A wide span: its colours and texels first, then tinted and
             // blended four at a time, as one by one below.
-            std::vector<uint32_t>& colours = RowBuffer(count);
-            thread_local std::vector<uint32_t> texels;
-            if (texture) texels.resize(size_t(count));
+            uint32_t* colours = RowBuffer(count);
+            thread_local Scratch<uint32_t> texelSpace;
+            uint32_t* texels = texture ? texelSpace.Get(size_t(count)) : nullptr;
             for (int i = 0; i < count; ++i) {
                 if (!flat) {
                     fr = uint32_t(std::clamp(cr, 0.0f, 255.0f) + 0.5f);
@@ -227,8 +252,8 @@ void Fill(Target& target, const Texture* texture, const Triangle& t) {
                     texels[size_t(i)] = texture->pixels[size_t(ty) * size_t(texture->pitch) + size_t(tx)];
                 }
             }
-            if (texture) Modulate(colours.data(), texels.data(), count);
-            PutSpan(row + lo, colours.data(), count, kWhite, true);
+            if (texture) Modulate(colours, texels, count);
+            PutSpan(row + lo, colours, count, kWhite, true);
             continue;
         }
         // Spans of a mesh are often a pixel or two wide: blended one by one.
@@ -326,12 +351,17 @@ inline void PixelRange(float from, float to, int& first, int& last) {
 /// For each destination pixel along one axis, the two texels around its
 /// centre and the weight of the second (0..255).
 struct Taps {
-    std::vector<int> lo, hi;
-    std::vector<uint32_t> weight;
-    std::vector<uint64_t> lanes;  // the weight in four 16-bit lanes, for SSE2
+    int* lo = nullptr;
+    int* hi = nullptr;
+    uint32_t* weight = nullptr;
+    uint64_t* lanes = nullptr;  // the weight in four 16-bit lanes, for SSE2
+    Scratch<int> loSpace, hiSpace;
+    Scratch<uint32_t> weightSpace;
+    Scratch<uint64_t> lanesSpace;
 
     void Fill(int first, int count, float at, float step, int size, bool flip) {
-        lo.resize(size_t(count)), hi.resize(size_t(count)), weight.resize(size_t(count)), lanes.resize(size_t(count));
+        const size_t n = size_t(std::max(count, 1));
+        lo = loSpace.Get(n), hi = hiSpace.Get(n), weight = weightSpace.Get(n), lanes = lanesSpace.Get(n);
         for (int i = 0; i < count; ++i) {
             const float t = std::clamp(at + step * float(first + i) - 0.5f, 0.0f, float(size - 1));
             int l = int(t), h = std::min(l + 1, size - 1);
@@ -351,7 +381,7 @@ void FilterAcross(const uint32_t* row, const Taps& taps, uint32_t* out, int coun
     // under 65536, as in Lerp.
     const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
     for (; i + 2 <= count; i += 2) {
-        const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.lanes.data() + i));
+        const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.lanes + i));
         const __m128i p = _mm_unpacklo_epi8(
             _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[taps.lo[size_t(i)]])), _mm_cvtsi32_si128(int(row[taps.lo[size_t(i) + 1]]))), zero);
         const __m128i q = _mm_unpacklo_epi8(
@@ -403,7 +433,7 @@ void DrawBlit(Target& target, const Texture& texture, const Blit& blit) {
     const float atX = (0.5f - blit.x0) * stepX, atY = (0.5f - blit.y0) * stepY;
     const bool whole = stepX == 1 && stepY == 1 && blit.x0 == std::floor(blit.x0) && blit.y0 == std::floor(blit.y0);
     auto texelRow = [&](int ty) { return texture.pixels + size_t(blit.srcY + ty) * size_t(texture.pitch) + size_t(blit.srcX); };
-    std::vector<uint32_t>& row = RowBuffer(count);  // one row of texels in destination order
+    uint32_t* row = RowBuffer(count);  // one row of texels in destination order
     const uint32_t tint = Pack(blit.r, blit.g, blit.b, blit.a);
 
     if (whole) {
@@ -416,7 +446,7 @@ void DrawBlit(Target& target, const Texture& texture, const Blit& blit) {
             if (blit.flipX) {
                 const uint32_t* last = line + (blit.srcW - 1 - (cx0 - offX));  // the first pixel's texel, mirrored
                 for (int i = 0; i < count; ++i) row[size_t(i)] = *(last - i);
-                src = row.data();
+                src = row;
             }
             PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, src, count, tint, blit.blend);
         }
@@ -426,26 +456,27 @@ void DrawBlit(Target& target, const Texture& texture, const Blit& blit) {
     // first, then down. A texel row filtered across serves every pixel row
     // it lies under (two or three of them when enlarged, one or two when
     // shrunk): kept for the next row.
+    static_assert(std::is_trivially_destructible_v<Taps>);  // see Scratch
     thread_local Taps across, down;
     across.Fill(cx0, count, atX, stepX, blit.srcW, blit.flipX);
     down.Fill(cy0, cy1 - cy0, atY, stepY, blit.srcH, blit.flipY);
-    thread_local std::vector<uint32_t> filtered[2];
+    thread_local Scratch<uint32_t> filtered[2];
+    uint32_t* filteredRows[2] = {filtered[0].Get(size_t(count)), filtered[1].Get(size_t(count))};
     int filteredRow[2] = {-1, -1};
     auto acrossRow = [&](int ty, int keep) -> const uint32_t* {  // keep: a row not to replace
         for (int k = 0; k < 2; ++k)
-            if (filteredRow[k] == ty) return filtered[k].data();
+            if (filteredRow[k] == ty) return filteredRows[k];
         const int k = filteredRow[0] == keep ? 1 : 0;
-        filtered[k].resize(size_t(count));
-        FilterAcross(texelRow(ty), across, filtered[k].data(), count);
+        FilterAcross(texelRow(ty), across, filteredRows[k], count);
         filteredRow[k] = ty;
-        return filtered[k].data();
+        return filteredRows[k];
     };
     for (int y = cy0; y < cy1; ++y) {
         const size_t j = size_t(y - cy0);
         const uint32_t* top = acrossRow(down.lo[j], down.hi[j]);
         const uint32_t* bottom = acrossRow(down.hi[j], down.lo[j]);
-        FilterDown(top, bottom, down.weight[j], row.data(), count);
-        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, row.data(), count, tint, blit.blend);
+        FilterDown(top, bottom, down.weight[j], row, count);
+        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, row, count, tint, blit.blend);
     }
 }
 
@@ -491,7 +522,7 @@ void DrawTurned(Target& target, const Texture& texture, const Blit& blit, float 
         lo = std::max(lo, int(std::floor(std::clamp(a, -kFar, kFar))));
         hi = std::min(hi, int(std::ceil(std::clamp(b, -kFar, kFar))) + 1);
     };
-    std::vector<uint32_t>& row = RowBuffer(cx1 - cx0);
+    uint32_t* row = RowBuffer(cx1 - cx0);
     const bool flipped = blit.flipX || blit.flipY;
     for (int y = cy0; y < cy1; ++y) {
         const float yc = float(y) + 0.5f;
@@ -560,7 +591,7 @@ void DrawTurned(Target& target, const Texture& texture, const Blit& blit, float 
         }
 #endif
         for (; x < last; ++x) pixel(x);
-        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + first, row.data(), last - first, tint, true);
+        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + first, row, last - first, tint, true);
     }
 }
 
