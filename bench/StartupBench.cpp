@@ -65,7 +65,10 @@ void Startup(benchmark::State& state, Mode mode) {
         first.Add(run.firstMs);
         cpu.Add(ValueAfter(run.output, "cpu_ms"));
         frames = ValueAfter(run.output, "frames");
-        peak = std::max(peak, run.peakResidentMb);
+        // The child's own high-water mark; wait4's would be at least this
+        // process's size at the fork.
+        const double ownKb = ValueAfter(run.output, "peak_kb");
+        peak = std::max(peak, ownKb > 0 ? ownKb / 1024.0 : run.peakResidentMb);
     }
     ready.Report(state, "startup");
     first.Report(state, "first_frame");

@@ -4,7 +4,8 @@
 // moment the first frame is presented: a paced frame then sleeps out the
 // rest of its 1/60 s, which is no part of the picture's coming), and
 // "ready" once the first frame of the main screen has, with the main
-// thread's CPU time so far, then leaves at once.
+// thread's CPU time so far and the process's peak resident size, then
+// leaves at once.
 //
 //   bench_startup_child --headless|--window|--window-paced|--returning DATA_DIR
 //
@@ -72,6 +73,20 @@ private:
     bool mNoted = false;
 };
 
+/// This process's own peak resident size (VmHWM), in kB; -1 unknown. The
+/// parent's wait4 figure would not do: Linux counts in it the parent's
+/// size at the fork, which the benchmark's own process can exceed.
+long PeakResidentKb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+    std::fclose(status);
+    return kb;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,7 +128,8 @@ int main(int argc, char** argv) {
             // figure that a core shared with other work does not blur.
             timespec cpu{};
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-            std::printf("ready frames=%d cpu_ms=%.3f\n", frame, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
+            std::printf("ready frames=%d cpu_ms=%.3f peak_kb=%ld\n", frame, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6,
+                        PeakResidentKb());
             std::fflush(stdout);
             // The figure is taken; tearing the game down is not part of it.
             ::_exit(0);

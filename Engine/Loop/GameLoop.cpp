@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Input/InputSystem.h"
@@ -11,6 +12,7 @@
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Viewport.h"
 #include "Engine/RenderBackend/RenderDevice.h"
+#include "Engine/Storage/JsonStoreFile.h"
 
 namespace lg {
 
@@ -22,6 +24,16 @@ GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(
     render.SetOverlay([&platform] { platform.DrawOverlay(); }, [&platform] { return platform.OverlayShown(); });
     // A window shows every frame; headless draws only for screenshots.
     render.SetDrawEveryFrame(!mPlatform.IsHeadless());
+    if (!mPlatform.IsHeadless()) {
+        JsonStoreFile::HoldWrites();
+        mHoldingWrites = true;
+    }
+}
+
+GameLoop::~GameLoop() { ReleaseWrites(); }
+
+void GameLoop::ReleaseWrites() {
+    if (std::exchange(mHoldingWrites, false)) JsonStoreFile::ReleaseWrites();
 }
 
 bool GameLoop::Step(float dt) {
@@ -35,6 +47,8 @@ bool GameLoop::Step(float dt) {
         mPlatform.Present();
     else if (render.DrewThisFrame())
         render.DrawnArea() ? mPlatform.PresentArea(*render.DrawnArea()) : mPlatform.Present();
+    // Shown (or a frame without a picture ran): what start-up changed goes down now.
+    ReleaseWrites();
     // The window's sound: opened once its first frame shows, off its path.
     if (!mAudioAsked && !mPlatform.IsHeadless()) {
         mAudioAsked = true;

@@ -17,7 +17,13 @@ public:
     /// The longest frame real time counts, so a stall does not jump the game ahead.
     static constexpr float kMaxRealDelta = 0.1f;
 
+    /// With a window, the stores' writes (preferences, save) wait until its
+    /// first frame is presented (JsonStoreFile::HoldWrites): the start-up's
+    /// synced writes then do not hold the first picture back.
     GameLoop(World& world, Platform& platform);
+    ~GameLoop();
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
 
     /// One frame of `dt` seconds; false once the platform or the game asked
     /// to quit, or a stop signal came (StopSignal), when no frame runs.
@@ -50,6 +56,8 @@ private:
     uint64_t mLastCounter = 0;  // when the last real-time frame began; 0 before the first
     bool mPaced = true;
     bool mAudioAsked = false;  // the window asked for its audio device
+    bool mHoldingWrites = false;  // until the window's first present
+    void ReleaseWrites();
 };
 
 }  // namespace lg

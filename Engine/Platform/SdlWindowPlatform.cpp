@@ -11,6 +11,7 @@
 #include "Engine/DebugPanel/DebugPanel.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/ApplicationFocus.h"
+#include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/DeviceInfo.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SdlInput.h"
@@ -30,6 +31,8 @@ public:
           mQualityVersion(QualitySettings::Version()),  // the renderer starts as it was made
           mVSync(vsync) {
         Application::SetHeadless(false);
+        // The start's loading screen comes from the disk on the next start.
+        if (mDevice) mDevice->KeepFirstFrameRasters(DataDirectory::Get() / "cache" / "sprites");
         if (DebugOptions::Enabled()) DebugPanel::Attach(window, renderer);
     }
     ~SdlWindowPlatform() override {

@@ -1,5 +1,7 @@
 #include "Engine/Render/RenderSystem.h"
 
+#include <utility>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
@@ -46,6 +48,7 @@ std::vector<DrawLayer*> RenderSystem::LayersFor(WindowSize size) {
 }
 
 void RenderSystem::Render() {
+    if (std::exchange(mReadyAhead, false) && !mDrawEveryFrame) QueueAhead();
     if (!mDrawEveryFrame && mPendingScreenshot.empty()) return;
     uint64_t frame = Time::FrameCount();
     if (frame == mLastRenderedFrame) return;
@@ -114,6 +117,18 @@ void RenderSystem::Render() {
     std::swap(mLists, mLastLists);
     mLastSize = size;
     mLastBar = mBarColor;
+}
+
+void RenderSystem::QueueAhead() {
+    if (!mDevice || !World::Current()) return;
+    // mLists is scratch between frames: Render builds it anew each frame.
+    const std::vector<DrawLayer*> sorted = LayersFor(mDevice->OutputSize());
+    mLists.resize(sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        mLists[i].Clear();
+        sorted[i]->BuildDrawList(mLists[i]);
+    }
+    mDevice->ReadyAhead(mLists);
 }
 
 bool RenderSystem::DrawFrame() {

@@ -47,6 +47,13 @@ public:
     /// Colour outside the design area (the letterbox bars).
     void SetBarColor(Color c) { mBarColor = c; }
 
+    /// Asks that the sprites and texts this frame draws, where they are not
+    /// made yet, be queued for the device's idle time (RenderDevice::
+    /// ReadyAhead), so the first frame that draws them finds them made: a
+    /// level's load asks it. Done in this frame's Render, so the load itself
+    /// pays nothing; a window's frame readies what it draws anyway (Prepare).
+    /// Nothing without a device in use (headless that never draws).
+    void ReadyAhead() { mReadyAhead = true; }
     /// Draws the current state now; false without a device.
     bool DrawFrame();
     /// Draws the current state and reads it back; empty without a device.
@@ -78,6 +85,8 @@ private:
     bool OverlayActive() const { return mOverlay && mOverlayActive && mOverlayActive(); }
     bool mDrawEveryFrame = false;
     uint64_t mFramesHeld = 0;
+    bool mReadyAhead = false;
+    void QueueAhead();
     Color mBarColor = Color::Black();
     std::string mPendingScreenshot;
     DrawList mList;

@@ -64,6 +64,11 @@ public:
     /// while its own waited for idle time (see Prepare): the next frame
     /// draws it again, even when nothing in it changed.
     virtual bool DrewStandIns() const { return false; }
+    /// Queues what `lists` draw that is not made yet (sprites, texts) for
+    /// the idle time (IdleWork), so the frame that first draws them makes
+    /// nothing: a level's load lists its sprites this way, and the frames
+    /// that follow it rasterise them while they wait for their time.
+    virtual void ReadyAhead(const std::vector<DrawList>& /*lists*/) {}
     /// The pixels a text command paints (its rendered text placed in its
     /// box; an empty rect: nothing), so a changed text redraws only there;
     /// none when unknown.

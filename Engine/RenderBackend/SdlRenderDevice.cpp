@@ -16,6 +16,9 @@ namespace {
 
 /// Textures kept between the showings of screens, in outputs' worth of pixels.
 constexpr float kKeptOutputs = 2;
+/// Texts likewise: a text is rendered again in the frame that shows it (0.3
+/// to 0.5 ms for a title), while a sprite waits for idle time.
+constexpr float kKeptTextOutputs = 0.5f;
 
 Uint8 Channel(float v) { return Uint8(std::lround(math::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -114,6 +117,10 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Renderer* render
     return device;
 }
 
+void SdlRenderDevice::KeepFirstFrameRasters(std::filesystem::path folder) {
+    mTextures->SetDiskCache(std::make_unique<RasterDiskCache>(std::move(folder)));
+}
+
 SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: the caches go first.
     mTextures.reset();
@@ -133,7 +140,9 @@ void SdlRenderDevice::NextFrame() {
     // What screens that come back keep between their showings: a few
     // outputs' worth of pixels (a device holds its textures' pixels once).
     const WindowSize out = OutputSize();
-    mTextures->SetKeepBudget(size_t(kKeptOutputs * float(std::max(0, out.width) * std::max(0, out.height) * 4)));
+    const float outputBytes = float(std::max(0, out.width) * std::max(0, out.height) * 4);
+    mTextures->SetKeepBudget(size_t(kKeptOutputs * outputBytes));
+    mTexts->SetKeepBudget(size_t(kKeptTextOutputs * outputBytes));
     mTexts->NextFrame();
     mTextures->NextFrame();
 }
@@ -573,10 +582,34 @@ PixelImage SdlRenderDevice::ReadPixels() {
 
 bool SdlRenderDevice::DrewStandIns() const { return mTextures->DrewStandIn(); }
 
+void SdlRenderDevice::ReadyAhead(const std::vector<DrawList>& lists) {
+    for (const DrawList& list : lists)
+        for (const DrawCommand& c : list.Commands()) {
+            if (c.kind == DrawCommand::Kind::Text) {
+                if (!c.text.empty() && c.color.a > 0 && !mTexts->Has(c.text, c.style, c.style.wrap ? c.rect.width : 0))
+                    mTextsAhead.push_back(c);
+            } else if (c.sprite.empty()) {
+                continue;
+            } else if (c.kind == DrawCommand::Kind::Image && c.rect.width != 0 && c.rect.height != 0) {
+                mTextures->Queue(c.sprite, ImageTexturePixels(c), c.grey);
+            } else if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty() && c.indices.size() >= 3) {
+                mTextures->Queue(c.sprite, TrianglesTexturePixels(c, AxisQuadsOf(c.vertices, c.indices, mQuads)), false);
+            }
+        }
+}
+
 bool SdlRenderDevice::IdleWork(double seconds) {
     const auto until = SdlTextureCache::Clock::now() +
                        std::chrono::duration_cast<SdlTextureCache::Clock::duration>(std::chrono::duration<double>(seconds));
-    return mTextures->IdleWork(until);
+    bool more = mTextures->IdleWork(until);
+    // Texts after sprites: a text is a fraction of a millisecond, a sprite up to tens.
+    size_t done = 0;
+    for (; done < mTextsAhead.size() && SdlTextureCache::Clock::now() < until; ++done) {
+        const DrawCommand& c = mTextsAhead[done];
+        mTexts->Get(c.text, c.style, c.style.wrap ? c.rect.width : 0);
+    }
+    mTextsAhead.erase(mTextsAhead.begin(), mTextsAhead.begin() + std::ptrdiff_t(done));
+    return more || !mTextsAhead.empty();
 }
 
 std::unique_ptr<RenderDevice> CreateSoftwareRenderDevice(WindowSize size) {

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,10 +38,14 @@ public:
     bool IdleWork(double seconds) override;
     bool Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) override;
     bool DrewStandIns() const override;
+    void ReadyAhead(const std::vector<DrawList>& lists) override;
     std::optional<Rect> TextBounds(const DrawCommand& c) override;
     void Flush() override;
 
     SdlTextCache& Texts() { return *mTexts; }
+    /// Keeps the first frame's SVG rasters in `folder` for the next start
+    /// (see RasterDiskCache): a returning player's first picture reads them.
+    void KeepFirstFrameRasters(std::filesystem::path folder);
 
 private:
     /// The caches' frame bookkeeping, once a frame.
@@ -103,6 +108,8 @@ private:
     std::vector<bool> mScanClips;  // FirstVisible: whether each open clip narrows the output
     SDL_Color mClearColor{};
     bool mWarnedUnbalanced = false;
+    /// Texts queued by ReadyAhead, rendered in the idle time.
+    std::vector<DrawCommand> mTextsAhead;
 };
 
 }  // namespace lg

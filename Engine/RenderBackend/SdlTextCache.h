@@ -1,7 +1,10 @@
 #pragma once
 // Textures of rendered texts for one SDL renderer. A text is rendered once
 // in white per text, pixel size, boldness, language, wrap width and
-// alignment, and tinted when drawn; texts not drawn for a while are dropped.
+// alignment, and tinted when drawn; texts not drawn for a while are dropped,
+// but for the most recently drawn within a small budget of bytes, so the
+// texts of a screen that comes back (the win screen after every level) are
+// not rendered again each time.
 
 #include <SDL2/SDL.h>
 
@@ -30,15 +33,24 @@ public:
 
     /// The texture for `text` in `style` wrapped at `wrapWidth` (0: no wrap).
     const Entry& Get(const std::string& text, const TextStyle& style, float wrapWidth);
+    /// Whether Get would give a text rendered already.
+    bool Has(const std::string& text, const TextStyle& style, float wrapWidth) const;
     /// Frame bookkeeping: drops texts unused for many frames.
     void NextFrame();
     size_t Size() const { return mEntries.size(); }
+    /// Texts not drawn for a while stay while all of them weigh at most
+    /// `bytes` (0: none stays); see FrameClock.
+    void SetKeepBudget(size_t bytes) { mKeepBytes = bytes; }
+    /// What an entry's texture weighs.
+    static size_t Bytes(const Entry& e);
 
 private:
     // text, pixel size, bold, language, wrap width, horizontal alignment
     using Key = std::tuple<std::string, int, bool, std::string, int, int>;
+    static Key KeyOf(const std::string& text, const TextStyle& style, float wrapWidth);
     SDL_Renderer* mRenderer;
     std::map<Key, Entry> mEntries;
+    size_t mKeepBytes = 0;
     FrameClock mClock;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <utility>
 #ifdef __GLIBC__
@@ -22,15 +23,15 @@ constexpr int kMaxRasterSide = 4096;
 /// The pixel order of the surfaces drawn into (see CreateSoftwareRenderDevice).
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-/// Whether every pixel of an RGBA32 surface has full alpha.
+/// Whether every pixel of a kTextureFormat surface has full alpha.
 bool IsOpaque(SDL_Surface* s) {
-    if (s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    if (s->format->format != kTextureFormat) return false;
     SDL_LockSurface(s);
     bool opaque = true;
     for (int y = 0; y < s->h && opaque; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 255) {
+            if ((row[x] >> 24) != 255) {
                 opaque = false;
                 break;
             }
@@ -42,11 +43,12 @@ bool IsOpaque(SDL_Surface* s) {
 void ToGrey(SDL_Surface* s) {
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
-            uint8_t* p = row + x * 4;  // RGBA32: bytes R, G, B, A
-            auto l = uint8_t(std::lround(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]));
-            p[0] = p[1] = p[2] = l;
+            const Uint32 p = row[x];  // kTextureFormat: A, R, G, B from the top byte down
+            const auto l = Uint32(std::lround(0.299 * double((p >> 16) & 0xFF) + 0.587 * double((p >> 8) & 0xFF) +
+                                              0.114 * double(p & 0xFF)));
+            row[x] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
         }
     }
     SDL_UnlockSurface(s);
@@ -217,9 +219,30 @@ SDL_Surface* SdlTextureCache::Decode(const Source& source, int width, int height
     SDL_Surface* raw = source.svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (!raw) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    // In the renderer's own pixel order, in one conversion: the software
+    // renderer then copies and blends rows as they are instead of
+    // reordering every pixel each frame.
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(raw, kTextureFormat, 0);
     SDL_FreeSurface(raw);
-    return rgba;
+    return native;
+}
+
+SDL_Surface* SdlTextureCache::Raster(const std::string& path, const Source& source, int width, int height) const {
+    // The first frame's rasters (the start's loading screen) come from the
+    // disk when a start before made them.
+    const bool cached = mDiskCache && source.svg && width > 0 && height > 0 && mClock.Now() <= 1;
+    if (cached)
+        if (std::optional<std::vector<uint32_t>> pixels = mDiskCache->Load(path, source.bytes, width, height))
+            if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat)) {
+                for (int y = 0; y < height; ++y)
+                    std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, pixels->data() + size_t(y) * size_t(width),
+                                size_t(width) * 4);
+                return s;
+            }
+    SDL_Surface* s = Decode(source, width, height);
+    if (s && cached && s->w == width && s->h == height && s->format->format == kTextureFormat)
+        mDiskCache->Store(path, source.bytes, width, height, s->pixels, s->pitch);
+    return s;
 }
 
 SDL_Texture* SdlTextureCache::MakeNative(SDL_Surface* surface) const {
@@ -348,6 +371,14 @@ bool SdlTextureCache::Prepare(const std::string& path, Vec2 drawnPixels, bool gr
     return false;
 }
 
+void SdlTextureCache::Queue(const std::string& path, Vec2 drawnPixels, bool grey) {
+    if (DynamicTexture::IsDynamicPath(path)) return;
+    const Source* source = nullptr;
+    Key key;
+    if (Lookup(path, drawnPixels, grey, source, key) || !source) return;
+    mWaiting.try_emplace(key, mClock.Now());
+}
+
 const SdlTextureCache::Texture* SdlTextureCache::Timed(const Source& source, const Key& key) {
     const Clock::time_point start = Clock::now();
     const Texture* t = Make(source, key);
@@ -363,7 +394,7 @@ const SdlTextureCache::Texture* SdlTextureCache::Timed(const Source& source, con
 
 const SdlTextureCache::Texture* SdlTextureCache::Make(const Source& source, const Key& key) {
     const auto& [path, w, h, grey] = key;
-    SDL_Surface* surface = Decode(source, w, h);
+    SDL_Surface* surface = Raster(path, source, w, h);
     if (!surface) {
         Log::Warn("Sprite '{}' not drawn: {}", path, IMG_GetError());
         mMissing.insert(path);
@@ -371,12 +402,6 @@ const SdlTextureCache::Texture* SdlTextureCache::Make(const Source& source, cons
     }
     if (grey) ToGrey(surface);
     const bool opaque = IsOpaque(surface);
-    // In the renderer's own pixel order: the software renderer then copies
-    // and blends rows as they are instead of reordering every pixel each frame.
-    if (SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0)) {
-        SDL_FreeSurface(surface);
-        surface = native;
-    }
     Texture t{nullptr, surface->w, surface->h, opaque, nullptr, mClock.Now()};
     if (mOwnBlitter && surface->format->format == kTextureFormat) {
         t.pixels = surface;  // the renderer's copy waits until SDL draws it

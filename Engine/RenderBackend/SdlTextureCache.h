@@ -19,6 +19,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/RenderBackend/FrameClock.h"
+#include "Engine/RenderBackend/RasterDiskCache.h"
 
 namespace lg {
 
@@ -59,6 +60,9 @@ public:
     /// false when it waits with nothing to stand in, for kMaxWaitFrames
     /// frames at most, when it is made regardless.
     bool Prepare(const std::string& path, Vec2 drawnPixels, bool grey);
+    /// Queues the texture Get would give for the same arguments for the
+    /// idle time (IdleWork), when it is not there yet.
+    void Queue(const std::string& path, Vec2 drawnPixels, bool grey);
     /// Rasterising a frame may do before what it draws waits for idle time.
     static constexpr Clock::duration kFrameRasterBudget = std::chrono::microseconds(1000);
     static constexpr uint64_t kMaxWaitFrames = 3;
@@ -86,6 +90,9 @@ public:
     /// Textures not drawn for a while stay while all of them weigh at most
     /// `bytes` (0: none stays); see FrameClock.
     void SetKeepBudget(size_t bytes) { mKeepBytes = bytes; }
+    /// Keeps the first frame's SVG rasters on the disk for the next start
+    /// (RasterDiskCache); none: every start rasterises them.
+    void SetDiskCache(std::unique_ptr<RasterDiskCache> cache) { mDiskCache = std::move(cache); }
     /// The renderer's texture of `t` (from Get), made now if it was not yet.
     SDL_Texture* Native(const Texture& t);
 
@@ -107,7 +114,10 @@ private:
         uint64_t lastUsed = 0;
     };
     const Source* FindSource(const std::string& path);
+    /// The file decoded, in kTextureFormat; an SVG rasterised at `width` x `height`.
     SDL_Surface* Decode(const Source& source, int width, int height) const;
+    /// Decode, or the raster the disk cache holds (see SetDiskCache).
+    SDL_Surface* Raster(const std::string& path, const Source& source, int width, int height) const;
     SDL_Texture* MakeNative(SDL_Surface* surface) const;
 
     static void Destroy(Texture& t);
@@ -115,6 +125,7 @@ private:
     SDL_Renderer* mRenderer;
     bool mOwnBlitter = false;
     size_t mKeepBytes = 0;
+    std::unique_ptr<RasterDiskCache> mDiskCache;
     std::map<std::string, Source> mSources;
     std::set<std::string> mMissing;
     // (path, raster width and height or 0 for PNG, grey)

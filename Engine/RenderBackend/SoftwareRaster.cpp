@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 #include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -115,8 +118,19 @@ void PutSpan(uint32_t* dst, const uint32_t* src, int count, uint32_t tint, bool 
         s = _mm_or_si128(_mm_andnot_si128(alphaLanes, s), _mm_and_si128(alphaLanes, full));
         return div255(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
     };
+    const __m128i opaque = _mm_set1_epi32(255);
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (blend) {
+            // Four clear texels leave what is there (tinted, they stay clear);
+            // four opaque ones, untinted, replace it: the sums below give the same.
+            const __m128i alphas = _mm_srli_epi32(s, 24);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xffff) continue;
+            if (!tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, opaque)) == 0xffff) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+                continue;
+            }
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         const __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
@@ -131,11 +145,56 @@ void PutSpan(uint32_t* dst, const uint32_t* src, int count, uint32_t tint, bool 
 
 inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return a << 24 | r << 16 | g << 8 | b; }
 
+/// Scratch space of the drawing thread, kept from call to call. Plain data
+/// on purpose: a thread_local with a destructor is registered at its first
+/// use under the dynamic loader's lock, which a library loading on another
+/// thread (the network libraries, in idle time at start-up) holds for
+/// milliseconds: the start's first frame waited for it. Its memory stays for
+/// the thread's life (drawing runs on the main thread).
+template <typename T>
+struct Scratch {
+    T* data = nullptr;
+    size_t capacity = 0;
+
+    T* Get(size_t count) {
+        if (count > capacity) {
+            std::free(data);
+            capacity = std::max(count, capacity * 2);
+            data = static_cast<T*>(std::malloc(capacity * sizeof(T)));
+            if (!data) throw std::bad_alloc();
+        }
+        return data;
+    }
+};
+static_assert(std::is_trivially_destructible_v<Scratch<uint32_t>>);
+
 /// A row's worth of source pixels, reused.
-std::vector<uint32_t>& RowBuffer(int count) {
-    thread_local std::vector<uint32_t> row;
-    row.resize(size_t(count));
-    return row;
+uint32_t* RowBuffer(int count) {
+    thread_local Scratch<uint32_t> row;
+    return row.Get(size_t(std::max(count, 1)));
+}
+
+/// Spans at least this wide are blended four pixels at a time.
+constexpr int kWideSpan = 8;
+
+/// colours[i] = Tinted(texels[i], colours[i]).
+void Modulate(uint32_t* colours, const uint32_t* texels, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    auto times = [&](__m128i p, __m128i q) {  // Div255 of each lane's product
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(p, q), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i));
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        const __m128i lo = times(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(t, zero));
+        const __m128i hi = times(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(t, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) colours[i] = Tinted(texels[i], colours[i]);
 }
 
 struct Triangle {
@@ -170,6 +229,33 @@ void Fill(Target& target, const Texture* texture, const Triangle& t) {
         float cr = r.At(xc, yc, p0), cg = g.At(xc, yc, p0), cb = b.At(xc, yc, p0), ca = a.At(xc, yc, p0);
         float tu = texture ? u.At(xc, yc, p0) : 0, tv = texture ? v.At(xc, yc, p0) : 0;
         uint32_t fr = p0.r, fg = p0.g, fb = p0.b, fa = p0.a;
+        const int count = hi - lo;
+        if (count >= kWideSpan) {
+            // A wide span: its colours and texels first, then tinted and
+            // blended four at a time, as one by one below.
+            uint32_t* colours = RowBuffer(count);
+            thread_local Scratch<uint32_t> texelSpace;
+            uint32_t* texels = texture ? texelSpace.Get(size_t(count)) : nullptr;
+            for (int i = 0; i < count; ++i) {
+                if (!flat) {
+                    fr = uint32_t(std::clamp(cr, 0.0f, 255.0f) + 0.5f);
+                    fg = uint32_t(std::clamp(cg, 0.0f, 255.0f) + 0.5f);
+                    fb = uint32_t(std::clamp(cb, 0.0f, 255.0f) + 0.5f);
+                    fa = uint32_t(std::clamp(ca, 0.0f, 255.0f) + 0.5f);
+                    cr += r.dx, cg += g.dx, cb += b.dx, ca += a.dx;
+                }
+                colours[size_t(i)] = Pack(fr, fg, fb, fa);
+                if (texture) {
+                    const int tx = std::clamp(int(tu), 0, texture->width - 1);
+                    const int ty = std::clamp(int(tv), 0, texture->height - 1);
+                    tu += u.dx, tv += v.dx;
+                    texels[size_t(i)] = texture->pixels[size_t(ty) * size_t(texture->pitch) + size_t(tx)];
+                }
+            }
+            if (texture) Modulate(colours, texels, count);
+            PutSpan(row + lo, colours, count, kWhite, true);
+            continue;
+        }
         // Spans of a mesh are often a pixel or two wide: blended one by one.
         for (int x = lo; x < hi; ++x) {
             if (!flat) {
@@ -205,6 +291,57 @@ inline uint32_t Lerp(uint32_t p, uint32_t q, uint32_t f) {
     return rb | ag;
 }
 
+/// Between four texels, `fx` of 256 of the way from the left pair to the
+/// right and `fy` from the top pair to the bottom:
+/// Lerp(Lerp(t00, t01, fx), Lerp(t10, t11, fx), fy), channel by channel.
+inline uint32_t Bilinear(uint32_t t00, uint32_t t01, uint32_t t10, uint32_t t11, uint32_t fx, uint32_t fy) {
+#ifdef __SSE2__
+    // A channel per 16-bit lane; every sum stays under 65536, as in Lerp.
+    const __m128i zero = _mm_setzero_si128();
+    const short gx = short(256 - fx), wx = short(fx), gy = short(256 - fy), wy = short(fy);
+    const __m128i across = _mm_setr_epi16(gx, gx, gx, gx, wx, wx, wx, wx);
+    const __m128i down = _mm_setr_epi16(gy, gy, gy, gy, wy, wy, wy, wy);
+    const __m128i texels = _mm_setr_epi32(int(t00), int(t01), int(t10), int(t11));
+    const __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), across);
+    const __m128i bottom = _mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), across);
+    auto fold = [](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8); };
+    const __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi64(fold(top), fold(bottom)), down);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(fold(v), zero)));
+#else
+    return Lerp(Lerp(t00, t01, fx), Lerp(t10, t11, fx), fy);
+#endif
+}
+
+#ifdef __SSE2__
+/// Bilinear for two pixels at once, each from the 2 x 2 texels at `a` and
+/// `b` (rows `pitch` apart), into out[0] and out[1].
+inline void Bilinear2(const uint32_t* a, const uint32_t* b, int pitch, uint32_t fxa, uint32_t fxb, uint32_t fya,
+                      uint32_t fyb, uint32_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    auto pair = [&](uint32_t p, uint32_t q) {
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p)), _mm_cvtsi32_si128(int(q))), zero);
+    };
+    auto lanes = [](uint32_t f, uint32_t g) {
+        return _mm_setr_epi16(short(f), short(f), short(f), short(f), short(g), short(g), short(g), short(g));
+    };
+    const __m128i wx = lanes(fxa, fxb), gx = _mm_sub_epi16(_mm_set1_epi16(256), wx);
+    const __m128i wy = lanes(fya, fyb), gy = _mm_sub_epi16(_mm_set1_epi16(256), wy);
+    auto mix = [](__m128i p, __m128i q, __m128i g, __m128i w) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, g), _mm_mullo_epi16(q, w)), 8);
+    };
+    const __m128i top = mix(pair(a[0], b[0]), pair(a[1], b[1]), gx, wx);
+    const __m128i bottom = mix(pair(a[pitch], b[pitch]), pair(a[pitch + 1], b[pitch + 1]), gx, wx);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mix(top, bottom, gy, wy), zero));
+}
+#endif
+
+/// floor(x) as an int, for |x| well inside the int range: without SSE4.1
+/// std::floor is a call, and a turned copy takes two a pixel.
+inline int FloorInt(float x) {
+    const int t = int(x);
+    return float(t) > x ? t - 1 : t;
+}
+
 /// The pixels whose centres lie in [from, to), as [first, last).
 inline void PixelRange(float from, float to, int& first, int& last) {
     first = int(std::ceil(std::clamp(from, -kFar, kFar) - 0.5f));
@@ -214,20 +351,66 @@ inline void PixelRange(float from, float to, int& first, int& last) {
 /// For each destination pixel along one axis, the two texels around its
 /// centre and the weight of the second (0..255).
 struct Taps {
-    std::vector<int> lo, hi;
-    std::vector<uint32_t> weight;
+    int* lo = nullptr;
+    int* hi = nullptr;
+    uint32_t* weight = nullptr;
+    uint64_t* lanes = nullptr;  // the weight in four 16-bit lanes, for SSE2
+    Scratch<int> loSpace, hiSpace;
+    Scratch<uint32_t> weightSpace;
+    Scratch<uint64_t> lanesSpace;
 
     void Fill(int first, int count, float at, float step, int size, bool flip) {
-        lo.resize(size_t(count)), hi.resize(size_t(count)), weight.resize(size_t(count));
+        const size_t n = size_t(std::max(count, 1));
+        lo = loSpace.Get(n), hi = hiSpace.Get(n), weight = weightSpace.Get(n), lanes = lanesSpace.Get(n);
         for (int i = 0; i < count; ++i) {
             const float t = std::clamp(at + step * float(first + i) - 0.5f, 0.0f, float(size - 1));
             int l = int(t), h = std::min(l + 1, size - 1);
             if (flip) l = size - 1 - l, h = size - 1 - h;
             lo[size_t(i)] = l, hi[size_t(i)] = h;
             weight[size_t(i)] = uint32_t((t - std::floor(t)) * 256.0f);
+            lanes[size_t(i)] = uint64_t(weight[size_t(i)]) * 0x0001000100010001ull;
         }
     }
 };
+
+/// One texel row filtered across: out[i] = Lerp(row[lo[i]], row[hi[i]], weight[i]).
+void FilterAcross(const uint32_t* row, const Taps& taps, uint32_t* out, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    // Two pixels per register, a channel per 16-bit lane; every sum stays
+    // under 65536, as in Lerp.
+    const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
+    for (; i + 2 <= count; i += 2) {
+        const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.lanes + i));
+        const __m128i p = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[taps.lo[size_t(i)]])), _mm_cvtsi32_si128(int(row[taps.lo[size_t(i) + 1]]))), zero);
+        const __m128i q = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[taps.hi[size_t(i)]])), _mm_cvtsi32_si128(int(row[taps.hi[size_t(i) + 1]]))), zero);
+        const __m128i v = _mm_add_epi16(_mm_mullo_epi16(p, _mm_sub_epi16(whole, f)), _mm_mullo_epi16(q, f));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(_mm_srli_epi16(v, 8), zero));
+    }
+#endif
+    for (; i < count; ++i) out[i] = Lerp(row[taps.lo[size_t(i)]], row[taps.hi[size_t(i)]], taps.weight[size_t(i)]);
+}
+
+/// Two filtered rows filtered down: out[i] = Lerp(top[i], bottom[i], f).
+void FilterDown(const uint32_t* top, const uint32_t* bottom, uint32_t f, uint32_t* out, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), g = _mm_set1_epi16(short(256 - f)), w = _mm_set1_epi16(short(f));
+    auto mix = [&](__m128i p, __m128i q) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, g), _mm_mullo_epi16(q, w)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i));
+        const __m128i lo = mix(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero));
+        const __m128i hi = mix(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) out[i] = Lerp(top[i], bottom[i], f);
+}
 
 }  // namespace
 
@@ -250,7 +433,7 @@ void DrawBlit(Target& target, const Texture& texture, const Blit& blit) {
     const float atX = (0.5f - blit.x0) * stepX, atY = (0.5f - blit.y0) * stepY;
     const bool whole = stepX == 1 && stepY == 1 && blit.x0 == std::floor(blit.x0) && blit.y0 == std::floor(blit.y0);
     auto texelRow = [&](int ty) { return texture.pixels + size_t(blit.srcY + ty) * size_t(texture.pitch) + size_t(blit.srcX); };
-    std::vector<uint32_t>& row = RowBuffer(count);  // one row of texels in destination order
+    uint32_t* row = RowBuffer(count);  // one row of texels in destination order
     const uint32_t tint = Pack(blit.r, blit.g, blit.b, blit.a);
 
     if (whole) {
@@ -263,45 +446,37 @@ void DrawBlit(Target& target, const Texture& texture, const Blit& blit) {
             if (blit.flipX) {
                 const uint32_t* last = line + (blit.srcW - 1 - (cx0 - offX));  // the first pixel's texel, mirrored
                 for (int i = 0; i < count; ++i) row[size_t(i)] = *(last - i);
-                src = row.data();
+                src = row;
             }
             PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, src, count, tint, blit.blend);
         }
         return;
     }
-    // Stretched: between the four texels around each pixel centre.
+    // Stretched: between the four texels around each pixel centre, across
+    // first, then down. A texel row filtered across serves every pixel row
+    // it lies under (two or three of them when enlarged, one or two when
+    // shrunk): kept for the next row.
+    static_assert(std::is_trivially_destructible_v<Taps>);  // see Scratch
     thread_local Taps across, down;
     across.Fill(cx0, count, atX, stepX, blit.srcW, blit.flipX);
     down.Fill(cy0, cy1 - cy0, atY, stepY, blit.srcH, blit.flipY);
+    thread_local Scratch<uint32_t> filtered[2];
+    uint32_t* filteredRows[2] = {filtered[0].Get(size_t(count)), filtered[1].Get(size_t(count))};
+    int filteredRow[2] = {-1, -1};
+    auto acrossRow = [&](int ty, int keep) -> const uint32_t* {  // keep: a row not to replace
+        for (int k = 0; k < 2; ++k)
+            if (filteredRow[k] == ty) return filteredRows[k];
+        const int k = filteredRow[0] == keep ? 1 : 0;
+        FilterAcross(texelRow(ty), across, filteredRows[k], count);
+        filteredRow[k] = ty;
+        return filteredRows[k];
+    };
     for (int y = cy0; y < cy1; ++y) {
         const size_t j = size_t(y - cy0);
-        const uint32_t *row0 = texelRow(down.lo[j]), *row1 = texelRow(down.hi[j]);
-        const uint32_t fy = down.weight[j];
-        size_t i = 0;
-#ifdef __SSE2__
-        // A pixel per register: its two texels side by side, a channel per 16-bit lane.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i vertical = _mm_setr_epi16(short(256 - fy), short(256 - fy), short(256 - fy), short(256 - fy),
-                                                short(fy), short(fy), short(fy), short(fy));
-        for (; i < size_t(count); ++i) {
-            const int l = across.lo[i], h = across.hi[i];
-            const short fx = short(across.weight[i]), gx = short(256 - fx);
-            const __m128i weights = _mm_setr_epi16(gx, gx, gx, gx, fx, fx, fx, fx);
-            auto across2 = [&](const uint32_t* r) {  // the row's two texels, weighted, summed into lanes 0..3
-                __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_setr_epi32(int(r[l]), int(r[h]), 0, 0), zero), weights);
-                return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
-            };
-            __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi64(across2(row0), across2(row1)), vertical);
-            v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
-            row[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(v, zero)));
-        }
-#endif
-        for (; i < size_t(count); ++i) {
-            const int l = across.lo[i], h = across.hi[i];
-            const uint32_t fx = across.weight[i];
-            row[i] = Lerp(Lerp(row0[l], row0[h], fx), Lerp(row1[l], row1[h], fx), fy);
-        }
-        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, row.data(), count, tint, blit.blend);
+        const uint32_t* top = acrossRow(down.lo[j], down.hi[j]);
+        const uint32_t* bottom = acrossRow(down.hi[j], down.lo[j]);
+        FilterDown(top, bottom, down.weight[j], row, count);
+        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + cx0, row, count, tint, blit.blend);
     }
 }
 
@@ -347,7 +522,7 @@ void DrawTurned(Target& target, const Texture& texture, const Blit& blit, float 
         lo = std::max(lo, int(std::floor(std::clamp(a, -kFar, kFar))));
         hi = std::min(hi, int(std::ceil(std::clamp(b, -kFar, kFar))) + 1);
     };
-    std::vector<uint32_t>& row = RowBuffer(cx1 - cx0);
+    uint32_t* row = RowBuffer(cx1 - cx0);
     const bool flipped = blit.flipX || blit.flipY;
     for (int y = cy0; y < cy1; ++y) {
         const float yc = float(y) + 0.5f;
@@ -357,27 +532,66 @@ void DrawTurned(Target& target, const Texture& texture, const Blit& blit, float 
         within(uRow, ux, -1.0f, float(blit.srcW), first, last);
         within(vRow, vx, -1.0f, float(blit.srcH), first, last);
         if (first >= last) continue;
-        for (int x = first; x < last; ++x) {
-            const float xc = float(x) + 0.5f;
+        int x = first;
+        // One pixel: filtered from the texels around it, transparent ones outside the area.
+        auto pixel = [&](int at) {
+            const float xc = float(at) + 0.5f;
             const float u = uRow + ux * xc, v = vRow + vx * xc;
-            uint32_t& out = row[size_t(x - first)];
+            uint32_t& out = row[size_t(at - first)];
             if (u < -1 || v < -1 || u >= float(blit.srcW) || v >= float(blit.srcH)) {
                 out = 0;
-                continue;
+                return;
             }
-            const float fu = std::floor(u), fv = std::floor(v);
-            const int tx = int(fu), ty = int(fv);
+            const int tx = FloorInt(u), ty = FloorInt(v);
+            const float fu = float(tx), fv = float(ty);
             const uint32_t fx = uint32_t((u - fu) * 256.0f), fy = uint32_t((v - fv) * 256.0f);
             if (!flipped && tx >= 0 && ty >= 0 && tx + 1 < blit.srcW && ty + 1 < blit.srcH) {
                 // All four inside the area: read them straight.
                 const uint32_t* r0 = texture.pixels + size_t(blit.srcY + ty) * size_t(texture.pitch) + size_t(blit.srcX + tx);
                 const uint32_t* r1 = r0 + texture.pitch;
-                out = Lerp(Lerp(r0[0], r0[1], fx), Lerp(r1[0], r1[1], fx), fy);
+                out = Bilinear(r0[0], r0[1], r1[0], r1[1], fx, fy);
             } else {
-                out = Lerp(Lerp(texel(tx, ty), texel(tx + 1, ty), fx), Lerp(texel(tx, ty + 1), texel(tx + 1, ty + 1), fx), fy);
+                out = Bilinear(texel(tx, ty), texel(tx + 1, ty), texel(tx, ty + 1), texel(tx + 1, ty + 1), fx, fy);
+            }
+        };
+#ifdef __SSE2__
+        // Four pixels' texel positions at a time (the same sums as one by
+        // one), then two pixels' filtering per register where all four
+        // texels of both lie inside the area.
+        const __m128 uRows = _mm_set1_ps(uRow), vRows = _mm_set1_ps(vRow), uxs = _mm_set1_ps(ux), vxs = _mm_set1_ps(vx);
+        const __m128 half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(256.0f);
+        const __m128i lastX = _mm_set1_epi32(blit.srcW - 1), lastY = _mm_set1_epi32(blit.srcH - 1);
+        const __m128i minusOne = _mm_set1_epi32(-1);
+        auto floorInt = [](__m128 t) {
+            const __m128i i = _mm_cvttps_epi32(t);
+            return _mm_add_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(i), t)));  // less one where it rounded up
+        };
+        alignas(16) int txs[4], tys[4], fxs[4], fys[4];
+        for (; !flipped && x + 4 <= last; x += 4) {
+            const __m128 xc = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3))), half);
+            const __m128 u = _mm_add_ps(uRows, _mm_mul_ps(uxs, xc)), v = _mm_add_ps(vRows, _mm_mul_ps(vxs, xc));
+            const __m128i tx = floorInt(u), ty = floorInt(v);
+            // 0 <= tx and tx + 1 < srcW, likewise ty: all four texels inside (u, v in range follow).
+            const __m128i inside = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(tx, minusOne), _mm_cmpgt_epi32(lastX, tx)),
+                                                 _mm_and_si128(_mm_cmpgt_epi32(ty, minusOne), _mm_cmpgt_epi32(lastY, ty)));
+            if (_mm_movemask_epi8(inside) != 0xffff) {  // an edge: one by one
+                for (int k = 0; k < 4; ++k) pixel(x + k);
+                continue;
+            }
+            _mm_store_si128(reinterpret_cast<__m128i*>(txs), tx);
+            _mm_store_si128(reinterpret_cast<__m128i*>(tys), ty);
+            _mm_store_si128(reinterpret_cast<__m128i*>(fxs), _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(u, _mm_cvtepi32_ps(tx)), scale)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(fys), _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(v, _mm_cvtepi32_ps(ty)), scale)));
+            for (int k = 0; k < 4; k += 2) {
+                const uint32_t* a = texture.pixels + size_t(blit.srcY + tys[k]) * size_t(texture.pitch) + size_t(blit.srcX + txs[k]);
+                const uint32_t* b = texture.pixels + size_t(blit.srcY + tys[k + 1]) * size_t(texture.pitch) + size_t(blit.srcX + txs[k + 1]);
+                Bilinear2(a, b, texture.pitch, uint32_t(fxs[k]), uint32_t(fxs[k + 1]), uint32_t(fys[k]), uint32_t(fys[k + 1]),
+                          &row[size_t(x + k - first)]);
             }
         }
-        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + first, row.data(), last - first, tint, true);
+#endif
+        for (; x < last; ++x) pixel(x);
+        PutSpan(target.pixels + size_t(y) * size_t(target.pitch) + first, row, last - first, tint, true);
     }
 }
 

@@ -1,5 +1,9 @@
 #include "Engine/Storage/JsonStoreFile.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/StorageStatus.h"
@@ -7,6 +11,39 @@
 namespace lg {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+
+namespace {
+
+struct WriteHold {
+    int depth = 0;
+    std::vector<JsonStoreFile*> held;  // stores with a write waiting, in the order they first waited
+};
+
+WriteHold& Hold() {
+    static WriteHold hold;
+    return hold;
+}
+
+void Forget(JsonStoreFile* store) { std::erase(Hold().held, store); }
+
+}  // namespace
+
+void JsonStoreFile::HoldWrites() { ++Hold().depth; }
+
+bool JsonStoreFile::ReleaseWrites() {
+    WriteHold& hold = Hold();
+    if (hold.depth == 0 || --hold.depth > 0) return true;
+    bool ok = true;
+    for (JsonStoreFile* store : std::exchange(hold.held, {})) ok = store->Flush() && ok;
+    return ok;
+}
+
+JsonStoreFile::~JsonStoreFile() {
+    // A held change is not lost with its store (a data folder closed early).
+    if (std::find(Hold().held.begin(), Hold().held.end(), this) == Hold().held.end()) return;
+    Forget(this);
+    Flush();
+}
 
 JsonStoreFile::JsonStoreFile(fs::path file, std::string format, std::string section, std::string what,
                              EntryCheck check)
@@ -118,6 +155,17 @@ std::string JsonStoreFile::Serialize() {
 bool JsonStoreFile::Write() {
     if (!Saves()) return false;
     mUnwritten = true;
+    if (WriteHold& hold = Hold(); hold.depth > 0) {
+        if (std::find(hold.held.begin(), hold.held.end(), this) == hold.held.end()) hold.held.push_back(this);
+        return true;
+    }
+    return WriteNow();
+}
+
+bool JsonStoreFile::WriteNow() {
+    if (!Saves()) return false;
+    Forget(this);
+    mUnwritten = true;
     std::string error;
     std::error_code ec;
     if (!mFile.parent_path().empty()) fs::create_directories(mFile.parent_path(), ec);
@@ -130,7 +178,7 @@ bool JsonStoreFile::Write() {
     return true;
 }
 
-bool JsonStoreFile::Flush() { return !mUnwritten || Write(); }
+bool JsonStoreFile::Flush() { return !mUnwritten || WriteNow(); }
 
 bool JsonStoreFile::Replace(const std::string& bytes, std::string& error) {
     if (!Saves()) {
@@ -149,6 +197,7 @@ bool JsonStoreFile::Replace(const std::string& bytes, std::string& error) {
     mEntries = std::move(entries);
     mLoaded = true;
     mUnwritten = false;
+    Forget(this);  // the bytes in place are the whole store now
     return true;
 }
 

@@ -14,6 +14,11 @@
 // that exists but cannot be read (its permissions) is left
 // where it is: the store starts empty and saves nothing in this run, so the
 // player's file is never overwritten with a fresh start.
+//
+// While writes are held (HoldWrites: the window's start, until its first
+// frame is shown; a synced write can wait on the disk for tens of ms), a
+// change stays in memory and goes down, whole and synced, at ReleaseWrites,
+// at Flush, or when its store closes.
 
 #include <nlohmann/json.hpp>
 
@@ -34,15 +39,27 @@ public:
 
     JsonStoreFile(std::filesystem::path file, std::string format, std::string section, std::string what,
                   EntryCheck check = {});
+    ~JsonStoreFile();
+    JsonStoreFile(const JsonStoreFile&) = delete;
+    JsonStoreFile& operator=(const JsonStoreFile&) = delete;
+
+    /// Holds every store's writes back until ReleaseWrites (nested: the last
+    /// release writes). Main thread only, like the stores.
+    static void HoldWrites();
+    /// Writes what was held; true when every held write reached the disk.
+    static bool ReleaseWrites();
 
     const std::filesystem::path& File() const { return mFile; }
     /// The entries (loaded on first use).
     nlohmann::json& Entries();
-    /// Writes the document. A failure is said once (StorageStatus) and the
-    /// entries stay in memory for the next write.
+    /// Writes the document (while writes are held: at their release). A
+    /// failure is said once (StorageStatus) and the entries stay in memory
+    /// for the next write.
     bool Write();
-    /// Writes the document when a change has not reached the disk yet.
+    /// Writes the document now when a change has not reached the disk yet.
     bool Flush();
+    /// Whether a change has not reached the disk yet.
+    bool Unwritten() const { return mUnwritten; }
     /// Whether this store writes at all (false: its file could not be read).
     bool Saves();
 
@@ -66,6 +83,7 @@ public:
 
 private:
     void Load();
+    bool WriteNow();
     /// Says which entries were left out and keeps a copy of the file as it was.
     void KeepDamaged(const std::vector<std::string>& dropped);
 

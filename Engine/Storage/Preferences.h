@@ -1,7 +1,8 @@
 #pragma once
 // Small typed values under text keys: whole numbers (32- and 64-bit),
 // decimals, flags and texts, in
-// one file of the data folder, written atomically on every change. A key
+// one file of the data folder, written atomically on every change (while
+// writes are held, at their release: JsonStoreFile::HoldWrites). A key
 // holds one value of one type; asking for another type answers the fallback.
 // Everything runs on the main thread.
 

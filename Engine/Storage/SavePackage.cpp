@@ -15,7 +15,12 @@ void SavePackage::ResetDefault() { DataFolderFile<SavePackage>::Reset(); }
 bool SavePackage::Has(std::string_view key) { return mStore.Entries().contains(key); }
 
 bool SavePackage::SaveJson(std::string_view key, nlohmann::json value) {
-    mStore.Entries()[std::string(key)] = std::move(value);
+    nlohmann::json& entries = mStore.Entries();
+    // The file holds it already: a synced write of the same bytes costs the
+    // disk's time for nothing (a record saved again as it was loaded).
+    if (auto it = entries.find(key); it != entries.end() && *it == value && !mStore.Unwritten() && mStore.Saves())
+        return true;
+    entries[std::string(key)] = std::move(value);
     return mStore.Write();
 }
 
@@ -33,6 +38,7 @@ bool SavePackage::Delete(std::string_view key) {
 
 std::string SavePackage::ReadRaw() {
     mStore.Entries();  // a damaged file is moved aside first
+    mStore.Flush();    // a held change is part of the package
     std::string error;
     if (std::optional<std::string> bytes = AtomicFile::Read(File(), error)) return *bytes;
     return mStore.Serialize();

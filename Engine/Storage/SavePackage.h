@@ -38,9 +38,11 @@ public:
 
     bool Has(std::string_view key);
     /// Stores `value` under `key`, replacing any earlier value; the file is
-    /// written when this returns. False when the write failed (said once for
-    /// a run of failures, StorageStatus); the value is kept in memory and
-    /// goes down with the next store or Flush.
+    /// written when this returns (while writes are held, at their release:
+    /// JsonStoreFile::HoldWrites; a value the file holds already writes
+    /// nothing). False when the write failed (said once for a run of
+    /// failures, StorageStatus); the value is kept in memory and goes down
+    /// with the next store or Flush.
     template <typename T>
     bool Save(std::string_view key, const T& value) {
         return SaveJson(key, nlohmann::json(value));
@@ -71,7 +73,7 @@ public:
     bool Delete(std::string_view key);
 
     /// The whole package as its file holds it (an empty package when there
-    /// is no file yet).
+    /// is no file yet); a held change is written first.
     std::string ReadRaw();
     /// Replaces the whole package with `bytes`; refuses bytes that are not a
     /// save package (the current file stays).

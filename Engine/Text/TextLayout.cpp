@@ -25,19 +25,31 @@ bool IsCjk(char32_t c) {
 
 class Builder {
 public:
-    Builder(std::vector<FontFace> chain, std::vector<TTF_Font*> fonts) : mChain(std::move(chain)), mFonts(std::move(fonts)) {}
+    /// The chain's fonts are opened as a text needs them: Latin text never
+    /// opens the CJK collection it falls back to (some 4 ms at the first text).
+    Builder(std::vector<FontFace> chain, bool bold, int px)
+        : mChain(std::move(chain)), mFonts(mChain.size()), mTried(mChain.size()), mBold(bold), mPx(px) {}
+
+    /// The chain's font `i` (null when its file cannot be opened).
+    TTF_Font* Font(size_t i) const {
+        if (!mTried[i]) {
+            mTried[i] = true;
+            mFonts[i] = FontLibrary::Instance().Get(mChain[i], mBold, mPx);
+        }
+        return mFonts[i];
+    }
 
     int FirstFont() const {
-        for (size_t i = 0; i < mFonts.size(); ++i)
-            if (mFonts[i]) return int(i);
+        for (size_t i = 0; i < mChain.size(); ++i)
+            if (Font(i)) return int(i);
         return -1;
     }
 
     /// The chain index that draws `c`; spaces and controls follow the text around them (-1).
     int FaceOf(char32_t c) const {
         if (IsSpace(c) || c < 0x20) return -1;
-        for (size_t i = 0; i < mFonts.size(); ++i)
-            if (mFonts[i] && TTF_GlyphIsProvided32(mFonts[i], uint32_t(c))) return int(i);
+        for (size_t i = 0; i < mChain.size(); ++i)
+            if (TTF_Font* font = Font(i); font && TTF_GlyphIsProvided32(font, uint32_t(c))) return int(i);
         return FirstFont();
     }
 
@@ -68,7 +80,7 @@ public:
             run.face = mChain[size_t(mFaces[i])];
             run.utf8 = utf8::Encode(std::u32string_view(*mText).substr(i, j - i));
             int w = 0, h = 0;
-            if (TTF_SizeUTF8(mFonts[size_t(mFaces[i])], run.utf8.c_str(), &w, &h) != 0) w = 0;
+            if (TTF_SizeUTF8(Font(size_t(mFaces[i])), run.utf8.c_str(), &w, &h) != 0) w = 0;
             run.x = line.width;
             run.width = float(w);
             line.width += run.width;
@@ -81,7 +93,10 @@ public:
 
 private:
     std::vector<FontFace> mChain;
-    std::vector<TTF_Font*> mFonts;
+    mutable std::vector<TTF_Font*> mFonts;
+    mutable std::vector<bool> mTried;
+    bool mBold;
+    int mPx;
     std::vector<int> mFaces;
     const std::u32string* mText = nullptr;
 };
@@ -170,9 +185,7 @@ std::shared_ptr<TextLayout> Build(const std::u32string& text, int px, bool bold,
     FontLibrary& library = FontLibrary::Instance();
     auto lock = library.Lock();
     std::vector<FontFace> chain = FontLibrary::Chain(language);
-    std::vector<TTF_Font*> fonts;
-    for (FontFace f : chain) fonts.push_back(library.Get(f, bold, px));
-    Builder builder(chain, fonts);
+    Builder builder(chain, bold, px);
     if (builder.FirstFont() < 0) return layout;
     layout->ok = true;
 
@@ -197,7 +210,7 @@ std::shared_ptr<TextLayout> Build(const std::u32string& text, int px, bool bold,
     std::vector<FontFace> used = layout->Faces();
     if (used.empty()) used.push_back(chain[size_t(builder.FirstFont())]);
     for (FontFace f : used) {
-        TTF_Font* font = fonts[size_t(std::find(chain.begin(), chain.end(), f) - chain.begin())];
+        TTF_Font* font = builder.Font(size_t(std::find(chain.begin(), chain.end(), f) - chain.begin()));
         layout->lineHeight = std::max(layout->lineHeight, float(TTF_FontLineSkip(font)));
         layout->ascent = std::max(layout->ascent, float(TTF_FontAscent(font)));
     }

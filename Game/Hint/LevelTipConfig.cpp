@@ -55,7 +55,9 @@ std::string Number(float v) {
 
 LevelTipConfig LevelTipConfig::Load(std::string_view resourcePath) {
     std::string error;
-    auto asset = Resources::Load<JsonAsset>(resourcePath, &error);
+    // The table keeps what it read; the JSON tree (some 200 KB for the
+    // shipped hints) goes as soon as it is read, not with the cache.
+    auto asset = Resources::Load<JsonAsset>(resourcePath, &error, Resources::Keep::Uncached);
     if (!asset) {
         Log::Error("Hint asset '{}' not loaded, no hints: {}", resourcePath, error);
         return {};

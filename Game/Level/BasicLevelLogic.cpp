@@ -3,6 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/Saturate.h"
+#include "Engine/Core/World.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Template/Register.h"
 #include "Engine/Template/Template.h"
 #include "Framework/Config/BlankText.h"
@@ -102,6 +104,9 @@ void BasicLevelLogic::LoadLv(int lvID) {
     placed->GetTransform().SetLocalRotation(0);
     placed->SetName(NormalizedName(placed->Name()));
     levelObject = placed;
+    // Its sprites are rasterised in the idle time of the frames that follow,
+    // not all at once in the frame that first draws the level.
+    if (World* world = World::Current()) world->System<RenderSystem>().ReadyAhead();
 }
 
 void BasicLevelLogic::ReplayGame() { LoadLv(); }

@@ -117,7 +117,13 @@ bool BenchGame::InGame() const {
            BasicLevelLogic::Instance() && LinesDrawer::Instance();
 }
 
-void BenchGame::Frame() { mLoop->Step(GameLoop::kHeadlessDelta); }
+void BenchGame::Frame() {
+    const auto start = std::chrono::steady_clock::now();
+    mLoop->Step(GameLoop::kHeadlessDelta);
+    if (!mPaced) return;
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    mLoop->RunIdleWork(1.0 / 60 - spent - GameLoop::kIdleMargin);
+}
 
 void BenchGame::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();

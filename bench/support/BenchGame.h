@@ -62,6 +62,9 @@ public:
 
     /// One frame of 1/60 s through the frame loop.
     void Frame();
+    /// Paced: after each frame the device gets the idle time a window paced
+    /// to 60 frames per second would leave it (GameLoop::StepRealTime).
+    void SetPaced(bool paced) { mPaced = paced; }
     void Frames(int count);
     bool StepUntilScene(SceneState state, int maxFrames = 600);
     /// Steps until GameWin or GameFail is sent; false after `maxFrames`.
@@ -104,6 +107,7 @@ private:
     std::filesystem::path mScratch;
     bool mReady = false;
     bool mVerdict = false;
+    bool mPaced = false;
     std::string mFailure;
 };
 

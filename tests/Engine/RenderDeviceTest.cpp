@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Resources.h"
 #include "Engine/RenderBackend/RenderDevice.h"
+#include "Engine/RenderBackend/SdlTextCache.h"
 #include "Engine/RenderBackend/SdlTextureCache.h"
 #include "support/RenderFixture.h"
 #include "support/WorldFixture.h"
@@ -297,6 +298,29 @@ TEST_F(RenderDeviceTest, PngSpritesLoadAndScreenshotsSaveAsPng) {
         EXPECT_TRUE(Near(image.At(int(at.x), int(at.y)), expected)) << Describe(image.At(int(at.x), int(at.y)));
 }
 
+TEST_F(RenderDeviceTest, WhatIsListedAheadIsMadeInTheIdleTimeAndDrawsTheSame) {
+    // A level's load lists its sprites and texts; the idle time after it makes them.
+    DrawList list;
+    list.AddImage("Sprites/badge", {10, 10, 120, 90});
+    TextStyle style;
+    style.size = 24;
+    list.AddText("Level 7", {0, 150, 200, 40}, style);
+    list.AddImage("Sprites/no_such_sprite", {0, 0, 50, 50});
+    mDevice->ReadyAhead({list});
+    EXPECT_TRUE(mDevice->IdleWork(0)) << "listed, not made yet";
+    EXPECT_FALSE(mDevice->IdleWork(5)) << "made in the idle time; nothing more waits";
+    mDevice->Clear(Color::Black());
+    const PixelImage ahead = Run(list);
+    // The same list on a device that made everything as it drew it.
+    mDevice = CreateSoftwareRenderDevice({200, 200});
+    ASSERT_TRUE(mDevice);
+    mDevice->Clear(Color::Black());
+    const PixelImage drawn = Run(list);
+    EXPECT_EQ(ahead.rgba, drawn.rgba);
+    mDevice->ReadyAhead({list});
+    EXPECT_FALSE(mDevice->IdleWork(0)) << "all of it is held already";
+}
+
 TEST(TextureCache, SpritesNotDrawnForAWhileAreDroppedAndMadeAgainWhenDrawn) {
     PixelImage quad;
     quad.width = quad.height = 2;
@@ -462,6 +486,30 @@ TEST(TextureCache, TexturesNotDrawnForAWhileStayWithinTheKeepBudgetLongestUnused
     EXPECT_EQ(cache.Size(), 2u) << "29 kB over a 26 kB budget: the first drawn goes";
     cache.SetKeepBudget(0);
     for (uint64_t f = 0; f < FrameClock::kSweepEvery; ++f) cache.NextFrame();
+    EXPECT_EQ(cache.Size(), 0u);
+}
+
+TEST(TextCache, TextsNotDrawnForAWhileStayWithinTheKeepBudgetLongestUnusedFirst) {
+    UseTestResources();
+    CacheRenderer r;
+    ASSERT_TRUE(r.renderer);
+    SdlTextCache cache(r.renderer);
+    TextStyle style;
+    style.size = 30;
+    size_t lastTwo = 0;
+    for (const char* text : {"Level Complete!", "Next", "Claim More"}) {
+        const SdlTextCache::Entry& e = cache.Get(text, style, 0);
+        ASSERT_TRUE(e.texture) << text;
+        if (std::string(text) != "Level Complete!") lastTwo += SdlTextCache::Bytes(e);
+        cache.NextFrame();
+    }
+    cache.SetKeepBudget(lastTwo);
+    for (uint64_t f = 0; f <= FrameClock::kUnusedFrames + FrameClock::kSweepEvery; ++f) cache.NextFrame();
+    EXPECT_EQ(cache.Size(), 2u) << "over the budget: the first drawn goes";
+    EXPECT_TRUE(cache.Get("Claim More", style, 0).texture) << "kept, not rendered again";
+    EXPECT_EQ(cache.Size(), 2u);
+    cache.SetKeepBudget(0);
+    for (uint64_t f = 0; f <= FrameClock::kUnusedFrames + FrameClock::kSweepEvery; ++f) cache.NextFrame();
     EXPECT_EQ(cache.Size(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "Engine/RenderBackend/SoftwareRaster.h"
@@ -252,6 +253,73 @@ TEST(SoftwareRaster, SeeThroughFillsMatchThePerPixelFormulaAtEveryWidth) {
                 ASSERT_EQ(canvas.At(x, 0), expected) << "alpha " << int(alpha) << " width " << width << " x " << x;
             }
         }
+}
+
+TEST(SoftwareRaster, FilteredCopiesTurnedCopiesAndMeshesDrawTheSamePixelsWholeAndInPieces) {
+    // Wide spans go four or two pixels at a time and filtered rows are kept
+    // for the next row: drawn under clips of every small width or height, the
+    // pieces must make exactly the whole, whatever the alignment. (A mesh
+    // steps its colours and texture coordinates along a row from where the
+    // row starts, so only its rows are independent.)
+    std::vector<uint32_t> texels(40 * 30);
+    for (size_t i = 0; i < texels.size(); ++i) {
+        // Runs of opaque and of clear texels (copied or left in fours), and see-through ones.
+        texels[i] = uint32_t(i * 2654435761u);
+        if (i / 5 % 3 == 0) texels[i] |= 0xff000000u;
+        if (i / 5 % 3 == 1) texels[i] &= 0x00ffffffu;
+    }
+    const raster::Texture texture{texels.data(), 40, 30, 40};
+    struct Case {
+        const char* name;
+        std::function<void(raster::Target&)> draw;
+        bool columns = true;
+    };
+    auto blit = [](float x0, float y0, float x1, float y1, bool flip, uint8_t a, bool blend) {
+        raster::Blit b{x0, y0, x1, y1, 3, 2, 31, 25};
+        b.flipX = flip, b.flipY = flip, b.blend = blend;
+        b.r = 230, b.g = 180, b.b = 255, b.a = a;
+        return b;
+    };
+    const std::vector<raster::Vertex> quad{{4.2f, 3.1f, 255, 200, 40, 255, 0.05f, 0.1f},
+                                           {60.3f, 9.7f, 90, 255, 255, 180, 0.95f, 0.0f},
+                                           {57.8f, 61.4f, 255, 255, 255, 40, 1.1f, 1.0f},
+                                           {2.5f, 55.0f, 10, 20, 255, 255, -0.1f, 0.9f}};
+    const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    const std::vector<Case> cases{
+        {"enlarged", [&](raster::Target& t) { raster::DrawBlit(t, texture, blit(1.3f, 2.6f, 62.7f, 59.1f, false, 255, true)); }},
+        {"shrunk, mirrored, see-through",
+         [&](raster::Target& t) { raster::DrawBlit(t, texture, blit(5.5f, 4.25f, 26.75f, 21.5f, true, 140, true)); }},
+        {"enlarged, replacing", [&](raster::Target& t) { raster::DrawBlit(t, texture, blit(0, 0, 64, 64, false, 255, false)); }},
+        {"turned", [&](raster::Target& t) { raster::DrawTurned(t, texture, blit(12.4f, 10.2f, 50.1f, 44.6f, false, 255, true), 33.0f, 19.0f, 17.0f); }},
+        {"turned, mirrored, see-through",
+         [&](raster::Target& t) { raster::DrawTurned(t, texture, blit(8, 9, 56, 52, true, 99, true), -121.5f, 24.0f, 21.5f); }},
+        {"textured mesh, shaded",
+         [&](raster::Target& t) { raster::DrawTriangles(t, &texture, quad.data(), 4, indices.data(), 6); }, false},
+        {"shaded mesh", [&](raster::Target& t) { raster::DrawTriangles(t, nullptr, quad.data(), 4, indices.data(), 6); }, false},
+    };
+    auto background = [] {
+        Canvas c;
+        for (size_t i = 0; i < c.pixels.size(); ++i) c.pixels[i] = uint32_t(i * 40503u) | 0x40000000u;
+        return c;
+    };
+    for (const Case& c : cases) {
+        Canvas whole = background();
+        c.draw(whole.target);
+        ASSERT_NE(whole.pixels, background().pixels) << c.name << " draws something";
+        for (bool columns : {true, false})
+            for (int step = 1; step <= 7 && (c.columns || !columns); ++step) {
+                Canvas pieces = background();
+                for (int at = 0; at < kSize; at += step) {
+                    raster::Target clip = pieces.target;
+                    if (columns)
+                        clip.clipX0 = at, clip.clipX1 = std::min(kSize, at + step);
+                    else
+                        clip.clipY0 = at, clip.clipY1 = std::min(kSize, at + step);
+                    c.draw(clip);
+                }
+                ASSERT_EQ(pieces.pixels, whole.pixels) << c.name << (columns ? ", columns " : ", rows ") << step << " wide";
+            }
+    }
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Loop/GameLoop.h"
+#include "Engine/Platform/Platform.h"
 #include "Engine/Storage/AtomicFile.h"
+#include "Engine/Storage/JsonStoreFile.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/SavePackage.h"
 #include "support/TempDataDir.h"
@@ -136,6 +140,78 @@ TEST_F(StorageTest, TheWholeFileTravelsAsRawBytes) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(ReadAll(Dir() / "other.json"), raw) << "the old file stays";
     EXPECT_EQ(other.Load<Progress>("Progress"), (Progress{9, {1}}));
+}
+
+TEST_F(StorageTest, HeldWritesReachTheDiskAtTheReleaseAndUnchangedSavesWriteNothing) {
+    SavePackage::Default().Save("Progress", Progress{3, {0}});
+    int writes = 0;
+    AtomicFile::SetBeforeRenameHook([&](const std::filesystem::path&) { ++writes; });
+    // The same record again: the file holds it already.
+    EXPECT_TRUE(SavePackage::Default().Save("Progress", Progress{3, {0}}));
+    EXPECT_EQ(writes, 0);
+
+    const std::string before = ReadAll(SaveFile());
+    JsonStoreFile::HoldWrites();
+    EXPECT_TRUE(SavePackage::Default().Save("Progress", Progress{4, {0, 1}}));
+    EXPECT_TRUE(SavePackage::Default().Save("Progress", Progress{5, {0, 1}}));
+    Preferences::Default().SetInt("Count", 2);
+    EXPECT_EQ(ReadAll(SaveFile()), before) << "held";
+    EXPECT_EQ(SavePackage::Default().Load<Progress>("Progress"), (Progress{5, {0, 1}}));
+    EXPECT_NE(SavePackage::Default().ReadRaw().find("5"), std::string::npos) << "the raw bytes are the current ones";
+    Preferences::Default().SetInt("Count", 3);
+    EXPECT_TRUE(JsonStoreFile::ReleaseWrites());
+    EXPECT_EQ(writes, 2) << "the save at the raw read, the preferences once at the release";
+    AtomicFile::SetBeforeRenameHook({});
+    Reopen();
+    EXPECT_EQ(SavePackage::Default().Load<Progress>("Progress"), (Progress{5, {0, 1}}));
+    EXPECT_EQ(Preferences::Default().GetInt("Count"), 3);
+
+    // A store closed while its write is held writes it then.
+    JsonStoreFile::HoldWrites();
+    Preferences::Default().SetInt("Count", 4);
+    Reopen();
+    EXPECT_TRUE(JsonStoreFile::ReleaseWrites());
+    EXPECT_EQ(Preferences::Default().GetInt("Count"), 4);
+}
+
+/// The headless platform, standing in for a window.
+class WindowLike : public Platform {
+public:
+    bool IsHeadless() const override { return false; }
+    bool PumpEvents() override { return mInner->PumpEvents(); }
+    void Present() override {
+        ++presents;
+        mInner->Present();
+    }
+    WindowSize Size() const override { return mInner->Size(); }
+    std::shared_ptr<InputSource> MakeInputSource() override { return mInner->MakeInputSource(); }
+    RenderDevice* Device() override { return mInner->Device(); }
+    int presents = 0;
+
+private:
+    std::unique_ptr<Platform> mInner = CreateHeadlessPlatform({32, 32});
+};
+
+TEST_F(StorageTest, AWindowsStartUpWritesGoDownRightAfterItsFirstPresent) {
+    WindowLike window;
+    World world;
+    {
+        GameLoop loop(world, window);
+        Preferences::Default().SetInt("Logins", 1);
+        EXPECT_FALSE(std::filesystem::exists(Dir() / Preferences::kFileName)) << "held before the first picture";
+        ASSERT_TRUE(loop.Step(GameLoop::kHeadlessDelta));
+        EXPECT_EQ(window.presents, 1);
+        EXPECT_TRUE(std::filesystem::exists(Dir() / Preferences::kFileName));
+        Preferences::Default().SetInt("Logins", 2);
+        EXPECT_NE(ReadAll(Dir() / Preferences::kFileName).find("2"), std::string::npos) << "then written at once";
+    }
+    // A loop that ends before its first frame still writes what it held.
+    {
+        GameLoop unstarted(world, window);
+        Preferences::Default().SetInt("Logins", 3);
+    }
+    Reopen();
+    EXPECT_EQ(Preferences::Default().GetInt("Logins"), 3);
 }
 
 TEST_F(StorageTest, PreferencesKeepTypedValues) {

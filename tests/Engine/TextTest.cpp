@@ -175,6 +175,23 @@ TEST_F(TextTest, MissingFontsGiveOneErrorAndNoText) {
     EXPECT_TRUE(TextLayouts::Get(Style(), "back", 0)->ok);
 }
 
+TEST_F(TextTest, LatinTextNeverOpensTheCjkFontsItFallsBackTo) {
+    FontFiles real = FontLibrary::Instance().Files();
+    FontFiles files = real;
+    files.cjk = files.cjkBold = "/nonexistent/cjk.ttc";
+    FontLibrary::Instance().SetFiles(files);
+    TextLayouts::ClearCache();
+    {
+        LogCapture log;
+        EXPECT_TRUE(TextLayouts::Get(Style(), "Line Guard", 0)->ok);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the fallback was not needed, so not opened";
+        EXPECT_TRUE(TextLayouts::Get(Style(), "Line \u753B", 0)->ok);
+        EXPECT_TRUE(log.Contains("/nonexistent/cjk.ttc", LogLevel::Error)) << "opened for a glyph Latin lacks";
+    }
+    FontLibrary::Instance().SetFiles(real);
+    TextLayouts::ClearCache();
+}
+
 TEST(Utf8, BrokenBytesReadAsReplacementCharacters) {
     EXPECT_EQ(utf8::Decode("a\xC3\xA9"), (std::u32string{U'a', U'é'}));
     EXPECT_EQ(utf8::Decode("\xFF" "b"), (std::u32string{0xFFFD, U'b'}));
