@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/FileDescriptorIo.h"
 #include "Engine/Core/Log.h"
 
 namespace lg {
@@ -43,30 +44,6 @@ uint64_t PixelSum(const uint32_t* pixels, size_t count) {
         for (int k = 0; k < 4; ++k) lane[k] = (lane[k] ^ pixels[i + k]) * 1099511628211ull;
     for (; i < count; ++i) lane[0] = (lane[0] ^ pixels[i]) * 1099511628211ull;
     return lane[0] ^ (lane[1] << 1) ^ (lane[2] << 2) ^ (lane[3] << 3) ^ count;
-}
-
-bool ReadAll(int fd, void* out, size_t n) {
-    auto* p = static_cast<char*>(out);
-    while (n > 0) {
-        const ssize_t got = ::read(fd, p, n);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        p += got;
-        n -= size_t(got);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const void* data, size_t n) {
-    const auto* p = static_cast<const char*>(data);
-    while (n > 0) {
-        const ssize_t put = ::write(fd, p, n);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        p += put;
-        n -= size_t(put);
-    }
-    return true;
 }
 
 std::string EntryPrefix(std::string_view spritePath) { return fmt::format("{:016x}-", HashBytes(spritePath)); }

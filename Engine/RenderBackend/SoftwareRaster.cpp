@@ -177,22 +177,35 @@ uint32_t* RowBuffer(int count) {
 /// Spans at least this wide are blended four pixels at a time.
 constexpr int kWideSpan = 8;
 
+#ifdef __SSE2__
+/// The loop of the per-channel operations of two rows: four pixels at a
+/// time, each channel widened to 16 bits, `lanes` applied to the two rows'
+/// lanes, packed back into `out`. Returns how many pixels it did (a
+/// multiple of four); the caller does the rest one by one.
+template <class Lanes>
+int PerChannelFours(const uint32_t* a, const uint32_t* b, uint32_t* out, int count, Lanes lanes) {
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = lanes(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero));
+        const __m128i hi = lanes(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
 /// colours[i] = Tinted(texels[i], colours[i]).
 void Modulate(uint32_t* colours, const uint32_t* texels, int count) {
     int i = 0;
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-    auto times = [&](__m128i p, __m128i q) {  // Div255 of each lane's product
+    const __m128i half = _mm_set1_epi16(128);
+    i = PerChannelFours(colours, texels, colours, count, [&](__m128i p, __m128i q) {  // Div255 of each lane's product
         __m128i t = _mm_add_epi16(_mm_mullo_epi16(p, q), half);
         return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
-    for (; i + 4 <= count; i += 4) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i));
-        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-        const __m128i lo = times(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(t, zero));
-        const __m128i hi = times(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(t, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i), _mm_packus_epi16(lo, hi));
-    }
+    });
 #endif
     for (; i < count; ++i) colours[i] = Tinted(texels[i], colours[i]);
 }
@@ -397,17 +410,10 @@ void FilterAcross(const uint32_t* row, const Taps& taps, uint32_t* out, int coun
 void FilterDown(const uint32_t* top, const uint32_t* bottom, uint32_t f, uint32_t* out, int count) {
     int i = 0;
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128(), g = _mm_set1_epi16(short(256 - f)), w = _mm_set1_epi16(short(f));
-    auto mix = [&](__m128i p, __m128i q) {
+    const __m128i g = _mm_set1_epi16(short(256 - f)), w = _mm_set1_epi16(short(f));
+    i = PerChannelFours(top, bottom, out, count, [&](__m128i p, __m128i q) {
         return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, g), _mm_mullo_epi16(q, w)), 8);
-    };
-    for (; i + 4 <= count; i += 4) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));
-        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i));
-        const __m128i lo = mix(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero));
-        const __m128i hi = mix(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
-    }
+    });
 #endif
     for (; i < count; ++i) out[i] = Lerp(top[i], bottom[i], f);
 }

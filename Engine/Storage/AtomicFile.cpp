@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/FileDescriptorIo.h"
+
 namespace lg {
 namespace fs = std::filesystem;
 namespace {
@@ -39,21 +41,6 @@ mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= size_t(n);
-    }
-    return true;
 }
 
 // The rename is durable only once the folder's entry is on the disk too.
@@ -97,7 +84,7 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes, std::string
     // or takes the one any new file of the player's would have.
     struct stat old {};
     ::fchmod(fd, ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode());
-    bool ok = WriteAll(fd, bytes);
+    bool ok = WriteAll(fd, bytes.data(), bytes.size());
     if (!ok) error = Errno("cannot write");
     if (ok && FlushToDisk() && ::fsync(fd) != 0) {
         ok = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "Engine/Core/Log.h"
 
@@ -33,6 +34,7 @@ FontLibrary::~FontLibrary() {
 void FontLibrary::CloseAll() {
     for (auto& [key, open] : mFonts) TTF_CloseFont(open.font);
     mFonts.clear();
+    mMapped.clear();  // after the fonts that read them
 }
 
 void FontLibrary::SetFiles(FontFiles files) {
@@ -90,8 +92,18 @@ TTF_Font* FontLibrary::Get(FontFace face, bool bold, int pixelSize) {
     const std::string& file = face == FontFace::Latin ? (bold ? mFiles.latinBold : mFiles.latin)
                                                       : (bold ? mFiles.cjkBold : mFiles.cjk);
     if (mReported.count(file)) return nullptr;
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, face == FontFace::Latin ? 0 : CollectionIndex(face));
+    // Opened from the file mapped into memory: through a file stream,
+    // FreeType's every read of a glyph was a seek and a read call (some
+    // thousands for the first screen's texts).
+    auto mapped = mMapped.find(file);
+    if (mapped == mMapped.end()) mapped = mMapped.emplace(file, std::make_unique<MappedFile>(file)).first;
+    const MappedFile& bytes = *mapped->second;
+    TTF_Font* font = nullptr;
+    if (bytes.Data())
+        font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes.Data(), int(std::min<size_t>(bytes.Size(), INT32_MAX))), 1,
+                                   pixelSize, face == FontFace::Latin ? 0 : CollectionIndex(face));
     if (!font) {
+        if (!bytes.Data()) SDL_SetError("%s", bytes.Error().c_str());
         mReported.insert(file);
         Log::Error("Font file '{}' cannot be opened ({}); {} text falls back to other fonts or is not drawn. "
                    "scripts/setup installs the fonts.",

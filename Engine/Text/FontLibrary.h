@@ -8,7 +8,10 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include "Engine/Core/MappedFile.h"
+
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -63,6 +66,7 @@ private:
         int size = 0;  // the pixel size it is set to
     };
     std::map<std::pair<FontFace, bool>, OpenFont> mFonts;
+    std::map<std::string, std::unique_ptr<MappedFile>> mMapped;  // font files, by path, while fonts read them
     std::set<std::string> mReported;  // files whose failure was logged
 };
 

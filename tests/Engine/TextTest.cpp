@@ -3,6 +3,11 @@
 // current language, and missing fonts.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "Engine/RenderBackend/RenderDevice.h"
 #include "Engine/Text/FontLibrary.h"
@@ -148,6 +153,34 @@ TEST_F(TextTest, DrawnTextIsAsWideAsMeasured) {
     EXPECT_GE(minX, 10);
     EXPECT_LE(maxX, 10 + int(std::ceil(size.x)));
     EXPECT_GT(float(maxX - minX), size.x * 0.9f);
+}
+
+TEST_F(TextTest, AnEmptyOrDamagedFontFileIsOneErrorAndNoText) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lg-fonts-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"empty.ttf", ""}, {"garbage.ttf", std::string(4096, '\x5a')}, {"cut.ttf", "\x00\x01\x00\x00\x00\x10"}};
+    FontFiles real = FontLibrary::Instance().Files();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = (folder / c.name).string();
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        FontFiles broken = real;
+        broken.latin = file;
+        FontLibrary::Instance().SetFiles(broken);
+        TextLayouts::ClearCache();
+        LogCapture log;
+        EXPECT_GT(TextMetrics::Measure(Style(), "Line Guard").x, 0) << "the estimate stands in";
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(file, LogLevel::Error));
+    }
+    FontLibrary::Instance().SetFiles(real);
+    TextLayouts::ClearCache();
+    EXPECT_TRUE(TextLayouts::Get(Style(), "back", 0)->ok);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TextTest, MissingFontsGiveOneErrorAndNoText) {
