@@ -243,34 +243,8 @@ void Fill(Target& target, const Texture* texture, const Triangle& t) {
         float tu = texture ? u.At(xc, yc, p0) : 0, tv = texture ? v.At(xc, yc, p0) : 0;
         uint32_t fr = p0.r, fg = p0.g, fb = p0.b, fa = p0.a;
         const int count = hi - lo;
-        if (count >= kWideSpan) {
-            // A wide span: its colours and texels first, then tinted and
-            // blended four at a time, as one by one below.
-            uint32_t* colours = RowBuffer(count);
-            thread_local Scratch<uint32_t> texelSpace;
-            uint32_t* texels = texture ? texelSpace.Get(size_t(count)) : nullptr;
-            for (int i = 0; i < count; ++i) {
-                if (!flat) {
-                    fr = uint32_t(std::clamp(cr, 0.0f, 255.0f) + 0.5f);
-                    fg = uint32_t(std::clamp(cg, 0.0f, 255.0f) + 0.5f);
-                    fb = uint32_t(std::clamp(cb, 0.0f, 255.0f) + 0.5f);
-                    fa = uint32_t(std::clamp(ca, 0.0f, 255.0f) + 0.5f);
-                    cr += r.dx, cg += g.dx, cb += b.dx, ca += a.dx;
-                }
-                colours[size_t(i)] = Pack(fr, fg, fb, fa);
-                if (texture) {
-                    const int tx = std::clamp(int(tu), 0, texture->width - 1);
-                    const int ty = std::clamp(int(tv), 0, texture->height - 1);
-                    tu += u.dx, tv += v.dx;
-                    texels[size_t(i)] = texture->pixels[size_t(ty) * size_t(texture->pitch) + size_t(tx)];
-                }
-            }
-            if (texture) Modulate(colours, texels, count);
-            PutSpan(row + lo, colours, count, kWhite, true);
-            continue;
-        }
-        // Spans of a mesh are often a pixel or two wide: blended one by one.
-        for (int x = lo; x < hi; ++x) {
+        // The colour and the texel at the next pixel of the span.
+        auto nextColour = [&] {
             if (!flat) {
                 fr = uint32_t(std::clamp(cr, 0.0f, 255.0f) + 0.5f);
                 fg = uint32_t(std::clamp(cg, 0.0f, 255.0f) + 0.5f);
@@ -278,13 +252,32 @@ void Fill(Target& target, const Texture* texture, const Triangle& t) {
                 fa = uint32_t(std::clamp(ca, 0.0f, 255.0f) + 0.5f);
                 cr += r.dx, cg += g.dx, cb += b.dx, ca += a.dx;
             }
-            uint32_t colour = Pack(fr, fg, fb, fa);
-            if (texture) {
-                const int tx = std::clamp(int(tu), 0, texture->width - 1);
-                const int ty = std::clamp(int(tv), 0, texture->height - 1);
-                tu += u.dx, tv += v.dx;
-                colour = Tinted(texture->pixels[size_t(ty) * size_t(texture->pitch) + size_t(tx)], colour);
+            return Pack(fr, fg, fb, fa);
+        };
+        auto nextTexel = [&] {
+            const int tx = std::clamp(int(tu), 0, texture->width - 1);
+            const int ty = std::clamp(int(tv), 0, texture->height - 1);
+            tu += u.dx, tv += v.dx;
+            return texture->pixels[size_t(ty) * size_t(texture->pitch) + size_t(tx)];
+        };
+        if (count >= kWideSpan) {
+            // A wide span: its colours and texels first, then tinted and
+            // blended four at a time, as one by one below.
+            uint32_t* colours = RowBuffer(count);
+            thread_local Scratch<uint32_t> texelSpace;
+            uint32_t* texels = texture ? texelSpace.Get(size_t(count)) : nullptr;
+            for (int i = 0; i < count; ++i) {
+                colours[size_t(i)] = nextColour();
+                if (texture) texels[size_t(i)] = nextTexel();
             }
+            if (texture) Modulate(colours, texels, count);
+            PutSpan(row + lo, colours, count, kWhite, true);
+            continue;
+        }
+        // Spans of a mesh are often a pixel or two wide: blended one by one.
+        for (int x = lo; x < hi; ++x) {
+            uint32_t colour = nextColour();
+            if (texture) colour = Tinted(nextTexel(), colour);
             if (colour >> 24) row[x] = BlendPixel(row[x], colour);
         }
     }
