@@ -53,7 +53,12 @@ public:
         mStopping = false;
     }
 
-    ~ClipDecoder() { Stop(); }
+    ~ClipDecoder() {
+        // The device's background opening queues music here: it ends first
+        // (at the process's exit this goes before the opener's own static).
+        AudioDevice::FinishOpening();
+        Stop();
+    }
 
     bool Idle() {
         std::lock_guard lock(mMutex);

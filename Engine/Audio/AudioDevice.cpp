@@ -118,6 +118,8 @@ bool AudioDevice::IsSilent() { return gState == State::Silent; }
 
 bool AudioDevice::IsOpening() { return gState == State::Opening; }
 
+void AudioDevice::FinishOpening() { gOpener.Join(true); }
+
 void AudioDevice::Close() {
     gOpener.Join(true);
     // No clip may be decoding while the mixer goes.

@@ -28,6 +28,9 @@ public:
     static bool IsSilent();
     /// An opening is under way.
     static bool IsOpening();
+    /// Waits for a background opening, stopping it short of the device if
+    /// it has not got there: before what it uses goes at the process's exit.
+    static void FinishOpening();
     /// Closes the device (tests, shutdown); the next Open tries again.
     static void Close();
 
