@@ -178,6 +178,12 @@ uint32_t* RowBuffer(int count) {
 constexpr int kWideSpan = 8;
 
 #ifdef __SSE2__
+/// (p * g + q * w) / 256 in each 16-bit lane, with g + w = 256: Lerp's sum,
+/// a channel per lane; every sum stays under 65536.
+inline __m128i LerpLanes(__m128i p, __m128i q, __m128i g, __m128i w) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, g), _mm_mullo_epi16(q, w)), 8);
+}
+
 /// The loop of the per-channel operations of two rows: four pixels at a
 /// time, each channel widened to 16 bits, `lanes` applied to the two rows'
 /// lanes, packed back into `out`. Returns how many pixels it did (a
@@ -332,12 +338,9 @@ inline void Bilinear2(const uint32_t* a, const uint32_t* b, int pitch, uint32_t 
     };
     const __m128i wx = lanes(fxa, fxb), gx = _mm_sub_epi16(_mm_set1_epi16(256), wx);
     const __m128i wy = lanes(fya, fyb), gy = _mm_sub_epi16(_mm_set1_epi16(256), wy);
-    auto mix = [](__m128i p, __m128i q, __m128i g, __m128i w) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, g), _mm_mullo_epi16(q, w)), 8);
-    };
-    const __m128i top = mix(pair(a[0], b[0]), pair(a[1], b[1]), gx, wx);
-    const __m128i bottom = mix(pair(a[pitch], b[pitch]), pair(a[pitch + 1], b[pitch + 1]), gx, wx);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mix(top, bottom, gy, wy), zero));
+    const __m128i top = LerpLanes(pair(a[0], b[0]), pair(a[1], b[1]), gx, wx);
+    const __m128i bottom = LerpLanes(pair(a[pitch], b[pitch]), pair(a[pitch + 1], b[pitch + 1]), gx, wx);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(LerpLanes(top, bottom, gy, wy), zero));
 }
 #endif
 
@@ -383,8 +386,7 @@ struct Taps {
 void FilterAcross(const uint32_t* row, const Taps& taps, uint32_t* out, int count) {
     int i = 0;
 #ifdef __SSE2__
-    // Two pixels per register, a channel per 16-bit lane; every sum stays
-    // under 65536, as in Lerp.
+    // Two pixels per register, a channel per 16-bit lane.
     const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
     for (; i + 2 <= count; i += 2) {
         const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.lanes + i));
@@ -392,8 +394,8 @@ void FilterAcross(const uint32_t* row, const Taps& taps, uint32_t* out, int coun
             _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[taps.lo[size_t(i)]])), _mm_cvtsi32_si128(int(row[taps.lo[size_t(i) + 1]]))), zero);
         const __m128i q = _mm_unpacklo_epi8(
             _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[taps.hi[size_t(i)]])), _mm_cvtsi32_si128(int(row[taps.hi[size_t(i) + 1]]))), zero);
-        const __m128i v = _mm_add_epi16(_mm_mullo_epi16(p, _mm_sub_epi16(whole, f)), _mm_mullo_epi16(q, f));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(_mm_srli_epi16(v, 8), zero));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i),
+                         _mm_packus_epi16(LerpLanes(p, q, _mm_sub_epi16(whole, f), f), zero));
     }
 #endif
     for (; i < count; ++i) out[i] = Lerp(row[taps.lo[size_t(i)]], row[taps.hi[size_t(i)]], taps.weight[size_t(i)]);
@@ -404,9 +406,7 @@ void FilterDown(const uint32_t* top, const uint32_t* bottom, uint32_t f, uint32_
     int i = 0;
 #ifdef __SSE2__
     const __m128i g = _mm_set1_epi16(short(256 - f)), w = _mm_set1_epi16(short(f));
-    i = PerChannelFours(top, bottom, out, count, [&](__m128i p, __m128i q) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, g), _mm_mullo_epi16(q, w)), 8);
-    });
+    i = PerChannelFours(top, bottom, out, count, [&](__m128i p, __m128i q) { return LerpLanes(p, q, g, w); });
 #endif
     for (; i < count; ++i) out[i] = Lerp(top[i], bottom[i], f);
 }
