@@ -26,14 +26,12 @@ GameLoop::GameLoop(World& world, Platform& platform) : mWorld(world), mPlatform(
     render.SetDrawEveryFrame(!mPlatform.IsHeadless());
     if (!mPlatform.IsHeadless()) {
         JsonStoreFile::HoldWrites();
-        mHoldingWrites = true;
+        mBeforeFirstShow = true;
     }
 }
 
-GameLoop::~GameLoop() { ReleaseWrites(); }
-
-void GameLoop::ReleaseWrites() {
-    if (std::exchange(mHoldingWrites, false)) JsonStoreFile::ReleaseWrites();
+GameLoop::~GameLoop() {
+    if (mBeforeFirstShow) JsonStoreFile::ReleaseWrites();
 }
 
 bool GameLoop::Step(float dt) {
@@ -47,11 +45,11 @@ bool GameLoop::Step(float dt) {
         mPlatform.Present();
     else if (render.DrewThisFrame())
         render.DrawnArea() ? mPlatform.PresentArea(*render.DrawnArea()) : mPlatform.Present();
-    // Shown (or a frame without a picture ran): what start-up changed goes down now.
-    ReleaseWrites();
-    // The window's sound: opened once its first frame shows, off its path.
-    if (!mAudioAsked && !mPlatform.IsHeadless()) {
-        mAudioAsked = true;
+    // The window's first frame is shown (or a frame without a picture ran):
+    // what start-up held back off its path comes now, the stores' writes
+    // and the sound device.
+    if (std::exchange(mBeforeFirstShow, false)) {
+        JsonStoreFile::ReleaseWrites();
         AudioDevice::OpenInBackground();
     }
     return !mWorld.QuitRequested();

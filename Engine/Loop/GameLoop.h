@@ -55,9 +55,9 @@ private:
     Platform& mPlatform;
     uint64_t mLastCounter = 0;  // when the last real-time frame began; 0 before the first
     bool mPaced = true;
-    bool mAudioAsked = false;  // the window asked for its audio device
-    bool mHoldingWrites = false;  // until the window's first present
-    void ReleaseWrites();
+    /// A window before its first present: the stores' writes are held and
+    /// the sound device is not asked for yet.
+    bool mBeforeFirstShow = false;
 };
 
 }  // namespace lg

@@ -63,12 +63,7 @@ void RenderSystem::Render() {
     RenderDevice* device = Device();
     if (!World::Current() || !device) return;
     const WindowSize size = device->OutputSize();
-    const std::vector<DrawLayer*> sorted = LayersFor(size);
-    mLists.resize(sorted.size());
-    for (size_t i = 0; i < sorted.size(); ++i) {
-        mLists[i].Clear();
-        sorted[i]->BuildDrawList(mLists[i]);
-    }
+    BuildLists(size);
     // What the output shows already need not be drawn again: nothing on a
     // still screen, only what changed on one that keeps its pixels. An
     // overlay draws over everything each frame, so then the whole frame is
@@ -122,13 +117,17 @@ void RenderSystem::Render() {
 void RenderSystem::QueueAhead() {
     if (!mDevice || !World::Current()) return;
     // mLists is scratch between frames: Render builds it anew each frame.
-    const std::vector<DrawLayer*> sorted = LayersFor(mDevice->OutputSize());
+    BuildLists(mDevice->OutputSize());
+    mDevice->ReadyAhead(mLists);
+}
+
+void RenderSystem::BuildLists(WindowSize size) {
+    const std::vector<DrawLayer*> sorted = LayersFor(size);
     mLists.resize(sorted.size());
     for (size_t i = 0; i < sorted.size(); ++i) {
         mLists[i].Clear();
         sorted[i]->BuildDrawList(mLists[i]);
     }
-    mDevice->ReadyAhead(mLists);
 }
 
 bool RenderSystem::DrawFrame() {

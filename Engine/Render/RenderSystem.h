@@ -77,6 +77,8 @@ private:
     bool SaveCurrent(const std::string& path);
     /// The layers to draw, laid out for an output of `size`.
     std::vector<DrawLayer*> LayersFor(WindowSize size);
+    /// mLists: every layer's draw commands, for an output of `size`.
+    void BuildLists(WindowSize size);
 
     RenderDevice* mDevice = nullptr;
     std::function<RenderDevice*()> mSource;

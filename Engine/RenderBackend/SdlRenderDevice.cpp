@@ -20,6 +20,11 @@ constexpr float kKeptOutputs = 2;
 /// to 0.5 ms for a title), while a sprite waits for idle time.
 constexpr float kKeptTextOutputs = 0.5f;
 
+/// Whether a text command puts any glyph on the output.
+bool ShowsText(const DrawCommand& c) { return !c.text.empty() && c.color.a > 0; }
+/// The width a text command's text wraps at (0: one line).
+float WrapWidth(const DrawCommand& c) { return c.style.wrap ? c.rect.width : 0; }
+
 Uint8 Channel(float v) { return Uint8(std::lround(math::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 /// A coordinate a rounding error away from a whole pixel, on it. SDL draws an
@@ -538,8 +543,8 @@ void SdlRenderDevice::DrawImage(const DrawCommand& c) {
 }
 
 void SdlRenderDevice::DrawText(const DrawCommand& c) {
-    if (c.text.empty() || c.color.a <= 0) return;
-    const SdlTextCache::Entry& e = mTexts->Get(c.text, c.style, c.style.wrap ? c.rect.width : 0);
+    if (!ShowsText(c)) return;
+    const SdlTextCache::Entry& e = mTexts->Get(c.text, c.style, WrapWidth(c));
     if (!e.texture) return;
     const SDL_FRect dst = TextRect(c, e);
     Tint(e.texture, c.color);
@@ -554,9 +559,9 @@ SDL_FRect SdlRenderDevice::TextRect(const DrawCommand& c, const SdlTextCache::En
 }
 
 std::optional<Rect> SdlRenderDevice::TextBounds(const DrawCommand& c) {
-    if (c.text.empty() || c.color.a <= 0) return Rect{};
+    if (!ShowsText(c)) return Rect{};
     // The text is rendered now if it is new: drawing it would anyway.
-    const SdlTextCache::Entry& e = mTexts->Get(c.text, c.style, c.style.wrap ? c.rect.width : 0);
+    const SdlTextCache::Entry& e = mTexts->Get(c.text, c.style, WrapWidth(c));
     if (!e.texture) return Rect{};
     const SDL_FRect r = TextRect(c, e);
     return Rect{r.x, r.y, r.w, r.h};
@@ -586,7 +591,7 @@ void SdlRenderDevice::ReadyAhead(const std::vector<DrawList>& lists) {
     for (const DrawList& list : lists)
         for (const DrawCommand& c : list.Commands()) {
             if (c.kind == DrawCommand::Kind::Text) {
-                if (!c.text.empty() && c.color.a > 0 && !mTexts->Has(c.text, c.style, c.style.wrap ? c.rect.width : 0))
+                if (ShowsText(c) && !mTexts->Has(c.text, c.style, WrapWidth(c)))
                     mTextsAhead.push_back(c);
             } else if (c.sprite.empty()) {
                 continue;
@@ -606,7 +611,7 @@ bool SdlRenderDevice::IdleWork(double seconds) {
     size_t done = 0;
     for (; done < mTextsAhead.size() && SdlTextureCache::Clock::now() < until; ++done) {
         const DrawCommand& c = mTextsAhead[done];
-        mTexts->Get(c.text, c.style, c.style.wrap ? c.rect.width : 0);
+        mTexts->Get(c.text, c.style, WrapWidth(c));
     }
     mTextsAhead.erase(mTextsAhead.begin(), mTextsAhead.begin() + std::ptrdiff_t(done));
     return more || !mTextsAhead.empty();

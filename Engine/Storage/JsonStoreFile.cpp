@@ -24,6 +24,10 @@ WriteHold& Hold() {
     return hold;
 }
 
+bool IsHeld(const JsonStoreFile* store) {
+    return std::find(Hold().held.begin(), Hold().held.end(), store) != Hold().held.end();
+}
+
 void Forget(JsonStoreFile* store) { std::erase(Hold().held, store); }
 
 }  // namespace
@@ -40,7 +44,7 @@ bool JsonStoreFile::ReleaseWrites() {
 
 JsonStoreFile::~JsonStoreFile() {
     // A held change is not lost with its store (a data folder closed early).
-    if (std::find(Hold().held.begin(), Hold().held.end(), this) == Hold().held.end()) return;
+    if (!IsHeld(this)) return;
     Forget(this);
     Flush();
 }
@@ -156,7 +160,7 @@ bool JsonStoreFile::Write() {
     if (!Saves()) return false;
     mUnwritten = true;
     if (WriteHold& hold = Hold(); hold.depth > 0) {
-        if (std::find(hold.held.begin(), hold.held.end(), this) == hold.held.end()) hold.held.push_back(this);
+        if (!IsHeld(this)) hold.held.push_back(this);
         return true;
     }
     return WriteNow();
@@ -165,7 +169,6 @@ bool JsonStoreFile::Write() {
 bool JsonStoreFile::WriteNow() {
     if (!Saves()) return false;
     Forget(this);
-    mUnwritten = true;
     std::string error;
     std::error_code ec;
     if (!mFile.parent_path().empty()) fs::create_directories(mFile.parent_path(), ec);
