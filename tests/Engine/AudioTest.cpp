@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -211,9 +212,14 @@ TEST_F(AudioTest, MusicLoopsFromMemoryAfterTheStreamWithoutAGap) {
         };
         waitFor([] { return MusicPlayer::PlaysFromMemory(); });
         ASSERT_TRUE(MusicPlayer::PlaysFromMemory());
-        // Two loops more, through the loop point twice.
-        const uintmax_t handedOver = std::filesystem::file_size(recording);
+        // Two loops more, through the loop point twice. The file's size may
+        // lag what was recorded by the writer's buffer (16 KB is more).
+        const uintmax_t handedOver = std::filesystem::file_size(recording) + 16384;
         waitFor([&] { return std::filesystem::file_size(recording) > handedOver + frames * 4 * 2; });
+        // What the file holds now was all mixed before the stop; after it
+        // the device records silence until it is closed, for as long as a
+        // busy machine takes to get there.
+        const size_t beforeStop = size_t(std::filesystem::file_size(recording)) / 2;
         music->Stop();
         AudioDevice::Close();
 
@@ -225,8 +231,8 @@ TEST_F(AudioTest, MusicLoopsFromMemoryAfterTheStreamWithoutAGap) {
         };
         while (start < heard.size() && !startsAt(start)) start += AudioDevice::kBufferFrames * 2;
         ASSERT_LT(start, heard.size()) << "the track's start is in the recording";
-        // To the last whole buffer, every frame is the track's, looped.
-        const size_t end = heard.size() - AudioDevice::kBufferFrames * 2;
+        // To the stop, every frame is the track's, looped.
+        const size_t end = std::min(beforeStop, heard.size());
         ASSERT_GT(end - start, frames * 2 * 2) << "two loops and more were recorded";
         size_t wrong = 0;
         for (size_t i = start; i < end; ++i) wrong += heard[i] != decoded[(i - start) % (frames * 2)];
