@@ -96,7 +96,7 @@ void RenderSystem::Render() {
         device->ClearArea(mBarColor, *mDrawnArea);
     else
         device->Clear(mBarColor);
-    for (const DrawList& list : mLists) device->Execute(list);
+    device->ExecuteAll(mLists);
     if (overlay) {
         device->Flush();
         mOverlay();

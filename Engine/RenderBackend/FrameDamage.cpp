@@ -65,6 +65,15 @@ std::optional<Rect> FrameDamage(const std::vector<DrawList>& before, const std::
                                 WindowSize output, const TextBoundsFn& textBounds) {
     if (before.size() != now.size()) return std::nullopt;
     Box damage;
+    // Only what lands on the output counts: a body falling far off screen
+    // changes every frame but paints nothing, and taken whole its bound
+    // would stretch the area to the output's far corner.
+    const Rect screen{0, 0, float(output.width), float(output.height)};
+    auto add = [&](const Rect& r) {
+        const float x0 = std::max(r.x, screen.x), y0 = std::max(r.y, screen.y);
+        const float x1 = std::min(r.x + r.width, screen.width), y1 = std::min(r.y + r.height, screen.height);
+        if (x1 > x0 && y1 > y0) damage.Add(Rect{x0, y0, x1 - x0, y1 - y0});
+    };
     for (size_t layer = 0; layer < now.size(); ++layer) {
         const auto& a = before[layer].Commands();
         const auto& b = now[layer].Commands();
@@ -73,8 +82,8 @@ std::optional<Rect> FrameDamage(const std::vector<DrawList>& before, const std::
             if (a[i] == b[i]) continue;
             const std::optional<Rect> was = CommandBounds(a[i], textBounds), is = CommandBounds(b[i], textBounds);
             if (!was || !is) return std::nullopt;
-            if (was->width > 0) damage.Add(*was);
-            if (is->width > 0) damage.Add(*is);
+            add(*was);
+            add(*is);
         }
     }
     if (damage.Empty()) return Rect{};

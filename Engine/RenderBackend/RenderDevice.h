@@ -45,6 +45,11 @@ public:
     virtual void ClearArea(Color color, const Rect& /*area*/) { Clear(color); }
     /// Draws the commands in order; clips left open at the end are closed.
     virtual void Execute(const DrawList& list) = 0;
+    /// Executes a frame's lists in order. A device may skip what a later
+    /// list paints over entirely.
+    virtual void ExecuteAll(const std::vector<DrawList>& lists) {
+        for (const DrawList& list : lists) Execute(list);
+    }
     /// What has been drawn since the last Clear.
     virtual PixelImage ReadPixels() = 0;
     /// Work that can wait for the frame loop's idle time (sharper rasters

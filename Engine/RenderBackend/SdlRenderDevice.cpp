@@ -194,6 +194,7 @@ void SdlRenderDevice::FlushClear() {
 }
 
 bool SdlRenderDevice::CoversOutput(const DrawCommand& c, WindowSize out) {
+    if (c.kind == DrawCommand::Kind::Image) return ImageCoversOutput(c, out);
     if (c.kind != DrawCommand::Kind::Triangles || !AxisQuadsOf(c.vertices, c.indices, mQuads)) return false;
     const SdlTextureCache::Texture* t = nullptr;
     for (const AxisQuad& q : mQuads) {
@@ -209,7 +210,22 @@ bool SdlRenderDevice::CoversOutput(const DrawCommand& c, WindowSize out) {
     return false;
 }
 
-size_t SdlRenderDevice::FirstVisible(const DrawList& list) {
+bool SdlRenderDevice::ImageCoversOutput(const DrawCommand& c, WindowSize out) {
+    // Only our raster's copy, whose edges are known: an opaque texture,
+    // untinted in alpha and upright, replaces every pixel whose centre its
+    // rounded rect holds (RasterCopy).
+    if (!mRasterInto || c.sprite.empty() || c.rect.width == 0 || c.rect.height == 0) return false;
+    if (std::fmod(c.rotation, 360.0f) != 0 || ToSdl(c.color).a != 255) return false;
+    const float x0 = std::min(c.rect.x, c.rect.x + c.rect.width), y0 = std::min(c.rect.y, c.rect.y + c.rect.height);
+    const float x1 = x0 + std::fabs(c.rect.width), y1 = y0 + std::fabs(c.rect.height);
+    if (std::round(x0) > 0 || std::round(y0) > 0 || std::round(x1) < float(out.width) || std::round(y1) < float(out.height))
+        return false;
+    // The same texture DrawImage will ask for.
+    const SdlTextureCache::Texture* t = mTextures->Get(c.sprite, ImageTexturePixels(c), c.grey);
+    return t && t->opaque && t->pixels;
+}
+
+std::optional<size_t> SdlRenderDevice::LastCover(const DrawList& list) {
     const WindowSize out = OutputSize();
     auto narrows = [&](const Rect& r) {
         const SDL_Rect p = PixelClip(r);
@@ -219,8 +235,8 @@ size_t SdlRenderDevice::FirstVisible(const DrawList& list) {
     // own area (ClearArea) does not count: nothing is drawn outside it, and
     // a cover of the whole output covers it too.
     for (size_t i = mFrameArea ? 1 : 0; i < mClips.size(); ++i)
-        if (narrows(mClips[i])) return 0;
-    size_t first = 0;
+        if (narrows(mClips[i])) return std::nullopt;
+    std::optional<size_t> cover;
     std::vector<bool>& narrowing = mScanClips;
     narrowing.clear();
     int narrowed = 0;
@@ -233,16 +249,33 @@ size_t SdlRenderDevice::FirstVisible(const DrawList& list) {
         } else if (c.kind == DrawCommand::Kind::PopClip) {
             if (!narrowing.empty()) narrowed -= narrowing.back(), narrowing.pop_back();
         } else if (narrowed == 0 && CoversOutput(c, out)) {
-            first = i;
-            mClearPending = false;
+            cover = i;
         }
     }
-    return first;
+    return cover;
 }
 
-void SdlRenderDevice::Execute(const DrawList& list) {
+void SdlRenderDevice::Execute(const DrawList& list) { ExecuteFrom(list, LastCover(list)); }
+
+void SdlRenderDevice::ExecuteAll(const std::vector<DrawList>& lists) {
+    // A list that paints the whole output over hides every list before it
+    // (the loading screen over the main screen): the scan goes from the
+    // last list back to the first that holds such a cover.
+    size_t from = 0;
+    std::optional<size_t> cover;
+    for (size_t l = lists.size(); l-- > 0;)
+        if ((cover = LastCover(lists[l]))) {
+            from = l;
+            break;
+        }
+    for (size_t l = from; l < lists.size(); ++l) ExecuteFrom(lists[l], l == from ? cover : std::nullopt);
+}
+
+void SdlRenderDevice::ExecuteFrom(const DrawList& list, std::optional<size_t> cover) {
     size_t base = mClips.size();
-    const size_t first = FirstVisible(list);
+    // What comes before the cover is painted over, the clear too.
+    if (cover) mClearPending = false;
+    const size_t first = cover.value_or(0);
     const auto& commands = list.Commands();
     const TextBoundsFn textBounds = [this](const DrawCommand& c) { return TextBounds(c); };
     for (size_t i = 0; i < commands.size(); ++i) {

@@ -34,6 +34,7 @@ public:
     bool KeepsFrame() const override { return mSoftware; }
     void ClearArea(Color color, const Rect& area) override;
     void Execute(const DrawList& list) override;
+    void ExecuteAll(const std::vector<DrawList>& lists) override;
     PixelImage ReadPixels() override;
     bool IdleWork(double seconds) override;
     bool Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) override;
@@ -53,9 +54,12 @@ private:
     void FlushClear();
     /// Whether `c` paints every pixel of an output of size `out` opaquely (outside any clip).
     bool CoversOutput(const DrawCommand& c, WindowSize out);
+    bool ImageCoversOutput(const DrawCommand& c, WindowSize out);
     /// The index of the list's last command that covers the whole output:
-    /// what comes before it would be painted over. 0 when there is none.
-    size_t FirstVisible(const DrawList& list);
+    /// what comes before it would be painted over. None when there is none.
+    std::optional<size_t> LastCover(const DrawList& list);
+    /// Execute, knowing the list's LastCover.
+    void ExecuteFrom(const DrawList& list, std::optional<size_t> cover);
     void DrawTriangles(const DrawCommand& c);
     /// The on-screen size of a textured command's whole texture (mQuads: its upright quads, when `quads`).
     Vec2 TrianglesTexturePixels(const DrawCommand& c, bool quads) const;
@@ -105,7 +109,7 @@ private:
     std::optional<Rect> mFrameArea;  // the area a frame started by ClearArea redraws
     bool mPrepared = false;  // this frame's bookkeeping was done by Prepare
     bool mClearArea = false;  // the pending clear fills the frame's clip only
-    std::vector<bool> mScanClips;  // FirstVisible: whether each open clip narrows the output
+    std::vector<bool> mScanClips;  // LastCover: whether each open clip narrows the output
     SDL_Color mClearColor{};
     bool mWarnedUnbalanced = false;
     /// Texts queued by ReadyAhead, rendered in the idle time.

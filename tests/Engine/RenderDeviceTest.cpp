@@ -228,6 +228,47 @@ TEST_F(RenderDeviceTest, OnlyAWholeOpaqueUnclippedCoverHidesTheClearAndWhatCameB
     }
 }
 
+TEST_F(RenderDeviceTest, AFrameOfListsDrawsWhatItsListsDrawOneByOneWhenALaterListCoversTheOutputOrNot) {
+    // A later list's whole opaque cover hides the lists before it (they are
+    // skipped); every near miss must leave them showing.
+    const char* kOpaque = "Sprites/Backgrounds/Day";
+    const std::vector<std::pair<const char*, std::function<void(DrawList&)>>> cases = {
+        {"an opaque picture over the output", [&](DrawList& l) { l.AddImage(kOpaque, {0, 0, 200, 200}); }},
+        {"the same, mirrored and past the edges", [&](DrawList& l) { l.AddImage(kOpaque, {210, -5, -220, 210}); }},
+        {"the same, see-through", [&](DrawList& l) { l.AddImage(kOpaque, {0, 0, 200, 200}, Color{1, 1, 1, 0.5f}); }},
+        {"the same, turned", [&](DrawList& l) { l.AddImage(kOpaque, {0, 0, 200, 200}, Color::White(), {0, 0, 1, 1}, 3, {100, 100}); }},
+        {"the same, a pixel short", [&](DrawList& l) { l.AddImage(kOpaque, {1, 0, 199, 200}); }},
+        {"the same, under a narrowing clip",
+         [&](DrawList& l) {
+             l.PushClip({0, 0, 200, 150});
+             l.AddImage(kOpaque, {0, 0, 200, 200});
+             l.PopClip();
+         }},
+        {"a picture with clear pixels", [](DrawList& l) { l.AddImage("Sprites/badge", {0, 0, 200, 200}); }},
+        {"an opaque fill, then a see-through one",
+         [](DrawList& l) {
+             l.AddRect({0, 0, 200, 200}, kGreen);
+             l.AddRect({0, 0, 200, 200}, Color{1, 0, 0, 0.5f});
+         }},
+    };
+    DrawList under;
+    under.AddRect({0, 0, 200, 200}, kBlue);
+    under.AddImage("Sprites/badge", {20, 20, 64, 64});
+    auto one = CreateSoftwareRenderDevice({200, 200});
+    ASSERT_TRUE(one);
+    for (const auto& [name, build] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<DrawList> lists(2, under);
+        lists[1].Clear();
+        build(lists[1]);
+        one->Clear(kRed);
+        for (const DrawList& l : lists) one->Execute(l);
+        mDevice->Clear(kRed);
+        mDevice->ExecuteAll(lists);
+        EXPECT_TRUE(one->ReadPixels().rgba == mDevice->ReadPixels().rgba);
+    }
+}
+
 TEST_F(RenderDeviceTest, AnAreaRedrawnUnderAWholeCoverShowsTheCoverInsideAndKeepsTheRestOutside) {
     // A frame that redraws a small area of a screen with an opaque
     // background: the background is drawn there (what came before it is

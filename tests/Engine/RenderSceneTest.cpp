@@ -40,10 +40,12 @@ public:
 class Mover : public DrawLayer {
 public:
     Rect square{40, 300, 20, 20};
+    Rect fallen{2000, 9000, 20, 20};  // a body fallen far off the output
     std::string label = "Go";
     int DrawOrder() const override { return 200; }
     void BuildDrawList(DrawList& out) override {
         out.AddRect(square, Color{1, 0, 0, 1});
+        out.AddRect(fallen, Color{0, 1, 0, 1});
         TextStyle style;
         style.size = 20;
         out.AddText(label, Rect{0, 0, 100, 30}, style);
@@ -156,7 +158,14 @@ TEST_F(RenderChangesTest, AWindowRedrawsOnlyWhatChanged) {
     Step(3);
     EXPECT_EQ(render.FramesDrawn(), 1u) << "a still screen is not drawn again";
 
+    mover.fallen.y += 50;
+    Step(1);
+    EXPECT_EQ(render.FramesDrawn(), 1u) << "what moves off the output paints nothing";
+
+    // While it falls on, only what changed on the output is redrawn (its
+    // bound does not stretch the area to the output's corner).
     mover.square.x += 7;
+    mover.fallen.y += 50;
     Step(1);
     ASSERT_EQ(render.FramesDrawn(), 2u);
     ASSERT_TRUE(render.DrawnArea());
