@@ -69,6 +69,7 @@ void RenderSystem::Render() {
     // overlay draws over everything each frame, so then the whole frame is
     // drawn, and once it has gone the next frame is drawn whole too.
     mDrawnArea.reset();
+    mDrawnAreas.reset();
     const bool overlay = OverlayActive();
     if (overlay) mLastLists.clear();
     if (!mLastLists.empty() && size.width == mLastSize.width && size.height == mLastSize.height &&
@@ -76,9 +77,10 @@ void RenderSystem::Render() {
         if (!device->KeepsFrame()) {
             if (mLists == mLastLists) return;
         } else {
-            mDrawnArea = FrameDamage(mLastLists, mLists, size,
-                                     [device](const DrawCommand& c) { return device->TextBounds(c); });
-            if (mDrawnArea && mDrawnArea->width <= 0) return;
+            mDrawnAreas = FrameDamage(mLastLists, mLists, size,
+                                      [device](const DrawCommand& c) { return device->TextBounds(c); });
+            if (mDrawnAreas && mDrawnAreas->empty()) return;
+            if (mDrawnAreas) mDrawnArea = AreasBounds(*mDrawnAreas);
         }
     }
     // A frame showing sprites for the first time would rasterise them all
@@ -89,14 +91,16 @@ void RenderSystem::Render() {
     // the first picture, so it is drawn at once.
     if (!device->Prepare(mLists, mLastLists) && mFramesDrawn > 0) {
         mDrawnArea.reset();
+        mDrawnAreas.reset();
         ++mFramesHeld;
         return;
     }
-    if (mDrawnArea)
-        device->ClearArea(mBarColor, *mDrawnArea);
-    else
+    if (mDrawnAreas) {
+        device->DrawAreas(mBarColor, *mDrawnAreas, mLists);
+    } else {
         device->Clear(mBarColor);
-    device->ExecuteAll(mLists);
+        device->ExecuteAll(mLists);
+    }
     if (overlay) {
         device->Flush();
         mOverlay();

@@ -67,8 +67,11 @@ public:
     uint64_t FramesHeld() const { return mFramesHeld; }
     /// Whether this frame's Render drew (a window skips unchanged frames).
     bool DrewThisFrame() const { return mDrewFrame == Time::FrameCount(); }
-    /// The part of the output this frame's Render redrew; none: all of it.
+    /// The part of the output this frame's Render redrew (the bounds of
+    /// DrawnAreas); none: all of it.
     const std::optional<Rect>& DrawnArea() const { return mDrawnArea; }
+    /// The areas this frame's Render redrew, one by one; none: all of it.
+    const std::optional<std::vector<Rect>>& DrawnAreas() const { return mDrawnAreas; }
     /// The output no longer shows the last frame (exposed, resized): the
     /// next frame is drawn whatever it holds.
     void Invalidate() { mLastLists.clear(); }
@@ -97,6 +100,7 @@ private:
     WindowSize mLastSize;
     Color mLastBar;
     std::optional<Rect> mDrawnArea;
+    std::optional<std::vector<Rect>> mDrawnAreas;
     uint64_t mDrewFrame = ~uint64_t(0);
     uint64_t mFramesDrawn = 0;
     uint64_t mLastRenderedFrame = ~uint64_t(0);

@@ -61,18 +61,59 @@ std::optional<Rect> CommandBounds(const DrawCommand& c, const TextBoundsFn& text
     return Rect{r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin};
 }
 
-std::optional<Rect> FrameDamage(const std::vector<DrawList>& before, const std::vector<DrawList>& now,
-                                WindowSize output, const TextBoundsFn& textBounds) {
+namespace {
+
+/// A redrawn area walks every command once more: about this many pixels' worth.
+constexpr float kAreaCost = 4096;
+/// More areas than this are drawn as their bounds.
+constexpr size_t kMaxAreas = 16;
+
+float Area(const Rect& r) { return r.width * r.height; }
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// Joins two areas wherever one rectangle over both costs no more to draw
+/// than the two apart, until none can be joined. (Areas left overlapping
+/// are right too: each is drawn whole, the second over the first.)
+void Merge(std::vector<Rect>& areas) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size() && !joined; ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const Rect both = Union(areas[i], areas[j]);
+                if (Area(both) > Area(areas[i]) + Area(areas[j]) + kAreaCost) continue;
+                areas[i] = both;
+                areas.erase(areas.begin() + std::ptrdiff_t(j));
+                joined = true;
+                break;
+            }
+    }
+}
+
+}  // namespace
+
+Rect AreasBounds(const std::vector<Rect>& areas) {
+    if (areas.empty()) return Rect{};
+    Rect bounds = areas.front();
+    for (const Rect& r : areas) bounds = Union(bounds, r);
+    return bounds;
+}
+
+std::optional<std::vector<Rect>> FrameDamage(const std::vector<DrawList>& before, const std::vector<DrawList>& now,
+                                             WindowSize output, const TextBoundsFn& textBounds) {
     if (before.size() != now.size()) return std::nullopt;
-    Box damage;
-    // Only what lands on the output counts: a body falling far off screen
-    // changes every frame but paints nothing, and taken whole its bound
-    // would stretch the area to the output's far corner.
-    const Rect screen{0, 0, float(output.width), float(output.height)};
+    std::vector<Rect> areas;
+    // Only what lands on the output counts, in whole pixels: a body falling
+    // far off screen changes every frame but paints nothing.
     auto add = [&](const Rect& r) {
-        const float x0 = std::max(r.x, screen.x), y0 = std::max(r.y, screen.y);
-        const float x1 = std::min(r.x + r.width, screen.width), y1 = std::min(r.y + r.height, screen.height);
-        if (x1 > x0 && y1 > y0) damage.Add(Rect{x0, y0, x1 - x0, y1 - y0});
+        const float x0 = std::max(0.0f, std::floor(r.x)), y0 = std::max(0.0f, std::floor(r.y));
+        const float x1 = std::min(float(output.width), std::ceil(r.x + r.width));
+        const float y1 = std::min(float(output.height), std::ceil(r.y + r.height));
+        if (x1 > x0 && y1 > y0) areas.push_back({x0, y0, x1 - x0, y1 - y0});
     };
     for (size_t layer = 0; layer < now.size(); ++layer) {
         const auto& a = before[layer].Commands();
@@ -86,15 +127,13 @@ std::optional<Rect> FrameDamage(const std::vector<DrawList>& before, const std::
             add(*is);
         }
     }
-    if (damage.Empty()) return Rect{};
-    // Whole pixels, within the output.
-    const float x0 = std::max(0.0f, std::floor(damage.x0)), y0 = std::max(0.0f, std::floor(damage.y0));
-    const float x1 = std::min(float(output.width), std::ceil(damage.x1));
-    const float y1 = std::min(float(output.height), std::ceil(damage.y1));
-    if (x1 <= x0 || y1 <= y0) return Rect{};
-    const Rect area{x0, y0, x1 - x0, y1 - y0};
-    if (area.width * area.height > kWholeShare * float(output.width) * float(output.height)) return std::nullopt;
-    return area;
+    Merge(areas);
+    if (areas.size() > kMaxAreas) areas = {AreasBounds(areas)};
+    float drawn = 0;
+    for (const Rect& r : areas) drawn += Area(r);
+    // Past this share of the output, drawing it whole costs about the same.
+    if (drawn > kWholeShare * float(output.width) * float(output.height)) return std::nullopt;
+    return areas;
 }
 
 }  // namespace lg

@@ -43,6 +43,17 @@ public:
     /// Starts a frame that redraws only `area` (pixels): it is filled with
     /// `color` and nothing is drawn outside it. Without KeepsFrame, Clear.
     virtual void ClearArea(Color color, const Rect& /*area*/) { Clear(color); }
+    /// A frame that redraws each of `areas` (pixels), as a frame started by
+    /// ClearArea would, one after the other: changes that lie apart (coins
+    /// flying off a panel, a button pulsing below them) without what lies
+    /// between them. Without KeepsFrame, the whole frame.
+    virtual void DrawAreas(Color color, const std::vector<Rect>& areas, const std::vector<DrawList>& lists) {
+        for (const Rect& area : areas) {
+            ClearArea(color, area);
+            ExecuteAll(lists);
+            if (!KeepsFrame()) return;
+        }
+    }
     /// Draws the commands in order; clips left open at the end are closed.
     virtual void Execute(const DrawList& list) = 0;
     /// Executes a frame's lists in order. A device may skip what a later

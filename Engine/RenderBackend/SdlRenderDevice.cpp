@@ -180,6 +180,16 @@ void SdlRenderDevice::ClearArea(Color color, const Rect& area) {
     mFrameArea = area;
 }
 
+void SdlRenderDevice::DrawAreas(Color color, const std::vector<Rect>& areas, const std::vector<DrawList>& lists) {
+    for (size_t i = 0; i < areas.size(); ++i) {
+        // One frame: the caches' frame bookkeeping once.
+        if (i > 0) mPrepared = true;
+        ClearArea(color, areas[i]);
+        ExecuteAll(lists);
+        if (!mSoftware) return;
+    }
+}
+
 void SdlRenderDevice::FlushClear() {
     if (!mClearPending) return;
     mClearPending = false;

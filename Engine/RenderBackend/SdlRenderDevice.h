@@ -33,6 +33,7 @@ public:
     void Clear(Color color) override;
     bool KeepsFrame() const override { return mSoftware; }
     void ClearArea(Color color, const Rect& area) override;
+    void DrawAreas(Color color, const std::vector<Rect>& areas, const std::vector<DrawList>& lists) override;
     void Execute(const DrawList& list) override;
     void ExecuteAll(const std::vector<DrawList>& lists) override;
     PixelImage ReadPixels() override;

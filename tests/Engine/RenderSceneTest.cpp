@@ -41,10 +41,12 @@ class Mover : public DrawLayer {
 public:
     Rect square{40, 300, 20, 20};
     Rect fallen{2000, 9000, 20, 20};  // a body fallen far off the output
+    Rect corner{320, 600, 20, 20};
     std::string label = "Go";
     int DrawOrder() const override { return 200; }
     void BuildDrawList(DrawList& out) override {
         out.AddRect(square, Color{1, 0, 0, 1});
+        out.AddRect(corner, Color{0, 0, 1, 0.5f});
         out.AddRect(fallen, Color{0, 1, 0, 1});
         TextStyle style;
         style.size = 20;
@@ -179,11 +181,23 @@ TEST_F(RenderChangesTest, AWindowRedrawsOnlyWhatChanged) {
     ASSERT_EQ(piecewise.rgba.size(), whole.rgba.size());
     EXPECT_TRUE(piecewise.rgba == whole.rgba);
 
+    // Changes far apart are redrawn each in its own area, not with all
+    // that lies between them.
+    mover.square.x += 7;
+    mover.corner.y += 3;
+    Step(1);
+    ASSERT_EQ(render.FramesDrawn(), 4u);
+    ASSERT_TRUE(render.DrawnAreas());
+    ASSERT_EQ(render.DrawnAreas()->size(), 2u);
+    for (const Rect& r : *render.DrawnAreas()) EXPECT_LT(r.width * r.height, 40.0f * 30.0f);
+    EXPECT_GE(render.DrawnArea()->width, 280.0f) << "the area presented holds both";
+    EXPECT_TRUE(device.ReadPixels().rgba == render.Capture().rgba);
+
     // A changed text redraws where its old and new glyphs lie (the hint
     // button's pulsing label), not the whole window.
     mover.label = "Stop";
     Step(1);
-    EXPECT_EQ(render.FramesDrawn(), 4u);
+    EXPECT_EQ(render.FramesDrawn(), 6u);
     ASSERT_TRUE(render.DrawnArea());
     const Rect label = *render.DrawnArea();
     EXPECT_GT(label.width * label.height, 0.0f);
@@ -193,14 +207,14 @@ TEST_F(RenderChangesTest, AWindowRedrawsOnlyWhatChanged) {
     // An emptied text redraws where it was.
     mover.label.clear();
     Step(1);
-    EXPECT_EQ(render.FramesDrawn(), 6u);
+    EXPECT_EQ(render.FramesDrawn(), 8u);
     ASSERT_TRUE(render.DrawnArea());
     EXPECT_GT(render.DrawnArea()->width, 0.0f);
     EXPECT_TRUE(device.ReadPixels().rgba == render.Capture().rgba);
     // An output that lost its frame is drawn whole.
     render.Invalidate();
     Step(1);
-    EXPECT_EQ(render.FramesDrawn(), 8u);
+    EXPECT_EQ(render.FramesDrawn(), 10u);
     EXPECT_FALSE(render.DrawnArea());
     GetWorld().System<DrawLayers>().Remove(&mover);
 }
