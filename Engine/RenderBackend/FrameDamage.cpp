@@ -66,7 +66,7 @@ namespace {
 /// A redrawn area walks every command once more: about this many pixels' worth.
 constexpr float kAreaCost = 4096;
 /// More areas than this are drawn as their bounds.
-constexpr size_t kMaxAreas = 16;
+constexpr size_t kMaxAreas = 24;
 
 float Area(const Rect& r) { return r.width * r.height; }
 
@@ -79,20 +79,27 @@ Rect Union(const Rect& a, const Rect& b) {
 /// Joins two areas wherever one rectangle over both costs no more to draw
 /// than the two apart, until none can be joined. (Areas left overlapping
 /// are right too: each is drawn whole, the second over the first.)
-void Merge(std::vector<Rect>& areas) {
+void Merge(std::vector<Rect>& areas, size_t from = 0) {
     for (bool joined = true; joined;) {
         joined = false;
-        for (size_t i = 0; i < areas.size() && !joined; ++i)
-            for (size_t j = i + 1; j < areas.size(); ++j) {
+        for (size_t i = from; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size();) {
                 const Rect both = Union(areas[i], areas[j]);
-                if (Area(both) > Area(areas[i]) + Area(areas[j]) + kAreaCost) continue;
+                if (Area(both) > Area(areas[i]) + Area(areas[j]) + kAreaCost) {
+                    ++j;
+                    continue;
+                }
                 areas[i] = both;
-                areas.erase(areas.begin() + std::ptrdiff_t(j));
+                areas[j] = areas.back();
+                areas.pop_back();
                 joined = true;
-                break;
             }
     }
 }
+
+/// Triangles of a command whose pieces lie apart (a particle system's
+/// sparks, drawn as one mesh) count piece by piece up to this many.
+constexpr size_t kPiecewiseTriangles = 256;
 
 }  // namespace
 
@@ -106,6 +113,18 @@ Rect AreasBounds(const std::vector<Rect>& areas) {
 std::optional<std::vector<Rect>> FrameDamage(const std::vector<DrawList>& before, const std::vector<DrawList>& now,
                                              WindowSize output, const TextBoundsFn& textBounds) {
     if (before.size() != now.size()) return std::nullopt;
+    std::vector<CommandSpan> a, b;
+    for (size_t layer = 0; layer < now.size(); ++layer) {
+        a.emplace_back(before[layer].Commands());
+        b.emplace_back(now[layer].Commands());
+    }
+    return SpanDamage(a, b, output, textBounds);
+}
+
+std::optional<std::vector<Rect>> SpanDamage(const std::vector<CommandSpan>& before, const std::vector<CommandSpan>& now,
+                                            WindowSize output, const TextBoundsFn& textBounds,
+                                            const std::function<bool(size_t, size_t, size_t)>& changed) {
+    if (before.size() != now.size()) return std::nullopt;
     std::vector<Rect> areas;
     // Only what lands on the output counts, in whole pixels: a body falling
     // far off screen changes every frame but paints nothing.
@@ -115,16 +134,59 @@ std::optional<std::vector<Rect>> FrameDamage(const std::vector<DrawList>& before
         const float y1 = std::min(float(output.height), std::ceil(r.y + r.height));
         if (x1 > x0 && y1 > y0) areas.push_back({x0, y0, x1 - x0, y1 - y0});
     };
+    auto addBounds = [&](const DrawCommand& c) {
+        const size_t triangles = c.indices.size() / 3;
+        if (c.kind != DrawCommand::Kind::Triangles || triangles < 2 || triangles > kPiecewiseTriangles) {
+            const std::optional<Rect> r = CommandBounds(c, textBounds);
+            if (r) add(*r);
+            return r.has_value();
+        }
+        // A piece: triangles in a row that share a corner with the one
+        // before (a spark's quad); each piece's bound, those near joined.
+        const size_t first = areas.size();
+        Box box;
+        const int* previous = nullptr;
+        auto flush = [&] {
+            if (box.Empty()) return;
+            const Rect r = box.ToRect();
+            add(Rect{r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin});
+            box = Box{};
+        };
+        for (size_t t = 0; t < triangles; ++t) {
+            const int* corners = &c.indices[3 * t];
+            if (previous && std::none_of(corners, corners + 3, [&](int v) { return std::count(previous, previous + 3, v) > 0; }))
+                flush();
+            previous = corners;
+            for (size_t k = 0; k < 3; ++k)
+                if (const int v = corners[k]; v >= 0 && size_t(v) < c.vertices.size()) box.Add(c.vertices[size_t(v)].position);
+        }
+        flush();
+        Merge(areas, first);
+        return true;
+    };
     for (size_t layer = 0; layer < now.size(); ++layer) {
-        const auto& a = before[layer].Commands();
-        const auto& b = now[layer].Commands();
-        if (a.size() != b.size()) return std::nullopt;
-        for (size_t i = 0; i < a.size(); ++i) {
-            if (a[i] == b[i]) continue;
-            const std::optional<Rect> was = CommandBounds(a[i], textBounds), is = CommandBounds(b[i], textBounds);
-            if (!was || !is) return std::nullopt;
-            add(*was);
-            add(*is);
+        const CommandSpan a = before[layer], b = now[layer];
+        // Commands come and go (a spark burnt out, a screen's part shown):
+        // those between the equal start and the equal end of the two lists
+        // are changed, the rest are compared one by one.
+        size_t same = a.size();
+        if (a.size() != b.size()) {
+            same = std::mismatch(a.begin(), a.begin() + std::ptrdiff_t(std::min(a.size(), b.size())), b.begin()).first -
+                   a.begin();
+            size_t tail = 0;
+            while (tail < std::min(a.size(), b.size()) - same && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+            for (size_t i = same; i < a.size() - tail; ++i)
+                if (!addBounds(a[i])) return std::nullopt;
+            for (size_t i = same; i < b.size() - tail; ++i)
+                if (!addBounds(b[i])) return std::nullopt;
+            for (size_t k = 0; k < tail; ++k) {
+                const size_t ia = a.size() - 1 - k, ib = b.size() - 1 - k;
+                if (changed && changed(layer, ia, ib) && (!addBounds(a[ia]) || !addBounds(b[ib]))) return std::nullopt;
+            }
+        }
+        for (size_t i = 0; i < same; ++i) {
+            if (a[i] == b[i] && !(changed && changed(layer, i, i))) continue;
+            if (!addBounds(a[i]) || !addBounds(b[i])) return std::nullopt;
         }
     }
     Merge(areas);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -24,13 +25,24 @@ using TextBoundsFn = std::function<std::optional<Rect>(const DrawCommand&)>;
 std::optional<Rect> CommandBounds(const DrawCommand& command, const TextBoundsFn& textBounds = {});
 
 /// The areas that differ between `before` and `now` (layer by layer,
-/// command by command), in whole pixels within `output`: changes that lie
-/// near each other share one area, those apart get their own. None when
-/// the frames must be drawn whole: other numbers of layers or commands, a
-/// changed clip or a text without bounds, or areas over more than half of
-/// `output`. No area: nothing changed.
+/// command by command; where a layer's count changed, its commands between
+/// the equal start and the equal end), in whole pixels within `output`:
+/// changes that lie near each other share one area, those apart get their
+/// own. None when the frames must be drawn whole: another number of
+/// layers, a changed clip or a text without bounds, or areas over more
+/// than half of `output`. No area: nothing changed.
 std::optional<std::vector<Rect>> FrameDamage(const std::vector<DrawList>& before, const std::vector<DrawList>& now,
                                              WindowSize output, const TextBoundsFn& textBounds = {});
+
+/// A layer's commands, or the first of them.
+using CommandSpan = std::span<const DrawCommand>;
+
+/// FrameDamage over commands laid out as layers of spans; `changed(layer,
+/// index before, index now)`, when given, marks an equal command changed
+/// all the same (its texture was made anew).
+std::optional<std::vector<Rect>> SpanDamage(const std::vector<CommandSpan>& before, const std::vector<CommandSpan>& now,
+                                            WindowSize output, const TextBoundsFn& textBounds = {},
+                                            const std::function<bool(size_t, size_t, size_t)>& changed = {});
 
 /// The smallest rectangle holding every one of `areas` (an empty rect for none).
 Rect AreasBounds(const std::vector<Rect>& areas);

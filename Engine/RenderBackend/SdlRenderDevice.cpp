@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/RenderBackend/AxisQuad.h"
+#include "Engine/RenderBackend/DynamicTexture.h"
 #include "Engine/RenderBackend/FrameDamage.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/TextRasterizer.h"
@@ -181,11 +182,15 @@ void SdlRenderDevice::ClearArea(Color color, const Rect& area) {
 }
 
 void SdlRenderDevice::DrawAreas(Color color, const std::vector<Rect>& areas, const std::vector<DrawList>& lists) {
+    FrameCover cover;
+    if (mBaseWait > 0) --mBaseWait;
     for (size_t i = 0; i < areas.size(); ++i) {
         // One frame: the caches' frame bookkeeping once.
         if (i > 0) mPrepared = true;
         ClearArea(color, areas[i]);
-        ExecuteAll(lists);
+        // The same in every area: a cover is of the whole output.
+        if (i == 0) cover = FindCover(lists);
+        ExecuteCovered(lists, cover);
         if (!mSoftware) return;
     }
 }
@@ -267,28 +272,196 @@ std::optional<size_t> SdlRenderDevice::LastCover(const DrawList& list) {
 
 void SdlRenderDevice::Execute(const DrawList& list) { ExecuteFrom(list, LastCover(list)); }
 
-void SdlRenderDevice::ExecuteAll(const std::vector<DrawList>& lists) {
+SdlRenderDevice::FrameCover SdlRenderDevice::FindCover(const std::vector<DrawList>& lists) {
     // A list that paints the whole output over hides every list before it
     // (the loading screen over the main screen): the scan goes from the
     // last list back to the first that holds such a cover.
-    size_t from = 0;
-    std::optional<size_t> cover;
     for (size_t l = lists.size(); l-- > 0;)
-        if ((cover = LastCover(lists[l]))) {
-            from = l;
-            break;
-        }
-    for (size_t l = from; l < lists.size(); ++l) ExecuteFrom(lists[l], l == from ? cover : std::nullopt);
+        if (const std::optional<size_t> cover = LastCover(lists[l])) return {l, cover};
+    return {};
 }
 
-void SdlRenderDevice::ExecuteFrom(const DrawList& list, std::optional<size_t> cover) {
+void SdlRenderDevice::ExecuteAll(const std::vector<DrawList>& lists) { ExecuteCovered(lists, FindCover(lists)); }
+
+void SdlRenderDevice::ExecuteCovered(const std::vector<DrawList>& lists, FrameCover covered) {
+    const size_t from = covered.list;
+    std::optional<size_t> cover = covered.index;
+    DrawPosition start{from, 0};
+    std::optional<DrawPosition> keep;
+    // A whole frame over a level under a dim (the win screen's opening, its
+    // panel growing) starts from the pixels kept at the dim, redrawn where
+    // what is under the dim changed since (RestoreBase); a whole frame that
+    // could not keeps its own last dim's pixels for the next.
+    if (mRasterInto && !mFrameArea) {
+        const DrawPosition visible{from, cover.value_or(0)};
+        const bool restored = mBase.valid && visible < mBase.at && RestoreBase(lists);
+        if (restored) {
+            start = {mBase.at.list, mBase.at.index + 1};
+            cover.reset();
+        }
+        const std::optional<DrawPosition> fill = LastWholeFill(lists, visible);
+        // Kept when this frame did not start from kept pixels (keeping
+        // would add a copy to the frame that saves the most). A kept copy
+        // that no frame started from cost its copy for nothing (what is
+        // under the dim keeps changing): after each such, keeping waits for
+        // more frames (DrawAreas counts too).
+        if (mBaseWait > 0) --mBaseWait;
+        if (fill && !restored && mBaseWait == 0) keep = fill;
+    }
+    for (size_t l = start.list; l < lists.size(); ++l) {
+        const size_t begin = l == start.list ? start.index : 0;
+        const std::optional<size_t> listCover = l == from ? cover : std::nullopt;
+        if (keep && keep->list == l) {
+            ExecuteFrom(lists[l], listCover, begin, keep->index + 1);
+            KeepBase(lists, *keep);
+            ExecuteFrom(lists[l], std::nullopt, keep->index + 1);
+        } else {
+            ExecuteFrom(lists[l], listCover, begin);
+        }
+    }
+}
+
+std::optional<DrawPosition> SdlRenderDevice::LastWholeFill(const std::vector<DrawList>& lists, DrawPosition from) {
+    const WindowSize out = OutputSize();
+    std::optional<DrawPosition> last;
+    for (size_t l = from.list; l < lists.size(); ++l) {
+        const auto& commands = lists[l].Commands();
+        int depth = 0;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& c = commands[i];
+            if (c.kind == DrawCommand::Kind::PushClip) ++depth;
+            if (c.kind == DrawCommand::Kind::PopClip) depth = std::max(0, depth - 1);
+            if (depth > 0 || c.kind != DrawCommand::Kind::Triangles || !c.sprite.empty() || DrawPosition{l, i} < from)
+                continue;
+            if (!AxisQuadsOf(c.vertices, c.indices, mQuads) || mQuads.size() != 1) continue;
+            const AxisQuad& q = mQuads.front();
+            const Uint8 alpha = ToSdl(q.color).a;
+            if (alpha > 0 && alpha < 255 && SnapToPixel(q.rect.x) <= 0 && SnapToPixel(q.rect.y) <= 0 &&
+                SnapToPixel(q.rect.x + q.rect.width) >= float(out.width) &&
+                SnapToPixel(q.rect.y + q.rect.height) >= float(out.height))
+                last = DrawPosition{l, i};
+        }
+    }
+    return last;
+}
+
+bool SdlRenderDevice::PrefixTextures(const std::vector<DrawList>& lists, DrawPosition at,
+                                     std::vector<std::vector<uint64_t>>& serials) {
+    serials.resize(at.list + 1);
+    for (size_t l = 0; l <= at.list && l < lists.size(); ++l) {
+        const auto& commands = lists[l].Commands();
+        serials[l].clear();
+        for (size_t i = 0; i < commands.size() && (l < at.list || i <= at.index); ++i) {
+            const DrawCommand& c = commands[i];
+            const SdlTextureCache::Texture* t = nullptr;
+            if (!c.sprite.empty() && DynamicTexture::IsDynamicPath(c.sprite)) return false;
+            if (c.sprite.empty()) {
+            } else if (c.kind == DrawCommand::Kind::Image && c.rect.width != 0 && c.rect.height != 0) {
+                t = mTextures->Get(c.sprite, ImageTexturePixels(c), c.grey);
+            } else if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty() && c.indices.size() >= 3) {
+                t = mTextures->Get(c.sprite, TrianglesTexturePixels(c, AxisQuadsOf(c.vertices, c.indices, mQuads)), false);
+            }
+            serials[l].push_back(t ? t->serial : 0);
+        }
+    }
+    return true;
+}
+
+namespace {
+uint32_t PackedColor(SDL_Color c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
+
+void CopyRows(const uint32_t* from, size_t fromPitch, uint32_t* to, size_t toPitch, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+        std::copy(from + size_t(y) * fromPitch + size_t(x0), from + size_t(y) * fromPitch + size_t(x1),
+                  to + size_t(y) * toPitch + size_t(x0));
+}
+}  // namespace
+
+bool SdlRenderDevice::RestoreBase(const std::vector<DrawList>& lists) {
+    const DrawPosition at = mBase.at;
+    SDL_Surface* surface = RasterSurface();
+    if (!surface || surface->w != mBase.width || surface->h != mBase.height || PackedColor(mClearColor) != mBase.clear)
+        return false;
+    // The fill it was kept at, where it was.
+    if (at.list >= lists.size() || lists[at.list].Commands().size() <= at.index ||
+        !(lists[at.list].Commands()[at.index] == mBase.prefix[at.list].back()))
+        return false;
+    // The same commands draw the same pixels only with the same textures
+    // (an exact-size raster replaces a stretched one): a command whose
+    // texture was made anew counts as changed; a stand-in drawn now would
+    // be kept for its sprite.
+    if (!PrefixTextures(lists, at, mBaseTextures) || mTextures->DrewStandIn()) return false;
+    std::vector<CommandSpan> was, now;
+    for (size_t l = 0; l <= at.list; ++l) {
+        was.emplace_back(mBase.prefix[l]);
+        now.emplace_back(CommandSpan(lists[l].Commands()).first(l < at.list ? lists[l].Commands().size() : at.index + 1));
+    }
+    const std::optional<std::vector<Rect>> areas =
+        SpanDamage(was, now, {mBase.width, mBase.height}, [this](const DrawCommand& c) { return TextBounds(c); },
+                   [&](size_t l, size_t was, size_t is) { return mBase.textures[l][was] != mBaseTextures[l][is]; });
+    if (!areas) return false;
+    raster::Target target = RasterTarget();
+    const size_t pitch = size_t(target.pitch), width = size_t(mBase.width);
+    CopyRows(mBase.pixels.data(), width, target.pixels, pitch, 0, 0, mBase.width, mBase.height);
+    for (const Rect& area : *areas) {
+        DrawBaseArea(lists, area);
+        // Back into the kept pixels: they hold what the lists draw now.
+        const SDL_Rect r = PixelClip(area);
+        CopyRows(target.pixels, pitch, mBase.pixels.data(), width, r.x, r.y, r.x + r.w, r.y + r.h);
+    }
+    mBaseUsed = true;
+    if (!areas->empty()) {
+        mBase.prefix = PrefixOf(lists, at);
+        std::swap(mBase.textures, mBaseTextures);
+    }
+    mClearPending = false;
+    return true;
+}
+
+void SdlRenderDevice::DrawBaseArea(const std::vector<DrawList>& lists, const Rect& area) {
+    // As a frame started by ClearArea, without the frame's bookkeeping.
+    mClips.assign(1, area);
+    ApplyClip();
+    mFrameArea = area;
+    mClearArea = true;
+    mClearPending = true;
+    const DrawPosition at = mBase.at;
+    // The last list is drawn only in part: a cover after its part hides nothing of it.
+    for (size_t l = 0; l <= at.list; ++l)
+        ExecuteFrom(lists[l], l < at.list ? LastCover(lists[l]) : std::nullopt, 0, l < at.list ? SIZE_MAX : at.index + 1);
+    FlushClear();
+    mClips.clear();
+    mFrameArea.reset();
+    mClearArea = false;
+    ApplyClip();
+}
+
+void SdlRenderDevice::KeepBase(const std::vector<DrawList>& lists, DrawPosition at) {
+    if (mBase.valid && !mBaseUsed) mBaseWait = 1 << std::min(6, ++mBaseMisses);
+    if (mBaseUsed) mBaseMisses = 0;
+    mBaseUsed = false;
+    mBase.valid = false;
+    // A stand-in drawn so far would be kept for its sprite.
+    if (!PrefixTextures(lists, at, mBase.textures) || mTextures->DrewStandIn()) return;
+    raster::Target target = RasterTarget();
+    if (!target.pixels) return;
+    mBase.width = target.width, mBase.height = target.height;
+    mBase.pixels.resize(size_t(target.width) * size_t(target.height));
+    CopyRows(target.pixels, size_t(target.pitch), mBase.pixels.data(), size_t(target.width), 0, 0, target.width, target.height);
+    mBase.at = at;
+    mBase.prefix = PrefixOf(lists, at);
+    mBase.clear = PackedColor(mClearColor);
+    mBase.valid = true;
+}
+
+void SdlRenderDevice::ExecuteFrom(const DrawList& list, std::optional<size_t> cover, size_t begin, size_t end) {
     size_t base = mClips.size();
     // What comes before the cover is painted over, the clear too.
     if (cover) mClearPending = false;
-    const size_t first = cover.value_or(0);
+    const size_t first = std::max(begin, cover.value_or(0));
     const auto& commands = list.Commands();
     const TextBoundsFn textBounds = [this](const DrawCommand& c) { return TextBounds(c); };
-    for (size_t i = 0; i < commands.size(); ++i) {
+    for (size_t i = begin; i < std::min(end, commands.size()); ++i) {
         const DrawCommand& c = commands[i];
         const bool clipping = c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip;
         if (!clipping) {

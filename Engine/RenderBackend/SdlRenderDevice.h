@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/RenderBackend/AxisQuad.h"
+#include "Engine/RenderBackend/KeptBase.h"
 #include "Engine/RenderBackend/RenderDevice.h"
 #include "Engine/RenderBackend/SdlTextCache.h"
 #include "Engine/RenderBackend/SdlTextureCache.h"
@@ -59,8 +60,31 @@ private:
     /// The index of the list's last command that covers the whole output:
     /// what comes before it would be painted over. None when there is none.
     std::optional<size_t> LastCover(const DrawList& list);
-    /// Execute, knowing the list's LastCover.
-    void ExecuteFrom(const DrawList& list, std::optional<size_t> cover);
+    /// The last list holding a cover of the whole output, and its LastCover.
+    struct FrameCover {
+        size_t list = 0;
+        std::optional<size_t> index;
+    };
+    FrameCover FindCover(const std::vector<DrawList>& lists);
+    /// ExecuteAll, knowing FindCover.
+    void ExecuteCovered(const std::vector<DrawList>& lists, FrameCover cover);
+    /// Execute, knowing the list's LastCover, of the commands [begin, end) only.
+    void ExecuteFrom(const DrawList& list, std::optional<size_t> cover, size_t begin = 0, size_t end = SIZE_MAX);
+    /// The last see-through fill of the whole output at or after `from`
+    /// outside any clip: where a frame's pixels may be kept (KeptBase.h).
+    std::optional<DrawPosition> LastWholeFill(const std::vector<DrawList>& lists, DrawPosition from);
+    /// The serial of the texture each command of `lists` up to `at` draws
+    /// with (the same Get its drawing makes; 0 for none); false when one may
+    /// change without its command changing (a dynamic texture).
+    bool PrefixTextures(const std::vector<DrawList>& lists, DrawPosition at, std::vector<std::vector<uint64_t>>& serials);
+    /// Puts the kept pixels on the output, redrawn where `lists` draw
+    /// otherwise up to their position (and kept so); false (nothing done)
+    /// when they cannot serve.
+    bool RestoreBase(const std::vector<DrawList>& lists);
+    /// Redraws the commands of `lists` up to the kept position in `area` only.
+    void DrawBaseArea(const std::vector<DrawList>& lists, const Rect& area);
+    /// Keeps the output's pixels as what `lists` draw up to `at`.
+    void KeepBase(const std::vector<DrawList>& lists, DrawPosition at);
     void DrawTriangles(const DrawCommand& c);
     /// The on-screen size of a textured command's whole texture (mQuads: its upright quads, when `quads`).
     Vec2 TrianglesTexturePixels(const DrawCommand& c, bool quads) const;
@@ -113,6 +137,12 @@ private:
     std::vector<bool> mScanClips;  // LastCover: whether each open clip narrows the output
     SDL_Color mClearColor{};
     bool mWarnedUnbalanced = false;
+    /// A whole frame's pixels kept at its last whole-output fill: see ExecuteAll.
+    KeptBase mBase;
+    bool mBaseUsed = false;  // a frame started from the kept pixels since they were kept
+    int mBaseMisses = 0;     // kept copies in a row no frame started from
+    int mBaseWait = 0;       // frames to wait before keeping again
+    std::vector<std::vector<uint64_t>> mBaseTextures;
     /// Texts queued by ReadyAhead, rendered in the idle time.
     std::vector<DrawCommand> mTextsAhead;
 };

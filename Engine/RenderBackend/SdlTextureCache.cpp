@@ -403,6 +403,7 @@ const SdlTextureCache::Texture* SdlTextureCache::Make(const Source& source, cons
     if (grey) ToGrey(surface);
     const bool opaque = IsOpaque(surface);
     Texture t{nullptr, surface->w, surface->h, opaque, nullptr, mClock.Now()};
+    t.serial = ++mSerials;
     if (mOwnBlitter && surface->format->format == kTextureFormat) {
         t.pixels = surface;  // the renderer's copy waits until SDL draws it
     } else {

@@ -37,6 +37,8 @@ public:
         uint64_t lastUsed = 0;
         /// An exact size made in idle time, not drawn yet (see Get).
         bool upgrade = false;
+        /// Tells textures apart: each one made gets the next number.
+        uint64_t serial = 0;
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
@@ -147,6 +149,7 @@ private:
     /// What Get draws from a stand-in this frame (Prepare found them waiting).
     std::set<Key> mStandIns;
     bool mDrewStandIn = false;
+    uint64_t mSerials = 0;
     /// The texture Get gives, when it is there already; `source` and `key` say what to make otherwise.
     const Texture* Lookup(const std::string& path, Vec2 drawnPixels, bool grey, const Source*& source, Key& key);
     const Texture* Make(const Source& source, const Key& key);

@@ -219,6 +219,87 @@ TEST_F(RenderChangesTest, AWindowRedrawsOnlyWhatChanged) {
     GetWorld().System<DrawLayers>().Remove(&mover);
 }
 
+/// A level under a screen drawn over it, as the win screen is: sparks and a
+/// moving square under a see-through dim of the whole output, a panel over
+/// it that grows each frame over more than half the output (so the frame
+/// is drawn whole).
+class DimmedScreen : public DrawLayer {
+public:
+    Rect square{40, 300, 20, 20};
+    float badge = 64;
+    std::vector<Vec2> sparks{{30, 40}, {300, 500}, {200, 100}};
+    float dim = 0.5f;
+    float panel = 380;  // high, across the whole output
+    int DrawOrder() const override { return 250; }
+    void BuildDrawList(DrawList& out) override {
+        out.AddRect({0, 0, 360, 640}, Color{0.2f, 0.3f, 0.4f, 1});
+        out.AddImage("Sprites/badge", {100, 200, badge, badge});
+        out.AddRect(square, Color{1, 0, 0, 1});
+        std::vector<Vertex> v;
+        std::vector<int> idx;
+        for (Vec2 p : sparks) {
+            const int base = int(v.size());
+            for (Vec2 corner : {Vec2{0, 0}, Vec2{12, 0}, Vec2{12, 12}, Vec2{0, 12}})
+                v.push_back({p + corner, Color{1, 1, 0, 0.8f}, {corner.x / 12, corner.y / 12}});
+            idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        if (!idx.empty()) out.AddTriangles(v, idx, "Sprites/badge");
+        out.AddRect({0, 0, 360, 640}, Color{0, 0, 0, dim});
+        out.AddRect({0, 320 - panel / 2, 360, panel}, Color{0.9f, 0.8f, 0.2f, 0.9f});
+        TextStyle style;
+        style.size = 24;
+        out.AddText("Level Complete!", Rect{0, 40, 360, 40}, style);
+    }
+};
+
+TEST_F(RenderChangesTest, WholeFramesOverADimmedLevelDrawWhatAFreshDrawingDraws) {
+    // Frames drawn whole over a level under a dim start from the pixels kept
+    // at the dim, redrawn where what is under it changed: every frame must
+    // be what drawing it afresh gives, whatever changed under the dim.
+    RenderDevice& device = UseDevice({360, 640});
+    DimmedScreen screen;
+    GetWorld().System<DrawLayers>().Add(&screen);
+    RenderSystem& render = Renderer();
+    render.SetDrawEveryFrame(true);
+    // The sprites settle at their sizes first.
+    Step(2);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"only the panel", [] {}},
+        {"only the panel again", [] {}},
+        {"the square moves under the dim", [&] { screen.square.x += 9; }},
+        {"a spark moves", [&] { screen.sparks[1].y += 30; }},
+        {"a spark burns out", [&] { screen.sparks.erase(screen.sparks.begin()); }},
+        {"the dim darkens", [&] { screen.dim = 0.7f; }},
+        {"only the panel after it", [] {}},
+        {"the square and a spark move apart", [&] { screen.square.y += 200, screen.sparks[0].x += 40; }},
+        {"every spark burns out", [&] { screen.sparks.clear(); }},
+    };
+    for (const auto& [name, change] : steps) {
+        SCOPED_TRACE(name);
+        change();
+        screen.panel += 20;  // the panel grows: more than half the output changes
+        Step(1);
+        ASSERT_TRUE(render.DrewThisFrame());
+        EXPECT_FALSE(render.DrawnArea()) << "drawn whole";
+        const PixelImage shown = device.ReadPixels();
+        EXPECT_TRUE(shown.rgba == render.Capture().rgba);
+    }
+    // A sprite under the dim drawn at a new size is drawn from another
+    // raster until one of its own is made in idle time: the same command
+    // then draws other pixels.
+    screen.badge = 90;
+    for (uint64_t f = 0; f < SdlTextureCache::kSteadyFrames + 4; ++f) {
+        SCOPED_TRACE(f);
+        screen.panel += f % 2 ? 20 : -20;
+        Step(1);
+        ASSERT_FALSE(render.DrawnArea());
+        const PixelImage shown = device.ReadPixels();
+        EXPECT_TRUE(shown.rgba == render.Capture().rgba);
+        device.IdleWork(1.0);
+    }
+    GetWorld().System<DrawLayers>().Remove(&screen);
+}
+
 /// One sprite, drawn far larger than a frame's raster budget allows for on its first showing.
 class BigSprite : public DrawLayer {
 public:
