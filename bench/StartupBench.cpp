@@ -16,7 +16,15 @@
 // raw time less those designed 2 s, with the raw time beside it. The
 // unpaced run steps frames of 1/60 s back to back, so the waits cost only
 // their frames' work.
+//
+// The window runs hold a connection to the display of their own while
+// they run, as a desktop session's other clients (its window manager, its
+// panel) do. Xvfb with no client left resets itself (its keyboard map
+// compiled anew by a program it runs), and a start right after the last
+// one's exit waited up to 25 ms for that: a wait of the benchmark's own
+// making, which no player's start has.
 
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,6 +42,17 @@ namespace {
 /// a returning player) and the scene change's fade-in and wait (1 s).
 constexpr double kDesignedTransitionMs = 2000;
 
+/// A connection to the display of the benchmark's own, for as long as it lives.
+struct DisplayHeld {
+    explicit DisplayHeld(bool hold) : held(hold && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    ~DisplayHeld() {
+        if (held) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    DisplayHeld(const DisplayHeld&) = delete;
+    DisplayHeld& operator=(const DisplayHeld&) = delete;
+    const bool held;
+};
+
 enum class Mode { Headless, Window, WindowPaced, WindowVsync };
 
 void Startup(benchmark::State& state, Mode mode) {
@@ -41,6 +60,11 @@ void Startup(benchmark::State& state, Mode mode) {
     const bool paced = mode == Mode::WindowPaced || mode == Mode::WindowVsync;
     if (window && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    const DisplayHeld display(window);
+    if (window && !display.held) {
+        state.SkipWithError(("no display: " + std::string(SDL_GetError())).c_str());
         return;
     }
     const std::filesystem::path data = BenchGame::ScratchFolder(window ? "startup_window" : "startup");
