@@ -7,7 +7,8 @@
 // resident size at most 18 MB. The window figures are skipped without one.
 //
 // Before the main screen the reward module's loading screen creeps for 1 s
-// (the child is a returning player), then the game runs its scene change: a
+// (the child is a returning player, whose window start before this one
+// left its loading screen's rasters on the disk), then the game runs its scene change: a
 // fade-in of 0.5 s, the Main scene loaded, a wait of 0.5 s, then the main
 // screen opens as the fade-out starts. So in real time the main screen
 // comes at the earliest 2 s after the first frame, whatever the work. The
@@ -75,6 +76,18 @@ void Startup(benchmark::State& state, Mode mode) {
     if (RunChild({LG_STARTUP_CHILD, "--returning", data.string()}).exitCode != 0) {
         state.SkipWithError("the child could not make a returning player's save");
         return;
+    }
+    // A returning player has opened the window before: that start, run
+    // untimed before the others, leaves the loading screen's rasters in the
+    // data folder (and, for a player other than root, X11's parsed compose
+    // table). Its own first frame is reported beside them.
+    if (window) {
+        const ChildRun firstStart = RunChild({LG_STARTUP_CHILD, how, data.string()}, "ready");
+        if (firstStart.readyMs < 0) {
+            state.SkipWithError("the child's first window start never showed the main screen");
+            return;
+        }
+        state.counters["first_start_first_frame_ms"] = firstStart.firstMs;
     }
     Samples ready, first, cpu;
     double frames = 0, peak = 0;
