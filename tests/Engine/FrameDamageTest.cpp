@@ -68,7 +68,9 @@ TEST(FrameDamage, AreasCoverWhatChangedOnTheOutputAndNoMoreOrTheFrameIsDrawnWhol
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 400 && r.y + r.height <= 800);
         }
         EXPECT_LE(pixels, c.maxPixels);
-        if (c.maxPixels > 0) EXPECT_GT(pixels, 0.0f);
+        if (c.maxPixels > 0) {
+            EXPECT_GT(pixels, 0.0f);
+        }
     }
     std::vector<DrawList> one(1), two(2);
     EXPECT_FALSE(FrameDamage(one, two, output)) << "another number of layers";
