@@ -294,9 +294,10 @@ void SdlRenderDevice::ExecuteCovered(const std::vector<DrawList>& lists, FrameCo
     // could not keeps its own last dim's pixels for the next.
     if (mRasterInto && !mFrameArea) {
         const DrawPosition visible{from, cover.value_or(0)};
-        const bool restored = mBase.valid && visible < mBase.at && RestoreBase(lists);
+        size_t next = 0;
+        const bool restored = mBase.valid && visible < mBase.at && RestoreBase(lists, next);
         if (restored) {
-            start = {mBase.at.list, mBase.at.index + 1};
+            start = {mBase.at.list, next};
             cover.reset();
         }
         const std::optional<DrawPosition> fill = LastWholeFill(lists, visible);
@@ -331,18 +332,22 @@ std::optional<DrawPosition> SdlRenderDevice::LastWholeFill(const std::vector<Dra
             const DrawCommand& c = commands[i];
             if (c.kind == DrawCommand::Kind::PushClip) ++depth;
             if (c.kind == DrawCommand::Kind::PopClip) depth = std::max(0, depth - 1);
-            if (depth > 0 || c.kind != DrawCommand::Kind::Triangles || !c.sprite.empty() || DrawPosition{l, i} < from)
-                continue;
-            if (!AxisQuadsOf(c.vertices, c.indices, mQuads) || mQuads.size() != 1) continue;
-            const AxisQuad& q = mQuads.front();
-            const Uint8 alpha = ToSdl(q.color).a;
-            if (alpha > 0 && alpha < 255 && SnapToPixel(q.rect.x) <= 0 && SnapToPixel(q.rect.y) <= 0 &&
-                SnapToPixel(q.rect.x + q.rect.width) >= float(out.width) &&
-                SnapToPixel(q.rect.y + q.rect.height) >= float(out.height))
-                last = DrawPosition{l, i};
+            if (depth > 0 || DrawPosition{l, i} < from) continue;
+            if (WholeFillColor(c, out)) last = DrawPosition{l, i};
         }
     }
     return last;
+}
+
+std::optional<SDL_Color> SdlRenderDevice::WholeFillColor(const DrawCommand& c, WindowSize out) {
+    if (c.kind != DrawCommand::Kind::Triangles || !c.sprite.empty()) return std::nullopt;
+    if (!AxisQuadsOf(c.vertices, c.indices, mQuads) || mQuads.size() != 1) return std::nullopt;
+    const AxisQuad& q = mQuads.front();
+    const SDL_Color color = ToSdl(q.color);
+    if (color.a > 0 && color.a < 255 && SnapToPixel(q.rect.x) <= 0 && SnapToPixel(q.rect.y) <= 0 &&
+        SnapToPixel(q.rect.x + q.rect.width) >= float(out.width) && SnapToPixel(q.rect.y + q.rect.height) >= float(out.height))
+        return color;
+    return std::nullopt;
 }
 
 bool SdlRenderDevice::PrefixTextures(const std::vector<DrawList>& lists, DrawPosition at,
@@ -377,7 +382,7 @@ void CopyRows(const uint32_t* from, size_t fromPitch, uint32_t* to, size_t toPit
 }
 }  // namespace
 
-bool SdlRenderDevice::RestoreBase(const std::vector<DrawList>& lists) {
+bool SdlRenderDevice::RestoreBase(const std::vector<DrawList>& lists, size_t& next) {
     const DrawPosition at = mBase.at;
     SDL_Surface* surface = RasterSurface();
     if (!surface || surface->w != mBase.width || surface->h != mBase.height || PackedColor(mClearColor) != mBase.clear)
@@ -402,13 +407,27 @@ bool SdlRenderDevice::RestoreBase(const std::vector<DrawList>& lists) {
     if (!areas) return false;
     raster::Target target = RasterTarget();
     const size_t pitch = size_t(target.pitch), width = size_t(mBase.width);
-    CopyRows(mBase.pixels.data(), width, target.pixels, pitch, 0, 0, mBase.width, mBase.height);
+    // A second dim right after the kept one (the win screen's over the
+    // level's result) is blended row by row as the copy lands, while the
+    // row is at hand: one pass over the output instead of two.
+    const auto& commands = lists[at.list].Commands();
+    const std::optional<SDL_Color> dim =
+        at.index + 1 < commands.size() ? WholeFillColor(commands[at.index + 1], {mBase.width, mBase.height}) : std::nullopt;
+    auto blend = [&](int x0, int y0, int x1, int y1) {
+        if (dim) raster::BlendRect(target, x0, y0, x1, y1, dim->r, dim->g, dim->b, dim->a);
+    };
+    for (int y = 0; y < mBase.height; ++y) {
+        CopyRows(mBase.pixels.data(), width, target.pixels, pitch, 0, y, mBase.width, y + 1);
+        blend(0, y, mBase.width, y + 1);
+    }
     for (const Rect& area : *areas) {
         DrawBaseArea(lists, area);
         // Back into the kept pixels: they hold what the lists draw now.
         const SDL_Rect r = PixelClip(area);
         CopyRows(target.pixels, pitch, mBase.pixels.data(), width, r.x, r.y, r.x + r.w, r.y + r.h);
+        blend(r.x, r.y, r.x + r.w, r.y + r.h);
     }
+    next = at.index + (dim ? 2 : 1);
     mBaseUsed = true;
     if (!areas->empty()) {
         mBase.prefix = PrefixOf(lists, at);

@@ -79,8 +79,11 @@ private:
     bool PrefixTextures(const std::vector<DrawList>& lists, DrawPosition at, std::vector<std::vector<uint64_t>>& serials);
     /// Puts the kept pixels on the output, redrawn where `lists` draw
     /// otherwise up to their position (and kept so); false (nothing done)
-    /// when they cannot serve.
-    bool RestoreBase(const std::vector<DrawList>& lists);
+    /// when they cannot serve. `next`: the index in the kept position's
+    /// list to draw on from.
+    bool RestoreBase(const std::vector<DrawList>& lists, size_t& next);
+    /// The colour of a see-through fill of the whole output (a dim); none for anything else.
+    std::optional<SDL_Color> WholeFillColor(const DrawCommand& c, WindowSize out);
     /// Redraws the commands of `lists` up to the kept position in `area` only.
     void DrawBaseArea(const std::vector<DrawList>& lists, const Rect& area);
     /// Keeps the output's pixels as what `lists` draw up to `at`.

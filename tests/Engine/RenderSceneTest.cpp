@@ -229,6 +229,7 @@ public:
     float badge = 64;
     std::vector<Vec2> sparks{{30, 40}, {300, 500}, {200, 100}};
     float dim = 0.5f;
+    bool secondDim = false;  // the win screen's over the level's result
     float panel = 380;  // high, across the whole output
     int DrawOrder() const override { return 250; }
     void BuildDrawList(DrawList& out) override {
@@ -245,6 +246,7 @@ public:
         }
         if (!idx.empty()) out.AddTriangles(v, idx, "Sprites/badge");
         out.AddRect({0, 0, 360, 640}, Color{0, 0, 0, dim});
+        if (secondDim) out.AddRect({0, 0, 360, 640}, Color{0.2f, 0, 0.3f, 0.4f});
         out.AddRect({0, 320 - panel / 2, 360, panel}, Color{0.9f, 0.8f, 0.2f, 0.9f});
         TextStyle style;
         style.size = 24;
@@ -267,6 +269,8 @@ TEST_F(RenderChangesTest, WholeFramesOverADimmedLevelDrawWhatAFreshDrawingDraws)
         {"only the panel", [] {}},
         {"only the panel again", [] {}},
         {"the square moves under the dim", [&] { screen.square.x += 9; }},
+        {"a second dim over the first", [&] { screen.secondDim = true; }},
+        {"the square moves under both", [&] { screen.square.x += 9; }},
         {"a spark moves", [&] { screen.sparks[1].y += 30; }},
         {"a spark burns out", [&] { screen.sparks.erase(screen.sparks.begin()); }},
         {"the dim darkens", [&] { screen.dim = 0.7f; }},
