@@ -291,8 +291,10 @@ void SdlRenderDevice::ExecuteCovered(const std::vector<DrawList>& lists, FrameCo
     // A whole frame over a level under a dim (the win screen's opening, its
     // panel growing) starts from the pixels kept at the dim, redrawn where
     // what is under the dim changed since (RestoreBase); a whole frame that
-    // could not keeps its own last dim's pixels for the next.
-    if (mRasterInto && !mFrameArea) {
+    // could not keeps its own last dim's pixels for the next. Only on a
+    // surface of our own (the design size, headless): a window at its size
+    // draws these frames well within its time and keeps its memory.
+    if (mOwnedSurface && mRasterInto && !mFrameArea) {
         const DrawPosition visible{from, cover.value_or(0)};
         size_t next = 0;
         const bool restored = mBase.valid && visible < mBase.at && RestoreBase(lists, next);
