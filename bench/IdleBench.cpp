@@ -2,13 +2,17 @@
 // second while the player does nothing, on the main screen (its start
 // button pulses) and in a still level (level 1 once won, so the hint hand
 // no longer moves). `lineguard --frames N` runs in a window under a display
-// (scripts/bench uses xvfb-run); the CPU of the game's process (every
-// thread, the audio mixer's included, from wait4) over a long run less a
-// short one, divided by the wall time between them, leaves start-up out.
-// Target: at most 2 % of a core.
+// (scripts/bench uses xvfb-run). The bench reads the CPU clock of the
+// game's process (every thread, the audio mixer's and those that ended
+// included) once a second while it runs, and divides the CPU time between
+// the first reading after start-up and the last before the exit by the
+// wall time between them, so neither start-up nor exit is in it. The
+// figure is the worst of several runs; the worst single second is shown
+// beside it. Target: at most 2 % of a core.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,11 +22,14 @@
 namespace lg::bench {
 namespace {
 
-// The short run outlasts start-up (the reward module's loading screen, 1 s
-// for a returning player, and the scene change's 1 s), so the difference
-// is the screen alone.
-constexpr int kShortFrames = 180;
-constexpr int kLongFrames = 1020;  // 14 s more at 60 per second
+// The steady window starts after start-up (the reward module's loading
+// screen, 1 s for a returning player, the scene change's 1 s, and the
+// screen's sprites made at their exact sizes once shown for 20 frames, over
+// by about 2.8 s) with a second to spare for a slow start, and ends a
+// second before the last frame, so it is the screen alone: 12 s.
+constexpr int kFrames = 1020;  // 17 s at 60 per second
+constexpr double kWindowStartMs = 4000, kWindowEndMs = 16000, kSampleEveryMs = 1000;
+constexpr int kRuns = 3;
 
 void Idle(benchmark::State& state, int level) {
     if (!std::getenv("DISPLAY")) {
@@ -46,20 +53,35 @@ void Idle(benchmark::State& state, int level) {
             return;
         }
     }
-    auto run = [&](int frames) {
-        std::vector<std::string> argv{LG_LINEGUARD, "--frames", std::to_string(frames), "--data-dir", data.string()};
-        if (level) argv.insert(argv.end(), {"--level", levelArg});
-        return RunChild(argv);
+    std::vector<std::string> argv{LG_LINEGUARD, "--frames", std::to_string(kFrames), "--data-dir", data.string()};
+    if (level) argv.insert(argv.end(), {"--level", levelArg});
+    std::vector<double> sampleAt;
+    for (double at = kWindowStartMs; at <= kWindowEndMs; at += kSampleEveryMs) sampleAt.push_back(at);
+    auto percent = [](const CpuSample& from, const CpuSample& to) {
+        const double wall = to.wallMs - from.wallMs;
+        return wall > 0 ? 100.0 * (to.cpuMs - from.cpuMs) / wall : 0;
     };
-    double share = 0;
+    double worstRun = 0, bestRun = 100, worstSecond = 0;
     for (auto _ : state) {
-        const ChildRun brief = run(kShortFrames), lasting = run(kLongFrames);
-        const double wall = lasting.wallMs - brief.wallMs;
-        share = wall > 0 ? 100.0 * (lasting.cpuMs - brief.cpuMs) / wall : 0;
-        state.counters["wall_s"] = lasting.wallMs / 1000.0;
-        state.counters["exit_code"] = lasting.exitCode;
+        for (int i = 0; i < kRuns; ++i) {
+            const ChildRun run = RunChild(argv, "", "", sampleAt);
+            state.counters["exit_code"] = run.exitCode;
+            state.counters["wall_s"] = run.wallMs / 1000.0;
+            // A run that ended early has no whole window: it cannot be judged.
+            if (run.exitCode != 0 || run.samples.size() != sampleAt.size()) {
+                state.SkipWithError("the game ended before the window was over");
+                return;
+            }
+            const double share = percent(run.samples.front(), run.samples.back());
+            worstRun = std::max(worstRun, share);
+            bestRun = std::min(bestRun, share);
+            for (size_t s = 1; s < run.samples.size(); ++s)
+                worstSecond = std::max(worstSecond, percent(run.samples[s - 1], run.samples[s]));
+        }
     }
-    state.counters["core_percent"] = share;
+    state.counters["core_percent"] = worstRun;
+    state.counters["core_percent_best_run"] = bestRun;
+    state.counters["core_percent_worst_second"] = worstSecond;
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
 }
