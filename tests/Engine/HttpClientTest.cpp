@@ -61,6 +61,8 @@ protected:
         mPort = mServer.bind_to_any_port("127.0.0.1");
         ASSERT_GT(mPort, 0);
         mThread = std::thread([this] { mServer.listen_after_bind(); });
+        // A stop before the listening loop has begun would be lost.
+        while (!mServer.is_running()) std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     void TearDown() override {
         mServer.stop();

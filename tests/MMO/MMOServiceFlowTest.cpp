@@ -69,6 +69,8 @@ TEST_F(MMOServiceFlowTest, TheLoginTheLevelsAndTheCloudCopyAgreeWithTheService) 
     FinishLoading();
     EXPECT_EQ(initOvers, 1);
     ASSERT_TRUE(Account());
+    // The login's follow-up requests answer in real time, not in frames.
+    ASSERT_TRUE(StepUntil([&] { return Idle(); }));
     EXPECT_FALSE(MMOAPIRequestManager::Instance()->GetData<MMORespondLogin>()->invite_code.empty());
     EXPECT_TRUE(MMOAPIRequestManager::Instance()->GetData<MMORespondInviteProgress>().has_value());
     EXPECT_TRUE(MMODataSyncManager::Instance()->IsSynced());

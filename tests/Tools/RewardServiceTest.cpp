@@ -130,6 +130,15 @@ TEST(RewardServiceSettingsTest, TheServiceAndTheModuleShareTheProtocol) {
     MMOConstConfig::Unload();
 }
 
+TEST(RewardServiceStopTest, AStopRightAfterTheStartEndsTheService) {
+    // The stop must reach a listening loop that has not begun yet.
+    for (int i = 0; i < 100; ++i) {
+        RewardService service(TestServiceSettings());
+        ASSERT_GT(service.Start(), 0);
+        service.Stop();
+    }
+}
+
 TEST(RewardServiceStoreTest, AccountsLastInTheDatabaseFile) {
     std::filesystem::path db = std::filesystem::temp_directory_path() / ("lg-reward-" + std::to_string(getpid()) + ".sqlite");
     std::filesystem::remove(db);

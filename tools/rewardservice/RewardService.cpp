@@ -85,7 +85,15 @@ int RewardService::Start(int port) {
         mPort = 0;
         return 0;
     }
-    mThread = std::thread([this] { mServer->listen_after_bind(); });
+    mListenReturned = false;
+    mThread = std::thread([this] {
+        mServer->listen_after_bind();
+        mListenReturned = true;
+    });
+    // The server's stop is lost if it comes before the listening loop has
+    // begun (the loop would then wait for connections for ever): Start
+    // returns once it runs.
+    while (!mServer->is_running() && !mListenReturned) std::this_thread::sleep_for(std::chrono::microseconds(100));
     return mPort;
 }
 

@@ -74,6 +74,7 @@ private:
     RewardStore mStore;
     std::unique_ptr<httplib::Server> mServer;
     std::thread mThread;
+    std::atomic<bool> mListenReturned{false};
     int mPort = 0;
 
     mutable std::mutex mLock;
