@@ -7,8 +7,8 @@
 // included) once a second while it runs, and divides the CPU time between
 // the first reading after start-up and the last before the exit by the
 // wall time between them, so neither start-up nor exit is in it. The
-// figure is the worst of several runs; the worst single second is shown
-// beside it. Target: at most 2 % of a core.
+// figure is the worst of several runs; the best run and the worst single
+// second are shown beside it. Target: at most 2 % of a core.
 
 #include <benchmark/benchmark.h>
 
