@@ -46,7 +46,7 @@ const Figure kFigures[] = {
     {"draw a frame of the costliest level with the in-level screen (median)", "BM_HeaviestLevelDraw", "draw_median_ms", 4, "ms"},
     {"the same (max)", "BM_HeaviestLevelDraw", "draw_max_ms", 4, "ms"},
     {"idle: a core's share on the main screen, window, 60 fps (12 s, the worst of 3 runs)", "BM_IdleMainScreen", "core_percent", 2, "%"},
-    {"idle: a core's share in a still level, window, 60 fps (12 s, the worst of 3 runs)", "BM_IdleStillLevel", "core_percent", 2, "%"},
+    {"idle: a core's share in a still level, window, 60 fps (its dearer part: 7 s calm, 11 s hint pulsing; worst of 3 runs)", "BM_IdleStillLevel", "core_percent", 2, "%"},
     {"start-up to the main screen's first frame, headless (median)", "BM_StartupHeadless", "startup_median_ms", 40, "ms"},
     {"the same (max)", "BM_StartupHeadless", "startup_max_ms", 40, "ms"},
     {"start-up to the first presented frame, window (median)", "BM_StartupWindowPaced", "first_frame_median_ms", 60, "ms"},
