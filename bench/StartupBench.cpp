@@ -7,7 +7,8 @@
 // resident size at most 18 MB. The window figures are skipped without one.
 //
 // Before the main screen the reward module's loading screen creeps for 1 s
-// (the child is a returning player), then the game runs its scene change: a
+// (the child is a returning player, whose window start before this one
+// left its loading screen's rasters on the disk), then the game runs its scene change: a
 // fade-in of 0.5 s, the Main scene loaded, a wait of 0.5 s, then the main
 // screen opens as the fade-out starts. So in real time the main screen
 // comes at the earliest 2 s after the first frame, whatever the work. The
@@ -16,7 +17,15 @@
 // raw time less those designed 2 s, with the raw time beside it. The
 // unpaced run steps frames of 1/60 s back to back, so the waits cost only
 // their frames' work.
+//
+// The window runs hold a connection to the display of their own while
+// they run, as a desktop session's other clients (its window manager, its
+// panel) do. Xvfb with no client left resets itself (its keyboard map
+// compiled anew by a program it runs), and a start right after the last
+// one's exit waited up to 25 ms for that: a wait of the benchmark's own
+// making, which no player's start has.
 
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,6 +43,17 @@ namespace {
 /// a returning player) and the scene change's fade-in and wait (1 s).
 constexpr double kDesignedTransitionMs = 2000;
 
+/// A connection to the display of the benchmark's own, for as long as it lives.
+struct DisplayHeld {
+    explicit DisplayHeld(bool hold) : held(hold && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    ~DisplayHeld() {
+        if (held) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    DisplayHeld(const DisplayHeld&) = delete;
+    DisplayHeld& operator=(const DisplayHeld&) = delete;
+    const bool held;
+};
+
 enum class Mode { Headless, Window, WindowPaced, WindowVsync };
 
 void Startup(benchmark::State& state, Mode mode) {
@@ -41,6 +61,11 @@ void Startup(benchmark::State& state, Mode mode) {
     const bool paced = mode == Mode::WindowPaced || mode == Mode::WindowVsync;
     if (window && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    const DisplayHeld display(window);
+    if (window && !display.held) {
+        state.SkipWithError(("no display: " + std::string(SDL_GetError())).c_str());
         return;
     }
     const std::filesystem::path data = BenchGame::ScratchFolder(window ? "startup_window" : "startup");
@@ -51,6 +76,18 @@ void Startup(benchmark::State& state, Mode mode) {
     if (RunChild({LG_STARTUP_CHILD, "--returning", data.string()}).exitCode != 0) {
         state.SkipWithError("the child could not make a returning player's save");
         return;
+    }
+    // A returning player has opened the window before: that start, run
+    // untimed before the others, leaves the loading screen's rasters in the
+    // data folder (and, for a player other than root, X11's parsed compose
+    // table). Its own first frame is reported beside them.
+    if (window) {
+        const ChildRun firstStart = RunChild({LG_STARTUP_CHILD, how, data.string()}, "ready");
+        if (firstStart.readyMs < 0) {
+            state.SkipWithError("the child's first window start never showed the main screen");
+            return;
+        }
+        state.counters["first_start_first_frame_ms"] = firstStart.firstMs;
     }
     Samples ready, first, cpu;
     double frames = 0, peak = 0;

@@ -1,7 +1,11 @@
 # Third-party libraries, all from Debian's archive (see scripts/setup).
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
-pkg_check_modules(SDL2_EXTRA REQUIRED IMPORTED_TARGET SDL2_ttf SDL2_image)
+pkg_check_modules(SDL2_EXTRA REQUIRED IMPORTED_TARGET SDL2_ttf)
+# SDL_image's header only: the texture cache loads the library when it first
+# decodes a sprite (Engine/RenderBackend/ImageLibrary), off the way to the
+# first frame.
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 # SDL_mixer's header only: the audio device loads the library at run time
 # (Engine/Audio/MixerLibrary), off the way to the first frame.
 pkg_check_modules(SDL2_MIXER REQUIRED SDL2_mixer)
@@ -39,4 +43,5 @@ target_link_libraries(lg_thirdparty INTERFACE
 # libcurl's and libcrypto's headers only: the game loads each library when
 # first needed (Engine/Net/CurlLibrary, Engine/Crypto/CryptoLibrary), so runs
 # that never speak HTTP or encrypt never map them.
-target_include_directories(lg_thirdparty INTERFACE ${CURL_INCLUDE_DIRS} ${OPENSSL_INCLUDE_DIR} ${SDL2_MIXER_INCLUDE_DIRS})
+target_include_directories(lg_thirdparty INTERFACE ${CURL_INCLUDE_DIRS} ${OPENSSL_INCLUDE_DIR} ${SDL2_MIXER_INCLUDE_DIRS}
+  ${SDL2_IMAGE_INCLUDE_DIRS})

@@ -11,6 +11,7 @@
 #include "Engine/DebugPanel/DebugPanel.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/ApplicationFocus.h"
+#include "Engine/Platform/ComposeCache.h"
 #include "Engine/Platform/DataDirectory.h"
 #include "Engine/Platform/DeviceInfo.h"
 #include "Engine/Platform/Platform.h"
@@ -161,9 +162,13 @@ std::unique_ptr<Platform> CreateWindowPlatform(const std::string& title, std::st
     // The software renderer draws into the window's own pixels, not
     // through a GL texture (SDL_FRAMEBUFFER_ACCELERATION still decides).
     if (software) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
+    {
+        // X11's input method reads its compose table from the cache there (ComposeCache.h).
+        const ComposeCacheScope compose(DataDirectory::Get() / "cache" / "compose");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return nullptr;
+        }
     }
     // Half the design resolution fits most desktop screens; the window scales.
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -1,6 +1,6 @@
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
+#include "Engine/RenderBackend/ImageLibrary.h"
 #include "Engine/RenderBackend/RenderDevice.h"
 
 namespace lg {
@@ -16,14 +16,19 @@ bool PixelImage::SavePng(const std::string& path, std::string& error) const {
         error = "there is no picture to save";
         return false;
     }
+    const ImageLibrary* images = Images();
+    if (!images) {
+        error = "SDL_image is not loaded";
+        return false;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
                                                               width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = SDL_GetError();
         return false;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) error = IMG_GetError();
+    bool ok = images->savePng(surface, path.c_str()) == 0;
+    if (!ok) error = SDL_GetError();
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -1,7 +1,5 @@
 #include "Engine/RenderBackend/SdlTextureCache.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,6 +11,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
+#include "Engine/RenderBackend/ImageLibrary.h"
 #include "Engine/RenderBackend/SvgSize.h"
 #include "Engine/RenderBackend/DynamicTexture.h"
 
@@ -203,7 +202,7 @@ const SdlTextureCache::Source* SdlTextureCache::FindSource(const std::string& pa
         source.height = size->height;
     } else {
         SDL_Surface* natural = Decode(source, 0, 0);
-        if (!natural) return fail(std::string("cannot decode it: ") + IMG_GetError());
+        if (!natural) return fail(std::string("cannot decode it: ") + SDL_GetError());
         source.width = natural->w;
         source.height = natural->h;
         SDL_FreeSurface(natural);
@@ -214,9 +213,14 @@ const SdlTextureCache::Source* SdlTextureCache::FindSource(const std::string& pa
 }
 
 SDL_Surface* SdlTextureCache::Decode(const Source& source, int width, int height) const {
+    const ImageLibrary* images = Images();
+    if (!images) {
+        SDL_SetError("SDL_image is not loaded");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), int(source.bytes.size()));
     if (!rw) return nullptr;
-    SDL_Surface* raw = source.svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_Surface* raw = source.svg ? images->loadSizedSvgRw(rw, width, height) : images->loadRw(rw, 0);
     SDL_RWclose(rw);
     if (!raw) return nullptr;
     // In the renderer's own pixel order, in one conversion: the software
@@ -396,7 +400,7 @@ const SdlTextureCache::Texture* SdlTextureCache::Make(const Source& source, cons
     const auto& [path, w, h, grey] = key;
     SDL_Surface* surface = Raster(path, source, w, h);
     if (!surface) {
-        Log::Warn("Sprite '{}' not drawn: {}", path, IMG_GetError());
+        Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
         mMissing.insert(path);
         return nullptr;
     }

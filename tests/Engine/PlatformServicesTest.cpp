@@ -1,14 +1,16 @@
 // The engine services the SDK layer and the reward module stand on: opening
 // a web page (only http and https, never through a shell, nothing started
 // headless) or a mail link (only mailto, its parts percent-encoded), the
-// clipboard (in memory headless) and the main-thread queue, which keeps
-// running a frame's batch when one action throws.
+// clipboard (in memory headless), the main-thread queue, which keeps
+// running a frame's batch when one action throws, and the compose cache the
+// window names for X11 only where the player has none.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "Engine/Core/MainThread.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Clipboard.h"
+#include "Engine/Platform/ComposeCache.h"
 #include "Engine/Platform/UrlOpener.h"
 
 namespace lg::test {
@@ -173,6 +176,61 @@ TEST(MainThreadTest, AThrowingActionIsLoggedAndTheRestOfTheBatchRuns) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_TRUE(log.Contains("callback failed", LogLevel::Error));
     EXPECT_EQ(MainThread::Pending(), 0u);
+}
+
+/// An environment variable as it was, put back at the end of the scope.
+class EnvKept {
+public:
+    explicit EnvKept(const char* name) : mName(name) {
+        if (const char* v = std::getenv(name)) mValue = v;
+    }
+    ~EnvKept() { mValue ? ::setenv(mName, mValue->c_str(), 1) : ::unsetenv(mName); }
+    EnvKept(const EnvKept&) = delete;
+    EnvKept& operator=(const EnvKept&) = delete;
+
+private:
+    const char* mName;
+    std::optional<std::string> mValue;
+};
+
+TEST(ComposeCacheTest, TheDataFolderIsNamedOnlyWhereThePlayerHasNoCacheAndOnlyForTheScope) {
+    const EnvKept home("HOME"), named("XCOMPOSECACHE");
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("lg_compose_" + std::to_string(::getpid()));
+    struct Case {
+        const char* what;
+        bool ownVariable, ownFolder, expectNamed;
+    };
+    for (const Case& c : {Case{"no cache of the player's", false, false, true},
+                          Case{"XCOMPOSECACHE set", true, false, false},
+                          Case{"~/.compose-cache there", false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "home");
+        if (c.ownFolder) std::filesystem::create_directories(root / "home" / ".compose-cache");
+        ::setenv("HOME", (root / "home").c_str(), 1);
+        c.ownVariable ? ::setenv("XCOMPOSECACHE", "/players/own", 1) : ::unsetenv("XCOMPOSECACHE");
+        const std::filesystem::path folder = root / "data" / "cache" / "compose";
+        {
+            const ComposeCacheScope scope(folder);
+            EXPECT_EQ(scope.Named(), c.expectNamed);
+            const char* during = std::getenv("XCOMPOSECACHE");
+            if (c.expectNamed) {
+                ASSERT_NE(during, nullptr);
+                EXPECT_EQ(std::filesystem::path(during), folder);
+                // libX11 keeps a cache only in a folder private to its user.
+                EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+                          std::filesystem::perms::owner_all);
+            } else {
+                EXPECT_EQ(during ? std::string(during) : "", c.ownVariable ? "/players/own" : "");
+                EXPECT_FALSE(std::filesystem::exists(folder));
+            }
+        }
+        const char* after = std::getenv("XCOMPOSECACHE");
+        EXPECT_EQ(after ? std::string(after) : "", c.ownVariable ? "/players/own" : "")
+            << "programs the game starts inherit nothing";
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
