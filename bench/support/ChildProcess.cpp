@@ -1,19 +1,36 @@
 #include "support/ChildProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "support/Samples.h"
 
 namespace lg::bench {
 
+namespace {
+
+/// The CPU time of a whole process so far (its ended threads included), in
+/// milliseconds; negative when it cannot be read.
+double ProcessCpuMs(pid_t pid) {
+    clockid_t clock;
+    timespec t{};
+    if (::clock_getcpuclockid(pid, &clock) != 0 || ::clock_gettime(clock, &t) != 0) return -1;
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+}  // namespace
+
 ChildRun RunChild(const std::vector<std::string>& argv, const std::string& readyWord,
-                  const std::string& stderrFile) {
+                  const std::string& stderrFile, const std::vector<double>& sampleAtMs) {
     ChildRun run;
     int out[2];
     if (argv.empty() || ::pipe(out) != 0) return run;
@@ -41,7 +58,23 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::string& ready
     ::close(out[1]);
     run.started = true;
     char buffer[4096];
+    size_t nextSample = 0;
     for (;;) {
+        // Wait for output, or until the next sample is due.
+        if (nextSample < sampleAtMs.size()) {
+            const double left = sampleAtMs[nextSample] - MillisecondsSince(start);
+            pollfd wait{out[0], POLLIN, 0};
+            if (left > 0) {
+                const int ready = ::poll(&wait, 1, int(std::ceil(left)));
+                if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+            }
+            if (left <= 0) {
+                const double wall = MillisecondsSince(start), cpu = ProcessCpuMs(pid);
+                if (cpu >= 0) run.samples.push_back({wall, cpu});
+                ++nextSample;
+                continue;
+            }
+        }
         const ssize_t n = ::read(out[0], buffer, sizeof buffer);
         if (n <= 0) break;
         run.output.append(buffer, size_t(n));
