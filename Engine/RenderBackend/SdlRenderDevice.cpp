@@ -466,8 +466,15 @@ void SdlRenderDevice::KeepBase(const std::vector<DrawList>& lists, DrawPosition 
     if (!PrefixTextures(lists, at, mBase.textures) || mTextures->DrewStandIn()) return;
     raster::Target target = RasterTarget();
     if (!target.pixels) return;
+    // A first keeping would fault in an output's worth of fresh pages in
+    // the frame (2.5 ms at the design size, more than the copy): the idle
+    // time after it makes them, and a later frame keeps.
+    const size_t size = size_t(target.width) * size_t(target.height);
+    if (mBase.pixels.size() != size) {
+        mBaseSize = size;
+        return;
+    }
     mBase.width = target.width, mBase.height = target.height;
-    mBase.pixels.resize(size_t(target.width) * size_t(target.height));
     CopyRows(target.pixels, size_t(target.pitch), mBase.pixels.data(), size_t(target.width), 0, 0, target.width, target.height);
     mBase.at = at;
     mBase.prefix = PrefixOf(lists, at);
@@ -843,6 +850,7 @@ void SdlRenderDevice::ReadyAhead(const std::vector<DrawList>& lists) {
 bool SdlRenderDevice::IdleWork(double seconds) {
     const auto until = SdlTextureCache::Clock::now() +
                        std::chrono::duration_cast<SdlTextureCache::Clock::duration>(std::chrono::duration<double>(seconds));
+    if (mBaseSize != 0) mBase.pixels.assign(std::exchange(mBaseSize, 0), 0);
     bool more = mTextures->IdleWork(until);
     // Texts after sprites: a text is a fraction of a millisecond, a sprite up to tens.
     size_t done = 0;

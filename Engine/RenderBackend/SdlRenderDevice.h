@@ -145,6 +145,7 @@ private:
     bool mBaseUsed = false;  // a frame started from the kept pixels since they were kept
     int mBaseMisses = 0;     // kept copies in a row no frame started from
     int mBaseWait = 0;       // frames to wait before keeping again
+    size_t mBaseSize = 0;    // pixels the kept base needs, made in the idle time (0: none)
     std::vector<std::vector<uint64_t>> mBaseTextures;
     /// Texts queued by ReadyAhead, rendered in the idle time.
     std::vector<DrawCommand> mTextsAhead;

@@ -287,6 +287,8 @@ TEST_F(RenderChangesTest, WholeFramesOverADimmedLevelDrawWhatAFreshDrawingDraws)
         EXPECT_FALSE(render.DrawnArea()) << "drawn whole";
         const PixelImage shown = device.ReadPixels();
         EXPECT_TRUE(shown.rgba == render.Capture().rgba);
+        // The kept pixels' memory is made in the idle time after a frame.
+        device.IdleWork(1.0);
     }
     // A sprite under the dim drawn at a new size is drawn from another
     // raster until one of its own is made in idle time: the same command
