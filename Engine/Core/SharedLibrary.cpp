@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "Engine/Core/Log.h"
+
 namespace lg {
 
 void* SharedLibrary::Open(const char* file) { return dlopen(file, RTLD_NOW | RTLD_LOCAL); }
@@ -11,6 +13,10 @@ void* SharedLibrary::Symbol(void* library, const char* name) { return dlsym(libr
 std::string SharedLibrary::LastError() {
     const char* error = dlerror();
     return error ? error : "unknown error";
+}
+
+void SharedLibrary::SayMissing(const char* what, const char* problem, const char* consequence) {
+    Log::Error("{} {} ({}); {}", what, problem, LastError(), consequence);
 }
 
 }  // namespace lg

@@ -21,6 +21,41 @@ struct SharedLibrary {
         out = reinterpret_cast<F>(Symbol(library, name));
         return out != nullptr;
     }
+
+    /// Resolves the functions of one opened library: `resolve(name, out)`.
+    struct Resolver {
+        void* library;
+        template <typename F>
+        bool operator()(const char* name, F& out) const {
+            return Resolve(library, name, out);
+        }
+    };
+
+    /// The library `soname` opened and its function table filled by
+    /// `resolveAll(Resolver, table)` (one call for each function), kept with
+    /// the library for the process's life. Null, with one error line
+    /// ("<what> cannot be loaded" or "<what> lacks a function this game
+    /// needs", then `consequence`), when the library or a function is missing.
+    template <typename Table, typename ResolveAll>
+    static const Table* LoadTable(const char* soname, const char* what, const char* consequence,
+                                  ResolveAll resolveAll) {
+        void* library = Open(soname);
+        if (!library) {
+            SayMissing(what, "cannot be loaded", consequence);
+            return nullptr;
+        }
+        auto* table = new Table{};
+        if (!resolveAll(Resolver{library}, *table)) {
+            delete table;
+            SayMissing(what, "lacks a function this game needs", consequence);
+            return nullptr;
+        }
+        return table;
+    }
+
+private:
+    /// One error line: what is missing, why (LastError), what follows.
+    static void SayMissing(const char* what, const char* problem, const char* consequence);
 };
 
 }  // namespace lg

@@ -2,34 +2,23 @@
 
 #include <mutex>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/SharedLibrary.h"
 
 namespace lg {
 namespace {
 
 const CryptoLibrary* Load() {
-    static CryptoLibrary api;
-    void* library = SharedLibrary::Open("libcrypto.so.3");
-    if (!library) {
-        Log::Error("Crypto: libcrypto cannot be loaded ({}); ciphers and digests will fail", SharedLibrary::LastError());
-        return nullptr;
-    }
-    auto Resolve = [library](const char* name, auto& out) { return SharedLibrary::Resolve(library, name, out); };
-    const bool all = Resolve("ERR_clear_error", api.clearError) && Resolve("EVP_CIPHER_fetch", api.cipherFetch) &&
-                     Resolve("EVP_CIPHER_CTX_new", api.contextNew) &&
-                     Resolve("EVP_CIPHER_CTX_free", api.contextFree) &&
-                     Resolve("EVP_CipherInit_ex2", api.cipherInit) && Resolve("EVP_CipherUpdate", api.cipherUpdate) &&
-                     Resolve("EVP_CipherFinal_ex", api.cipherFinal) && Resolve("EVP_aes_128_cbc", api.aes128Cbc) &&
-                     Resolve("OSSL_LIB_CTX_new", api.libraryContextNew) &&
-                     Resolve("OSSL_PROVIDER_load", api.providerLoad) && Resolve("RAND_bytes", api.randomBytes) &&
-                     Resolve("HMAC", api.hmac) && Resolve("EVP_sha256", api.sha256);
-    if (!all) {
-        Log::Error("Crypto: libcrypto lacks a function this game needs ({}); ciphers and digests will fail",
-                   SharedLibrary::LastError());
-        return nullptr;
-    }
-    return &api;  // the library stays loaded for the process's life
+    return SharedLibrary::LoadTable<CryptoLibrary>(
+        "libcrypto.so.3", "Crypto: libcrypto", "ciphers and digests will fail", [](auto Resolve, CryptoLibrary& api) {
+            return Resolve("ERR_clear_error", api.clearError) && Resolve("EVP_CIPHER_fetch", api.cipherFetch) &&
+                   Resolve("EVP_CIPHER_CTX_new", api.contextNew) &&
+                   Resolve("EVP_CIPHER_CTX_free", api.contextFree) &&
+                   Resolve("EVP_CipherInit_ex2", api.cipherInit) && Resolve("EVP_CipherUpdate", api.cipherUpdate) &&
+                   Resolve("EVP_CipherFinal_ex", api.cipherFinal) && Resolve("EVP_aes_128_cbc", api.aes128Cbc) &&
+                   Resolve("OSSL_LIB_CTX_new", api.libraryContextNew) &&
+                   Resolve("OSSL_PROVIDER_load", api.providerLoad) && Resolve("RAND_bytes", api.randomBytes) &&
+                   Resolve("HMAC", api.hmac) && Resolve("EVP_sha256", api.sha256);
+        });
 }
 
 }  // namespace

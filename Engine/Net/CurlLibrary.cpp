@@ -9,39 +9,32 @@ namespace lg {
 namespace {
 
 const CurlLibrary* Load() {
-    static CurlLibrary api;
-    void* library = SharedLibrary::Open("libcurl.so.4");
-    if (!library) {
-        Log::Error("HTTP: libcurl cannot be loaded ({}); requests will fail", SharedLibrary::LastError());
-        return nullptr;
-    }
-    auto Resolve = [library](const char* name, auto& out) { return SharedLibrary::Resolve(library, name, out); };
     CURLcode (*globalInit)(long) = nullptr;
-    const bool all = Resolve("curl_global_init", globalInit) &&
-                     Resolve("curl_easy_init", api.easy_init) &&
-                     Resolve("curl_easy_cleanup", api.easy_cleanup) &&
-                     Resolve("curl_easy_setopt", api.easy_setopt) &&
-                     Resolve("curl_easy_getinfo", api.easy_getinfo) &&
-                     Resolve("curl_easy_perform", api.easy_perform) &&
-                     Resolve("curl_easy_strerror", api.easy_strerror) &&
-                     Resolve("curl_slist_append", api.slist_append) &&
-                     Resolve("curl_slist_free_all", api.slist_free_all) &&
-                     Resolve("curl_multi_init", api.multi_init) &&
-                     Resolve("curl_multi_cleanup", api.multi_cleanup) &&
-                     Resolve("curl_multi_add_handle", api.multi_add_handle) &&
-                     Resolve("curl_multi_remove_handle", api.multi_remove_handle) &&
-                     Resolve("curl_multi_perform", api.multi_perform) &&
-                     Resolve("curl_multi_info_read", api.multi_info_read) &&
-                     Resolve("curl_multi_poll", api.multi_poll);
-    if (!all) {
-        Log::Error("HTTP: libcurl lacks a function this game needs ({}); requests will fail", SharedLibrary::LastError());
-        return nullptr;
-    }
+    const CurlLibrary* table = SharedLibrary::LoadTable<CurlLibrary>(
+        "libcurl.so.4", "HTTP: libcurl", "requests will fail", [&globalInit](auto Resolve, CurlLibrary& api) {
+            return Resolve("curl_global_init", globalInit) &&
+                   Resolve("curl_easy_init", api.easy_init) &&
+                   Resolve("curl_easy_cleanup", api.easy_cleanup) &&
+                   Resolve("curl_easy_setopt", api.easy_setopt) &&
+                   Resolve("curl_easy_getinfo", api.easy_getinfo) &&
+                   Resolve("curl_easy_perform", api.easy_perform) &&
+                   Resolve("curl_easy_strerror", api.easy_strerror) &&
+                   Resolve("curl_slist_append", api.slist_append) &&
+                   Resolve("curl_slist_free_all", api.slist_free_all) &&
+                   Resolve("curl_multi_init", api.multi_init) &&
+                   Resolve("curl_multi_cleanup", api.multi_cleanup) &&
+                   Resolve("curl_multi_add_handle", api.multi_add_handle) &&
+                   Resolve("curl_multi_remove_handle", api.multi_remove_handle) &&
+                   Resolve("curl_multi_perform", api.multi_perform) &&
+                   Resolve("curl_multi_info_read", api.multi_info_read) &&
+                   Resolve("curl_multi_poll", api.multi_poll);
+        });
+    if (!table) return nullptr;
     if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         Log::Error("HTTP: libcurl could not start; requests will fail");
         return nullptr;
     }
-    return &api;  // the library stays loaded for the process's life
+    return table;
 }
 
 }  // namespace
