@@ -362,12 +362,7 @@ bool SdlRenderDevice::PrefixTextures(const std::vector<DrawList>& lists, DrawPos
             const DrawCommand& c = commands[i];
             const SdlTextureCache::Texture* t = nullptr;
             if (!c.sprite.empty() && DynamicTexture::IsDynamicPath(c.sprite)) return false;
-            if (c.sprite.empty()) {
-            } else if (c.kind == DrawCommand::Kind::Image && c.rect.width != 0 && c.rect.height != 0) {
-                t = mTextures->Get(c.sprite, ImageTexturePixels(c), c.grey);
-            } else if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty() && c.indices.size() >= 3) {
-                t = mTextures->Get(c.sprite, TrianglesTexturePixels(c, AxisQuadsOf(c.vertices, c.indices, mQuads)), false);
-            }
+            if (const std::optional<SpriteKey> key = SpriteKeyOf(c)) t = mTextures->Get(c.sprite, key->pixels, key->grey);
             serials[l].push_back(t ? t->serial : 0);
         }
     }
@@ -562,6 +557,16 @@ Vec2 SdlRenderDevice::ImageTexturePixels(const DrawCommand& c) {
     return {std::fabs(c.rect.width) / uw, std::fabs(c.rect.height) / vh};
 }
 
+std::optional<SdlRenderDevice::SpriteKey> SdlRenderDevice::SpriteKeyOf(const DrawCommand& c) {
+    if (c.sprite.empty()) return std::nullopt;
+    // As DrawImage and DrawTriangles ask for it.
+    if (c.kind == DrawCommand::Kind::Image && c.rect.width != 0 && c.rect.height != 0)
+        return SpriteKey{ImageTexturePixels(c), c.grey};
+    if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty() && c.indices.size() >= 3)
+        return SpriteKey{TrianglesTexturePixels(c, AxisQuadsOf(c.vertices, c.indices, mQuads)), false};
+    return std::nullopt;
+}
+
 bool SdlRenderDevice::Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) {
     NextFrame();
     mPrepared = true;
@@ -571,11 +576,8 @@ bool SdlRenderDevice::Prepare(const std::vector<DrawList>& lists, const std::vec
         const auto* before = l < drawn.size() ? &drawn[l].Commands() : nullptr;
         for (size_t i = 0; i < commands.size(); ++i) {
             const DrawCommand& c = commands[i];
-            if (c.sprite.empty() || (before && i < before->size() && (*before)[i] == c)) continue;
-            if (c.kind == DrawCommand::Kind::Image && c.rect.width != 0 && c.rect.height != 0)
-                ready &= mTextures->Prepare(c.sprite, ImageTexturePixels(c), c.grey);
-            else if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty() && c.indices.size() >= 3)
-                ready &= mTextures->Prepare(c.sprite, TrianglesTexturePixels(c, AxisQuadsOf(c.vertices, c.indices, mQuads)), false);
+            if (before && i < before->size() && (*before)[i] == c) continue;
+            if (const std::optional<SpriteKey> key = SpriteKeyOf(c)) ready &= mTextures->Prepare(c.sprite, key->pixels, key->grey);
         }
     }
     return ready;
@@ -837,12 +839,8 @@ void SdlRenderDevice::ReadyAhead(const std::vector<DrawList>& lists) {
             if (c.kind == DrawCommand::Kind::Text) {
                 if (ShowsText(c) && !mTexts->Has(c.text, c.style, WrapWidth(c)))
                     mTextsAhead.push_back(c);
-            } else if (c.sprite.empty()) {
-                continue;
-            } else if (c.kind == DrawCommand::Kind::Image && c.rect.width != 0 && c.rect.height != 0) {
-                mTextures->Queue(c.sprite, ImageTexturePixels(c), c.grey);
-            } else if (c.kind == DrawCommand::Kind::Triangles && !c.vertices.empty() && c.indices.size() >= 3) {
-                mTextures->Queue(c.sprite, TrianglesTexturePixels(c, AxisQuadsOf(c.vertices, c.indices, mQuads)), false);
+            } else if (const std::optional<SpriteKey> key = SpriteKeyOf(c)) {
+                mTextures->Queue(c.sprite, key->pixels, key->grey);
             }
         }
 }

@@ -92,6 +92,14 @@ private:
     /// The on-screen size of a textured command's whole texture (mQuads: its upright quads, when `quads`).
     Vec2 TrianglesTexturePixels(const DrawCommand& c, bool quads) const;
     static Vec2 ImageTexturePixels(const DrawCommand& c);
+    /// How the texture caches key the sprite texture `c` draws with (its
+    /// path is c.sprite): its on-screen size and whether grey.
+    struct SpriteKey {
+        Vec2 pixels;
+        bool grey = false;
+    };
+    /// None for a command that draws no sprite (or nothing at all).
+    std::optional<SpriteKey> SpriteKeyOf(const DrawCommand& c);
     /// The pixels our raster draws into: the owned surface or the window's.
     SDL_Surface* RasterSurface();
     /// Those pixels to draw into directly, after SDL's queued drawing.
