@@ -43,8 +43,12 @@ bool GameLoop::Step(float dt) {
     // A still frame is neither drawn nor presented: the window shows it already.
     if (!render.DrawsEveryFrame())
         mPlatform.Present();
-    else if (render.DrewThisFrame())
-        render.DrawnArea() ? mPlatform.PresentArea(*render.DrawnArea()) : mPlatform.Present();
+    else if (render.DrewThisFrame()) {
+        if (const std::optional<Rect> area = render.DrawnArea())
+            mPlatform.PresentArea(*area);
+        else
+            mPlatform.Present();
+    }
     // The window's first frame is shown (or a frame without a picture ran):
     // what start-up held back off its path comes now, the stores' writes
     // and the sound device.

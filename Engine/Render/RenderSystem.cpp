@@ -68,7 +68,6 @@ void RenderSystem::Render() {
     // still screen, only what changed on one that keeps its pixels. An
     // overlay draws over everything each frame, so then the whole frame is
     // drawn, and once it has gone the next frame is drawn whole too.
-    mDrawnArea.reset();
     mDrawnAreas.reset();
     const bool overlay = OverlayActive();
     if (overlay) mLastLists.clear();
@@ -80,7 +79,6 @@ void RenderSystem::Render() {
             mDrawnAreas = FrameDamage(mLastLists, mLists, size,
                                       [device](const DrawCommand& c) { return device->TextBounds(c); });
             if (mDrawnAreas && mDrawnAreas->empty()) return;
-            if (mDrawnAreas) mDrawnArea = AreasBounds(*mDrawnAreas);
         }
     }
     // A frame showing sprites for the first time would rasterise them all
@@ -90,7 +88,6 @@ void RenderSystem::Render() {
     // frame there is nothing to keep showing: waiting would only put off
     // the first picture, so it is drawn at once.
     if (!device->Prepare(mLists, mLastLists) && mFramesDrawn > 0) {
-        mDrawnArea.reset();
         mDrawnAreas.reset();
         ++mFramesHeld;
         return;
@@ -116,6 +113,11 @@ void RenderSystem::Render() {
     std::swap(mLists, mLastLists);
     mLastSize = size;
     mLastBar = mBarColor;
+}
+
+std::optional<Rect> RenderSystem::DrawnArea() const {
+    if (!mDrawnAreas) return std::nullopt;
+    return AreasBounds(*mDrawnAreas);
 }
 
 void RenderSystem::QueueAhead() {

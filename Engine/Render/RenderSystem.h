@@ -69,7 +69,7 @@ public:
     bool DrewThisFrame() const { return mDrewFrame == Time::FrameCount(); }
     /// The part of the output this frame's Render redrew (the bounds of
     /// DrawnAreas); none: all of it.
-    const std::optional<Rect>& DrawnArea() const { return mDrawnArea; }
+    std::optional<Rect> DrawnArea() const;
     /// The areas this frame's Render redrew, one by one; none: all of it.
     const std::optional<std::vector<Rect>>& DrawnAreas() const { return mDrawnAreas; }
     /// The output no longer shows the last frame (exposed, resized): the
@@ -99,7 +99,6 @@ private:
     std::vector<DrawList> mLists, mLastLists;
     WindowSize mLastSize;
     Color mLastBar;
-    std::optional<Rect> mDrawnArea;
     std::optional<std::vector<Rect>> mDrawnAreas;
     uint64_t mDrewFrame = ~uint64_t(0);
     uint64_t mFramesDrawn = 0;
