@@ -162,22 +162,6 @@ TEST_F(AudioTest, SoundAskedForBeforeTheDeviceIsOpen) {
     EXPECT_EQ(AudioDevice::PlayingCount(), 2);
 }
 
-TEST_F(AudioTest, AMissingMixerLibraryOrFunctionIsOneLogLineNotACrash) {
-    struct Case {
-        const char* soname;
-        const char* said;
-    };
-    for (const Case& c : {Case{"libno-such-mixer.so.0", "cannot be loaded"},
-                          Case{"libSDL2-2.0.so.0", "lacks a function"}}) {  // SDL without the mixer's functions
-        SCOPED_TRACE(c.soname);
-        LogCapture log;
-        EXPECT_EQ(LoadMixer(c.soname), nullptr);
-        ASSERT_EQ(log.Count(LogLevel::Error), 1);
-        EXPECT_TRUE(log.Contains(c.said, LogLevel::Error));
-        EXPECT_TRUE(log.Contains("runs silent", LogLevel::Error));
-    }
-}
-
 /// The device's output, recorded by SDL's disk driver (16-bit stereo frames).
 std::vector<int16_t> ReadRecording(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

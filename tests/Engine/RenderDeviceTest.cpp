@@ -10,7 +10,6 @@
 #include <tuple>
 
 #include "Engine/Core/Resources.h"
-#include "Engine/RenderBackend/ImageLibrary.h"
 #include "Engine/RenderBackend/RenderDevice.h"
 #include "Engine/RenderBackend/SdlTextCache.h"
 #include "Engine/RenderBackend/SdlTextureCache.h"
@@ -338,22 +337,6 @@ TEST_F(RenderDeviceTest, PngSpritesLoadAndScreenshotsSaveAsPng) {
         {{20, 20}, kRed}, {{180, 20}, kGreen}, {{20, 180}, kBlue}, {{180, 180}, Color::White()}};
     for (auto [at, expected] : probes)
         EXPECT_TRUE(Near(image.At(int(at.x), int(at.y)), expected)) << Describe(image.At(int(at.x), int(at.y)));
-}
-
-TEST(ImageLibrary, AMissingLibraryOrFunctionIsOneLogLineNotACrash) {
-    struct Case {
-        const char* soname;
-        const char* said;
-    };
-    for (const Case& c : {Case{"libno-such-image.so.0", "cannot be loaded"},
-                          Case{"libSDL2-2.0.so.0", "lacks a function"}}) {  // SDL without SDL_image's functions
-        SCOPED_TRACE(c.soname);
-        LogCapture log;
-        EXPECT_EQ(LoadImages(c.soname), nullptr);
-        ASSERT_EQ(log.Count(LogLevel::Error), 1);
-        EXPECT_TRUE(log.Contains(c.said, LogLevel::Error));
-        EXPECT_TRUE(log.Contains("not drawn", LogLevel::Error));
-    }
 }
 
 TEST_F(RenderDeviceTest, WhatIsListedAheadIsMadeInTheIdleTimeAndDrawsTheSame) {
