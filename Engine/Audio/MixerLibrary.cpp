@@ -1,7 +1,5 @@
 #include "Engine/Audio/MixerLibrary.h"
 
-#include <mutex>
-
 #include "Engine/Core/SharedLibrary.h"
 
 namespace lg {
@@ -29,9 +27,8 @@ const MixerLibrary* LoadMixer(const char* soname) {
 }
 
 const MixerLibrary* Mixer() {
-    static std::once_flag once;
-    static const MixerLibrary* api = nullptr;
-    std::call_once(once, [] { api = LoadMixer(kMixerSoname); });
+    // Loaded by the first caller, whatever its thread; the others wait for it.
+    static const MixerLibrary* const api = LoadMixer(kMixerSoname);
     return api;
 }
 

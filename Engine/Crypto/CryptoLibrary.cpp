@@ -1,7 +1,5 @@
 #include "Engine/Crypto/CryptoLibrary.h"
 
-#include <mutex>
-
 #include "Engine/Core/SharedLibrary.h"
 
 namespace lg {
@@ -24,9 +22,8 @@ const CryptoLibrary* Load() {
 }  // namespace
 
 const CryptoLibrary* Crypto() {
-    static std::once_flag once;
-    static const CryptoLibrary* api = nullptr;
-    std::call_once(once, [] { api = Load(); });
+    // Loaded by the first caller, whatever its thread; the others wait for it.
+    static const CryptoLibrary* const api = Load();
     return api;
 }
 

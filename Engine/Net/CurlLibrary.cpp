@@ -1,7 +1,5 @@
 #include "Engine/Net/CurlLibrary.h"
 
-#include <mutex>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SharedLibrary.h"
 
@@ -40,9 +38,8 @@ const CurlLibrary* Load() {
 }  // namespace
 
 const CurlLibrary* Curl() {
-    static std::once_flag once;
-    static const CurlLibrary* api = nullptr;
-    std::call_once(once, [] { api = Load(); });
+    // Loaded by the first caller, whatever its thread; the others wait for it.
+    static const CurlLibrary* const api = Load();
     return api;
 }
 

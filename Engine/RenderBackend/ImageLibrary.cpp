@@ -1,7 +1,5 @@
 #include "Engine/RenderBackend/ImageLibrary.h"
 
-#include <mutex>
-
 #include "Engine/Core/SharedLibrary.h"
 
 namespace lg {
@@ -15,9 +13,8 @@ const ImageLibrary* LoadImages(const char* soname) {
 }
 
 const ImageLibrary* Images() {
-    static std::once_flag once;
-    static const ImageLibrary* api = nullptr;
-    std::call_once(once, [] { api = LoadImages(kImageSoname); });
+    // Loaded by the first caller, whatever its thread; the others wait for it.
+    static const ImageLibrary* const api = LoadImages(kImageSoname);
     return api;
 }
 
