@@ -487,6 +487,39 @@ bool SdlRenderDevice::RestoreBase(const std::vector<DrawList>& lists, size_t& ne
     return true;
 }
 
+void SdlRenderDevice::NoteBaseAdvance(const std::vector<DrawList>& lists) {
+    const DrawPosition at = mBase.at;
+    std::optional<BaseAdvance> seen;
+    size_t next = 0;
+    if (mBase.valid && at.list < lists.size() && at.index < lists[at.list].Commands().size() &&
+        lists[at.list].Commands()[at.index] == mBase.prefix[at.list].back() && BaseDim(lists, next)) {
+        const auto& commands = lists[at.list].Commands();
+        BaseAdvance advance{at, {commands.begin() + std::ptrdiff_t(at.index + 1), commands.begin() + std::ptrdiff_t(next)}};
+        // Kept commands note their textures' serials: these have none.
+        if (std::none_of(advance.tail.begin(), advance.tail.end(), [&](const DrawCommand& c) { return SpriteKeyOf(c).has_value(); }))
+            seen = std::move(advance);
+    }
+    if (seen && mAdvance && mAdvance->at == seen->at && mAdvance->tail == seen->tail) seen->seenTwice = true;
+    mAdvance = std::move(seen);
+}
+
+void SdlRenderDevice::AdvanceBase() {
+    // Seen twice: a dim that fades in changes every frame, and a kept
+    // position past it would serve no frame.
+    if (!mAdvance || !mAdvance->seenTwice || !mBase.valid || !(mBase.at == mAdvance->at)) return;
+    const std::optional<SDL_Color> dim = WholeFillColor(mAdvance->tail.back(), {mBase.width, mBase.height});
+    if (!dim || mBase.pixels.size() != size_t(mBase.width) * size_t(mBase.height)) return;
+    // The same blend a frame gives the fill; where the kept pixels are out
+    // of date, RefreshBase redraws them with it.
+    raster::Target kept{mBase.pixels.data(), mBase.width, mBase.height, mBase.width, 0, 0, mBase.width, mBase.height};
+    raster::BlendRect(kept, 0, 0, mBase.width, mBase.height, dim->r, dim->g, dim->b, dim->a);
+    std::vector<DrawCommand>& prefix = mBase.prefix[mBase.at.list];
+    prefix.insert(prefix.end(), mAdvance->tail.begin(), mAdvance->tail.end());
+    mBase.textures[mBase.at.list].resize(prefix.size(), 0);
+    mBase.at.index += mAdvance->tail.size();
+    mAdvance.reset();
+}
+
 bool SdlRenderDevice::BaseServes(FrameCover cover) const {
     // Only on a surface of our own (ExecuteCovered), and only when what
     // the frame shows starts before the kept position.
@@ -639,6 +672,7 @@ bool SdlRenderDevice::Prepare(const std::vector<DrawList>& lists, const std::vec
             if (const std::optional<SpriteKey> key = SpriteKeyOf(c)) ready &= mTextures->Prepare(c.sprite, key->pixels, key->grey);
         }
     }
+    if (mOwnedSurface) NoteBaseAdvance(lists);
     return ready;
 }
 
@@ -908,6 +942,7 @@ bool SdlRenderDevice::IdleWork(double seconds) {
     const auto until = SdlTextureCache::Clock::now() +
                        std::chrono::duration_cast<SdlTextureCache::Clock::duration>(std::chrono::duration<double>(seconds));
     if (mBaseSize != 0) mBase.pixels.assign(std::exchange(mBaseSize, 0), 0);
+    AdvanceBase();
     bool more = mTextures->IdleWork(until);
     // Texts after sprites: a text is a fraction of a millisecond, a sprite up to tens.
     size_t done = 0;

@@ -89,6 +89,14 @@ private:
     std::optional<SDL_Color> BaseDim(const std::vector<DrawList>& lists, size_t& next);
     /// Puts the kept pixels of `r` on the output, `dim` blended over them.
     void PutBase(SDL_Rect r, const std::optional<SDL_Color>& dim);
+    /// Notes the see-through fill right after the kept position in `lists`
+    /// (BaseDim), when only commands without a texture lie between.
+    void NoteBaseAdvance(const std::vector<DrawList>& lists);
+    /// The fill noted in two frames in a row, blended into the kept pixels
+    /// in the idle time: the frames after start from them past it (the win
+    /// screen's opening, held while its sprites are made, then copies them
+    /// and does not blend).
+    void AdvanceBase();
     /// Puts the kept pixels on the output, brought up to date (RefreshBase);
     /// false (nothing done) when they cannot serve. `next` as BaseDim's.
     bool RestoreBase(const std::vector<DrawList>& lists, size_t& next);
@@ -165,6 +173,14 @@ private:
     int mBaseWait = 0;       // frames to wait before keeping again
     size_t mBaseSize = 0;    // pixels the kept base needs, made in the idle time (0: none)
     std::vector<std::vector<uint64_t>> mBaseTextures;
+    /// What NoteBaseAdvance saw: the kept position, the commands after it up
+    /// to the fill, whether the frame before saw the same.
+    struct BaseAdvance {
+        DrawPosition at;
+        std::vector<DrawCommand> tail;
+        bool seenTwice = false;
+    };
+    std::optional<BaseAdvance> mAdvance;
     /// Texts queued by ReadyAhead, rendered in the idle time.
     std::vector<DrawCommand> mTextsAhead;
 };
