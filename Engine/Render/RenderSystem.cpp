@@ -11,6 +11,16 @@
 #include "Engine/Render/WorldRenderLayer.h"
 
 namespace lg {
+namespace {
+
+bool AnyRenewed(const std::vector<DrawList>& lists, const std::function<bool(const DrawCommand&)>& renewed) {
+    for (const DrawList& list : lists)
+        for (const DrawCommand& c : list.Commands())
+            if (renewed(c)) return true;
+    return false;
+}
+
+}  // namespace
 
 RenderSystem::RenderSystem() {
     // The systems it draws with exist before it, so that making them never
@@ -67,17 +77,20 @@ void RenderSystem::Render() {
     // What the output shows already need not be drawn again: nothing on a
     // still screen, only what changed on one that keeps its pixels. An
     // overlay draws over everything each frame, so then the whole frame is
-    // drawn, and once it has gone the next frame is drawn whole too.
+    // drawn, and once it has gone the next frame is drawn whole too. A
+    // command drawn with a texture made since draws other pixels: it
+    // counts as changed (all of it, not only where an area crosses it).
     mDrawnAreas.reset();
     const bool overlay = OverlayActive();
     if (overlay) mLastLists.clear();
     if (!mLastLists.empty() && size.width == mLastSize.width && size.height == mLastSize.height &&
         mBarColor == mLastBar) {
+        const auto renewed = [device](const DrawCommand& c) { return device->TextureRenewed(c); };
         if (!device->KeepsFrame()) {
-            if (mLists == mLastLists) return;
+            if (mLists == mLastLists && !AnyRenewed(mLists, renewed)) return;
         } else {
             mDrawnAreas = FrameDamage(mLastLists, mLists, size,
-                                      [device](const DrawCommand& c) { return device->TextBounds(c); });
+                                      [device](const DrawCommand& c) { return device->TextBounds(c); }, renewed);
             if (mDrawnAreas && mDrawnAreas->empty()) return;
         }
     }

@@ -131,14 +131,16 @@ Rect AreasBounds(const std::vector<Rect>& areas) {
 }
 
 std::optional<std::vector<Rect>> FrameDamage(const std::vector<DrawList>& before, const std::vector<DrawList>& now,
-                                             WindowSize output, const TextBoundsFn& textBounds) {
+                                             WindowSize output, const TextBoundsFn& textBounds,
+                                             const std::function<bool(const DrawCommand&)>& renewed) {
     if (before.size() != now.size()) return std::nullopt;
     std::vector<CommandSpan> a, b;
     for (size_t layer = 0; layer < now.size(); ++layer) {
         a.emplace_back(before[layer].Commands());
         b.emplace_back(now[layer].Commands());
     }
-    return SpanDamage(a, b, output, textBounds);
+    if (!renewed) return SpanDamage(a, b, output, textBounds);
+    return SpanDamage(a, b, output, textBounds, [&](size_t layer, size_t, size_t is) { return renewed(b[layer][is]); });
 }
 
 std::optional<std::vector<Rect>> SpanDamage(const std::vector<CommandSpan>& before, const std::vector<CommandSpan>& now,

@@ -37,8 +37,11 @@ std::optional<Rect> CommandBounds(const DrawCommand& command, const TextBoundsFn
 /// own. None when the frames must be drawn whole: another number of
 /// layers, a changed clip or a text without bounds, or areas over more
 /// than half of `output`. No area: nothing changed.
+/// `renewed(command)`, when given, marks a command the same in both
+/// changed all the same (the device draws it with a texture made since).
 std::optional<std::vector<Rect>> FrameDamage(const std::vector<DrawList>& before, const std::vector<DrawList>& now,
-                                             WindowSize output, const TextBoundsFn& textBounds = {});
+                                             WindowSize output, const TextBoundsFn& textBounds = {},
+                                             const std::function<bool(const DrawCommand&)>& renewed = {});
 
 /// A layer's commands, or the first of them.
 using CommandSpan = std::span<const DrawCommand>;

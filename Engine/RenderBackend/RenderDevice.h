@@ -80,6 +80,11 @@ public:
     /// while its own waited for idle time (see Prepare): the next frame
     /// draws it again, even when nothing in it changed.
     virtual bool DrewStandIns() const { return false; }
+    /// Whether `c`, the same command as in the frame drawn last, draws other
+    /// pixels now: its texture was made anew since (a sprite's own raster,
+    /// made in idle time, in place of the bucket it was drawn from; a
+    /// dynamic texture's pixels applied again).
+    virtual bool TextureRenewed(const DrawCommand& /*c*/) { return false; }
     /// Queues what `lists` draw that is not made yet (sprites, texts) for
     /// the idle time (IdleWork), so the frame that first draws them makes
     /// nothing: a level's load lists its sprites this way, and the frames

@@ -673,6 +673,10 @@ bool SdlRenderDevice::Prepare(const std::vector<DrawList>& lists, const std::vec
         }
     }
     if (mOwnedSurface) NoteBaseAdvance(lists);
+    // What it made is drawn by the commands that asked for it (a command
+    // the same as before keeps its key: none of it is for one); a held
+    // frame draws nothing, and the next frame compares with the last drawn.
+    if (ready) mDrawnSerial = mTextures->LastSerial();
     return ready;
 }
 
@@ -925,6 +929,12 @@ PixelImage SdlRenderDevice::ReadPixels() {
 }
 
 bool SdlRenderDevice::DrewStandIns() const { return mTextures->DrewStandIn(); }
+
+bool SdlRenderDevice::TextureRenewed(const DrawCommand& c) {
+    if (c.sprite.empty()) return false;
+    const std::optional<SpriteKey> key = SpriteKeyOf(c);
+    return key && mTextures->Renewed(c.sprite, key->pixels, key->grey, mDrawnSerial);
+}
 
 void SdlRenderDevice::ReadyAhead(const std::vector<DrawList>& lists) {
     for (const DrawList& list : lists)

@@ -41,6 +41,7 @@ public:
     bool IdleWork(double seconds) override;
     bool Prepare(const std::vector<DrawList>& lists, const std::vector<DrawList>& drawn) override;
     bool DrewStandIns() const override;
+    bool TextureRenewed(const DrawCommand& c) override;
     void ReadyAhead(const std::vector<DrawList>& lists) override;
     std::optional<Rect> TextBounds(const DrawCommand& c) override;
     void Flush() override;
@@ -173,6 +174,8 @@ private:
     int mBaseWait = 0;       // frames to wait before keeping again
     size_t mBaseSize = 0;    // pixels the kept base needs, made in the idle time (0: none)
     std::vector<std::vector<uint64_t>> mBaseTextures;
+    /// The texture cache's LastSerial once the frame drawn last was prepared: what TextureRenewed compares with.
+    uint64_t mDrawnSerial = 0;
     /// What NoteBaseAdvance saw: the kept position, the commands after it up
     /// to the fill, whether the frame before saw the same.
     struct BaseAdvance {

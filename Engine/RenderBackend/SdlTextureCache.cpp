@@ -266,36 +266,56 @@ SDL_Texture* SdlTextureCache::Native(const Texture& t) {
     return entry.texture;
 }
 
+std::pair<SdlTextureCache::Key, SdlTextureCache::Key> SdlTextureCache::Keys(const std::string& path, const Source& source,
+                                                                              Vec2 drawnPixels, bool grey) {
+    if (!source.svg) return {Key{path, 0, 0, grey}, Key{path, 0, 0, grey}};  // a PNG keeps its own size
+    const float needed =
+        std::max(std::fabs(drawnPixels.x) / float(source.width), std::fabs(drawnPixels.y) / float(source.height));
+    const float largest = float(std::max(source.width, source.height));
+    auto sized = [&](float scale, float (*round)(float)) {
+        if (largest * scale > kMaxRasterSide) scale = kMaxRasterSide / largest;
+        return Key{path, std::max(1, int(round(float(source.width) * scale))),
+                   std::max(1, int(round(float(source.height) * scale))), grey};
+    };
+    return {sized(std::max(needed, 1e-3f), std::round), sized(BucketScale(std::max(needed, 1e-3f)), std::ceil)};
+}
+
+bool SdlTextureCache::Renewed(const std::string& path, Vec2 drawnPixels, bool grey, uint64_t since) const {
+    if (DynamicTexture::IsDynamicPath(path)) {
+        // Its copy here is brought up to date only where it is drawn.
+        const std::shared_ptr<const DynamicTexture> source = DynamicTexture::Find(path);
+        const auto it = mDynamics.find(path);
+        return source && it != mDynamics.end() && it->second.version != source->Version();
+    }
+    if (mSerials == since) return false;  // nothing made since
+    const auto source = mSources.find(path);
+    if (source == mSources.end()) return false;
+    const auto [exact, bucket] = Keys(path, source->second, drawnPixels, grey);
+    auto it = mOwnBlitter ? mTextures.find(exact) : mTextures.end();
+    if (it == mTextures.end()) it = mTextures.find(bucket);
+    // None held: drawing it makes the same raster again.
+    return it != mTextures.end() && it->second.serial > since;
+}
+
 const SdlTextureCache::Texture* SdlTextureCache::Lookup(const std::string& path, Vec2 drawnPixels, bool grey,
                                                         const Source*& source, Key& key) {
     source = FindSource(path);
     if (!source) return nullptr;
-    int w = 0, h = 0;  // a PNG keeps its own size
+    const auto [exact, bucket] = Keys(path, *source, drawnPixels, grey);
     if (source->svg) {
-        const float needed = std::max(std::fabs(drawnPixels.x) / float(source->width),
-                                      std::fabs(drawnPixels.y) / float(source->height));
-        const float largest = float(std::max(source->width, source->height));
-        auto sized = [&](float scale, float (*round)(float)) {
-            if (largest * scale > kMaxRasterSide) scale = kMaxRasterSide / largest;
-            return std::pair(std::max(1, int(round(float(source->width) * scale))),
-                             std::max(1, int(round(float(source->height) * scale))));
-        };
-        const auto [exactW, exactH] = sized(std::max(needed, 1e-3f), std::round);
-        std::tie(w, h) = sized(BucketScale(std::max(needed, 1e-3f)), std::ceil);
         // Sizes that change every frame (a pop-in, a pulse) stay on their
         // buckets; one held for a while gets its own raster in idle time.
         if (mOwnBlitter) {
-            const Key exact{path, exactW, exactH, grey};
             const bool steady = Steady(exact);
             if (auto it = mTextures.find(exact); it != mTextures.end()) {
                 // On its first use, the bucket it was drawn from until now
                 // goes, unless something else drew it this frame: one texture
                 // per sprite and size, not two.
-                if (auto bucket = mTextures.find({path, w, h, grey});
-                    std::exchange(it->second.upgrade, false) && bucket != mTextures.end() && bucket != it &&
-                    bucket->second.lastUsed < mClock.Now()) {
-                    Destroy(bucket->second);
-                    mTextures.erase(bucket);
+                if (auto held = mTextures.find(bucket);
+                    std::exchange(it->second.upgrade, false) && held != mTextures.end() && held != it &&
+                    held->second.lastUsed < mClock.Now()) {
+                    Destroy(held->second);
+                    mTextures.erase(held);
                 }
                 it->second.lastUsed = mClock.Now();
                 key = exact;
@@ -311,7 +331,7 @@ const SdlTextureCache::Texture* SdlTextureCache::Lookup(const std::string& path,
             }
         }
     }
-    key = Key{path, w, h, grey};
+    key = bucket;
     if (auto it = mTextures.find(key); it != mTextures.end()) {
         it->second.lastUsed = mClock.Now();
         return &it->second;

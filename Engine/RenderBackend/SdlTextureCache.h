@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "Engine/Core/Math.h"
 #include "Engine/RenderBackend/FrameClock.h"
@@ -68,6 +69,13 @@ public:
     /// Rasterising a frame may do before what it draws waits for idle time.
     static constexpr Clock::duration kFrameRasterBudget = std::chrono::microseconds(1000);
     static constexpr uint64_t kMaxWaitFrames = 3;
+    /// Whether what Get gives for these arguments now differs from what it
+    /// gave when `since` was the LastSerial: made since (an exact-size raster
+    /// in idle time in place of a bucket's), or a dynamic texture's pixels
+    /// applied again since it was last drawn. Makes nothing, notes no use.
+    bool Renewed(const std::string& path, Vec2 drawnPixels, bool grey, uint64_t since) const;
+    /// The serial of the texture made last.
+    uint64_t LastSerial() const { return mSerials; }
     /// Whether Get gave a stand-in since the last NextFrame.
     bool DrewStandIn() const { return mDrewStandIn; }
     /// Work that can wait for the frame loop's idle time: the exact-size
@@ -150,6 +158,8 @@ private:
     std::set<Key> mStandIns;
     bool mDrewStandIn = false;
     uint64_t mSerials = 0;
+    /// The keys of `path` drawn `drawnPixels` large: its exact size and its bucket (a PNG: its own size, both).
+    static std::pair<Key, Key> Keys(const std::string& path, const Source& source, Vec2 drawnPixels, bool grey);
     /// The texture Get gives, when it is there already; `source` and `key` say what to make otherwise.
     const Texture* Lookup(const std::string& path, Vec2 drawnPixels, bool grey, const Source*& source, Key& key);
     const Texture* Make(const Source& source, const Key& key);

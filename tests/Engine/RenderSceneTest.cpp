@@ -9,6 +9,7 @@
 
 #include "Engine/Render/DrawLayers.h"
 #include "Engine/Render/Viewport.h"
+#include "Engine/RenderBackend/DynamicTexture.h"
 #include "Engine/RenderBackend/SdlTextureCache.h"
 #include "support/RenderFixture.h"
 
@@ -356,6 +357,75 @@ TEST_F(RenderChangesTest, AreasOverADimmedLevelDrawWhatAFreshDrawingDraws) {
         EXPECT_TRUE(shown.rgba == render.Capture().rgba);
         device.IdleWork(1.0);
     }
+    GetWorld().System<DrawLayers>().Remove(&screen);
+}
+
+/// A sprite and a dynamic texture that stay on screen while a small square
+/// moves over the sprite's top edge.
+class Renewing : public DrawLayer {
+public:
+    Rect sprite{40, 100, 100, 100};
+    Rect square{40, 96, 8, 8};
+    std::string dynamic;
+    int DrawOrder() const override { return 260; }
+    void BuildDrawList(DrawList& out) override {
+        out.AddRect({0, 0, 360, 640}, Color{0.2f, 0.3f, 0.4f, 1});
+        out.AddImage("Sprites/badge", sprite);
+        if (!dynamic.empty()) out.AddImage(dynamic, {200, 400, 64, 64});
+        out.AddRect(square, Color{1, 0, 0, 1});
+    }
+};
+
+TEST_F(RenderChangesTest, ACommandWhoseTextureWasMadeAnewIsRedrawnWhole) {
+    // The same command draws other pixels once its texture was made anew:
+    // a sprite drawn from a bucket gets its own raster in the idle time, a
+    // dynamic texture gets new pixels. Each frame that redraws only areas
+    // must still be what drawing it afresh gives, not the new texture only
+    // where an area happens to cross the sprite.
+    RenderDevice& device = UseDevice({360, 640});
+    Renewing screen;
+    const std::shared_ptr<DynamicTexture> wave = DynamicTexture::Create(4, 4);
+    auto paint = [&](uint8_t shade) {
+        ASSERT_TRUE(wave->SetPixels(std::vector<uint8_t>(4 * 4 * 4, shade)));
+        wave->Apply();
+    };
+    paint(40);
+    screen.dynamic = wave->Path();
+    GetWorld().System<DrawLayers>().Add(&screen);
+    RenderSystem& render = Renderer();
+    render.SetDrawEveryFrame(true);
+    Step(1);  // the first showing: the sprite's raster is of its size
+    device.IdleWork(1.0);
+    screen.sprite = {40, 100, 77, 77};  // a bucket's raster for now
+    auto moveSquare = [&] { screen.square.x = screen.square.x < 120 ? screen.square.x + 3 : 40; };
+    std::vector<std::pair<std::string, std::function<void()>>> steps = {{"the sprite at another size", [] {}}};
+    for (uint64_t f = 0; f < SdlTextureCache::kSteadyFrames + 3; ++f)
+        steps.emplace_back("the square moves over the sprite, frame " + std::to_string(f), moveSquare);
+    steps.emplace_back("the dynamic texture's pixels applied again, nothing else", [&] { paint(200); });
+    steps.emplace_back("the dynamic texture's pixels applied again, the square moves", [&] { paint(90), moveSquare(); });
+    PixelImage first;
+    for (const auto& [name, change] : steps) {
+        SCOPED_TRACE(name);
+        change();
+        Step(1);
+        ASSERT_TRUE(render.DrewThisFrame());
+        EXPECT_TRUE(render.DrawnArea()) << "areas, not the whole frame";
+        const PixelImage shown = device.ReadPixels();
+        const PixelImage fresh = render.Capture();
+        EXPECT_TRUE(shown.rgba == fresh.rgba);
+        if (first.Empty()) first = fresh;
+        device.IdleWork(1.0);
+    }
+    // The sprite's bottom half, away from the square: its own raster was
+    // made, and draws other pixels than the bucket did.
+    bool differs = false;
+    const PixelImage last = render.Capture();
+    for (int y = 150; y < 175; ++y) {
+        const size_t row = (size_t(y) * size_t(last.width) + 42) * 4;
+        differs |= !std::equal(first.rgba.begin() + std::ptrdiff_t(row), first.rgba.begin() + std::ptrdiff_t(row + 73 * 4),
+                               last.rgba.begin() + std::ptrdiff_t(row));
+    }
+    EXPECT_TRUE(differs) << "the sprite's own raster draws as the bucket did: the test shows nothing";
     GetWorld().System<DrawLayers>().Remove(&screen);
 }
 
