@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "Engine/Audio/AudioDevice.h"
@@ -90,10 +92,13 @@ bool GameLoop::StepRealTime() {
     if (!Step(dt)) return false;
     if (!mPaced) return true;
     const int fps = mWorld.TargetFrameRate() > 0 ? mWorld.TargetFrameRate() : 60;
-    const double budget = 1.0 / fps;
-    auto elapsed = [&] { return double(SDL_GetPerformanceCounter() - now) / double(frequency); };
-    if (const double spare = budget - elapsed() - kIdleMargin; spare > 0) RunIdleWork(spare);
-    if (const double frameTime = elapsed(); frameTime < budget) SDL_Delay(uint32_t((budget - frameTime) * 1000.0));
+    auto seconds = [frequency](uint64_t counter) { return double(counter) / double(frequency); };
+    const double end = mPacer.FrameEnd(seconds(now), 1.0 / fps);
+    auto left = [&] { return end - seconds(SDL_GetPerformanceCounter()); };
+    if (const double spare = left() - kIdleMargin; spare > 0) RunIdleWork(spare);
+    // Slept to the microsecond: whole milliseconds cut short ran the loop at
+    // 61-62 frames a second instead of 60.
+    if (const double wait = left(); wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Loop/FramePacer.h"
 #include "Engine/Platform/Platform.h"
 
 namespace lg {
@@ -55,6 +56,7 @@ private:
     Platform& mPlatform;
     uint64_t mLastCounter = 0;  // when the last real-time frame began; 0 before the first
     bool mPaced = true;
+    FramePacer mPacer;
     /// A window before its first present: the stores' writes are held and
     /// the sound device is not asked for yet.
     bool mBeforeFirstShow = false;
