@@ -22,9 +22,26 @@ struct Box {
     Rect ToRect() const { return {x0, y0, x1 - x0, y1 - y0}; }
 };
 
+/// An alpha the device draws as none (it rounds colours to bytes).
+bool Clear(float alpha) { return alpha < 0.5f / 255.0f; }
+
 }  // namespace
 
+bool PaintsNothing(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Triangles:
+            // Each vertex's colour times the texture: no alpha anywhere, no pixel changes.
+            return std::all_of(c.vertices.begin(), c.vertices.end(), [](const Vertex& v) { return Clear(v.color.a); });
+        case DrawCommand::Kind::Image: return c.sprite.empty() || c.rect.width == 0 || c.rect.height == 0 || Clear(c.color.a);
+        case DrawCommand::Kind::Text: return c.text.empty() || Clear(c.color.a);
+        case DrawCommand::Kind::PushClip:
+        case DrawCommand::Kind::PopClip: return false;
+    }
+    return false;
+}
+
 std::optional<Rect> CommandBounds(const DrawCommand& c, const TextBoundsFn& textBounds) {
+    if (PaintsNothing(c)) return Rect{};
     Box box;
     switch (c.kind) {
         case DrawCommand::Kind::Triangles:
@@ -97,6 +114,9 @@ void Merge(std::vector<Rect>& areas, size_t from = 0) {
     }
 }
 
+/// How far on a command is looked for again where two lists differ.
+constexpr size_t kResync = 32;
+
 /// Triangles of a command whose pieces lie apart (a particle system's
 /// sparks, drawn as one mesh) count piece by piece up to this many.
 constexpr size_t kPiecewiseTriangles = 256;
@@ -135,6 +155,7 @@ std::optional<std::vector<Rect>> SpanDamage(const std::vector<CommandSpan>& befo
         if (x1 > x0 && y1 > y0) areas.push_back({x0, y0, x1 - x0, y1 - y0});
     };
     auto addBounds = [&](const DrawCommand& c) {
+        if (PaintsNothing(c)) return true;
         const size_t triangles = c.indices.size() / 3;
         if (c.kind != DrawCommand::Kind::Triangles || triangles < 2 || triangles > kPiecewiseTriangles) {
             const std::optional<Rect> r = CommandBounds(c, textBounds);
@@ -166,28 +187,40 @@ std::optional<std::vector<Rect>> SpanDamage(const std::vector<CommandSpan>& befo
     };
     for (size_t layer = 0; layer < now.size(); ++layer) {
         const CommandSpan a = before[layer], b = now[layer];
-        // Commands come and go (a spark burnt out, a screen's part shown):
-        // those between the equal start and the equal end of the two lists
-        // are changed, the rest are compared one by one.
-        size_t same = a.size();
-        if (a.size() != b.size()) {
-            same = std::mismatch(a.begin(), a.begin() + std::ptrdiff_t(std::min(a.size(), b.size())), b.begin()).first -
-                   a.begin();
-            size_t tail = 0;
-            while (tail < std::min(a.size(), b.size()) - same && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
-            for (size_t i = same; i < a.size() - tail; ++i)
-                if (!addBounds(a[i])) return std::nullopt;
-            for (size_t i = same; i < b.size() - tail; ++i)
-                if (!addBounds(b[i])) return std::nullopt;
-            for (size_t k = 0; k < tail; ++k) {
-                const size_t ia = a.size() - 1 - k, ib = b.size() - 1 - k;
-                if (changed && changed(layer, ia, ib) && (!addBounds(a[ia]) || !addBounds(b[ib]))) return std::nullopt;
+        auto equal = [&](size_t ia, size_t ib) { return a[ia] == b[ib] && !(changed && changed(layer, ia, ib)); };
+        if (a.size() == b.size()) {
+            for (size_t i = 0; i < a.size(); ++i)
+                if (!equal(i, i) && (!addBounds(a[i]) || !addBounds(b[i]))) return std::nullopt;
+            continue;
+        }
+        // Commands come and go (a spark burnt out, a screen's part shown,
+        // an input blocker and the coins of a claim while a needle moves):
+        // the lists are walked together, and where they differ the nearest
+        // command of one found again a few places on in the other marks
+        // what came or went; otherwise the two count as one changed. Any
+        // such pairing keeps the equal commands in their order, so only
+        // the unpaired ones change pixels.
+        size_t i = 0, j = 0;
+        while (i < a.size() && j < b.size()) {
+            if (equal(i, j)) {
+                ++i, ++j;
+                continue;
             }
+            size_t came = 0, went = 0;
+            for (size_t k = 1; k <= kResync && !came && !went; ++k) {
+                if (j + k < b.size() && equal(i, j + k)) came = k;
+                else if (i + k < a.size() && equal(i + k, j)) went = k;
+            }
+            if (!came && !went) came = went = 1;
+            for (; came > 0; --came, ++j)
+                if (!addBounds(b[j])) return std::nullopt;
+            for (; went > 0; --went, ++i)
+                if (!addBounds(a[i])) return std::nullopt;
         }
-        for (size_t i = 0; i < same; ++i) {
-            if (a[i] == b[i] && !(changed && changed(layer, i, i))) continue;
-            if (!addBounds(a[i]) || !addBounds(b[i])) return std::nullopt;
-        }
+        for (; i < a.size(); ++i)
+            if (!addBounds(a[i])) return std::nullopt;
+        for (; j < b.size(); ++j)
+            if (!addBounds(b[j])) return std::nullopt;
     }
     Merge(areas);
     if (areas.size() > kMaxAreas) areas = {AreasBounds(areas)};

@@ -19,14 +19,20 @@ namespace lg {
 /// text's size (RenderDevice::TextBounds).
 using TextBoundsFn = std::function<std::optional<Rect>(const DrawCommand&)>;
 
-/// The pixels a command may touch (a bound; rotation and filtering included).
-/// None for clips, and for text without `textBounds` (or when it has no
+/// Whether a command leaves every pixel as it is: a fill or tint whose
+/// alpha rounds to nothing (a screen's see-through input blocker), a
+/// picture of no size. Not clips: they change what the commands after
+/// them draw.
+bool PaintsNothing(const DrawCommand& command);
+
+/// The pixels a command may touch (a bound; rotation and filtering included;
+/// an empty rect for one that PaintsNothing). None for clips, and for text without `textBounds` (or when it has no
 /// answer), whose glyphs may reach past their box.
 std::optional<Rect> CommandBounds(const DrawCommand& command, const TextBoundsFn& textBounds = {});
 
 /// The areas that differ between `before` and `now` (layer by layer,
-/// command by command; where a layer's count changed, its commands between
-/// the equal start and the equal end), in whole pixels within `output`:
+/// command by command; where a layer's count changed, the commands that
+/// came, went or changed between its equal runs), in whole pixels within `output`:
 /// changes that lie near each other share one area, those apart get their
 /// own. None when the frames must be drawn whole: another number of
 /// layers, a changed clip or a text without bounds, or areas over more

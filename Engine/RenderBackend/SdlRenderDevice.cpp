@@ -40,6 +40,11 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -184,13 +189,44 @@ void SdlRenderDevice::ClearArea(Color color, const Rect& area) {
 void SdlRenderDevice::DrawAreas(Color color, const std::vector<Rect>& areas, const std::vector<DrawList>& lists) {
     FrameCover cover;
     if (mBaseWait > 0) --mBaseWait;
-    for (size_t i = 0; i < areas.size(); ++i) {
+    // Areas over a dimmed level (coins flying over the win screen) start
+    // from the kept pixels too, as whole frames do (ExecuteCovered): each
+    // area is copied from them, and only what comes after the kept
+    // position is drawn there. Where what is under the dim changed since,
+    // the kept pixels are redrawn first, and those areas are drawn too.
+    std::vector<Rect> drawn;
+    std::optional<SDL_Color> dim;
+    size_t next = 0;
+    bool based = false;
+    for (size_t i = 0; i < (based ? drawn.size() : areas.size()); ++i) {
         // One frame: the caches' frame bookkeeping once.
         if (i > 0) mPrepared = true;
-        ClearArea(color, areas[i]);
+        const Rect& area = based ? drawn[i] : areas[i];
+        ClearArea(color, area);
         // The same in every area: a cover is of the whole output.
-        if (i == 0) cover = FindCover(lists);
-        ExecuteCovered(lists, cover);
+        if (i == 0) {
+            cover = FindCover(lists);
+            if (mSoftware && BaseServes(cover) && RefreshBase(lists, drawn)) {
+                based = true;
+                // A change is mostly within an area of the frame already
+                // (what changed since the last frame); the rest are drawn too.
+                std::erase_if(drawn, [&](const Rect& change) {
+                    return std::any_of(areas.begin(), areas.end(), [&](const Rect& a) { return Contains(a, change); });
+                });
+                drawn.insert(drawn.begin(), areas.begin(), areas.end());
+                dim = BaseDim(lists, next);
+                // RefreshBase drew in areas of its own.
+                mPrepared = true;
+                ClearArea(color, drawn[0]);
+            }
+        }
+        if (!based) {
+            ExecuteCovered(lists, cover);
+        } else {
+            PutBase(PixelClip(drawn[i]), dim);
+            for (size_t l = mBase.at.list; l < lists.size(); ++l)
+                ExecuteFrom(lists[l], std::nullopt, l == mBase.at.list ? next : 0);
+        }
         if (!mSoftware) return;
     }
 }
@@ -297,7 +333,7 @@ void SdlRenderDevice::ExecuteCovered(const std::vector<DrawList>& lists, FrameCo
     if (mOwnedSurface && mRasterInto && !mFrameArea) {
         const DrawPosition visible{from, cover.value_or(0)};
         size_t next = 0;
-        const bool restored = mBase.valid && visible < mBase.at && RestoreBase(lists, next);
+        const bool restored = BaseServes(covered) && RestoreBase(lists, next);
         if (restored) {
             start = {mBase.at.list, next};
             cover.reset();
@@ -379,7 +415,7 @@ void CopyRows(const uint32_t* from, size_t fromPitch, uint32_t* to, size_t toPit
 }
 }  // namespace
 
-bool SdlRenderDevice::RestoreBase(const std::vector<DrawList>& lists, size_t& next) {
+bool SdlRenderDevice::RefreshBase(const std::vector<DrawList>& lists, std::vector<Rect>& changes) {
     const DrawPosition at = mBase.at;
     SDL_Surface* surface = RasterSurface();
     if (!surface || surface->w != mBase.width || surface->h != mBase.height || PackedColor(mClearColor) != mBase.clear)
@@ -398,40 +434,96 @@ bool SdlRenderDevice::RestoreBase(const std::vector<DrawList>& lists, size_t& ne
         was.emplace_back(mBase.prefix[l]);
         now.emplace_back(CommandSpan(lists[l].Commands()).first(l < at.list ? lists[l].Commands().size() : at.index + 1));
     }
-    const std::optional<std::vector<Rect>> areas =
+    std::optional<std::vector<Rect>> areas =
         SpanDamage(was, now, {mBase.width, mBase.height}, [this](const DrawCommand& c) { return TextBounds(c); },
                    [&](size_t l, size_t was, size_t is) { return mBase.textures[l][was] != mBaseTextures[l][is]; });
     if (!areas) return false;
     raster::Target target = RasterTarget();
-    const size_t pitch = size_t(target.pitch), width = size_t(mBase.width);
-    // A second dim right after the kept one (the win screen's over the
-    // level's result) is blended row by row as the copy lands, while the
-    // row is at hand: one pass over the output instead of two.
-    const auto& commands = lists[at.list].Commands();
-    const std::optional<SDL_Color> dim =
-        at.index + 1 < commands.size() ? WholeFillColor(commands[at.index + 1], {mBase.width, mBase.height}) : std::nullopt;
-    auto blend = [&](int x0, int y0, int x1, int y1) {
-        if (dim) raster::BlendRect(target, x0, y0, x1, y1, dim->r, dim->g, dim->b, dim->a);
-    };
-    for (int y = 0; y < mBase.height; ++y) {
-        CopyRows(mBase.pixels.data(), width, target.pixels, pitch, 0, y, mBase.width, y + 1);
-        blend(0, y, mBase.width, y + 1);
-    }
     for (const Rect& area : *areas) {
         DrawBaseArea(lists, area);
-        // Back into the kept pixels: they hold what the lists draw now.
+        // Into the kept pixels: they hold what the lists draw now.
         const SDL_Rect r = PixelClip(area);
-        CopyRows(target.pixels, pitch, mBase.pixels.data(), width, r.x, r.y, r.x + r.w, r.y + r.h);
-        blend(r.x, r.y, r.x + r.w, r.y + r.h);
+        CopyRows(target.pixels, size_t(target.pitch), mBase.pixels.data(), size_t(mBase.width), r.x, r.y, r.x + r.w, r.y + r.h);
     }
-    next = at.index + (dim ? 2 : 1);
     mBaseUsed = true;
     if (!areas->empty()) {
         mBase.prefix = PrefixOf(lists, at);
         std::swap(mBase.textures, mBaseTextures);
     }
-    mClearPending = false;
+    changes = std::move(*areas);
     return true;
+}
+
+std::optional<SDL_Color> SdlRenderDevice::BaseDim(const std::vector<DrawList>& lists, size_t& next) {
+    // A second dim right after the kept one (the win screen's over the
+    // level's result; between them only what paints nothing, a picture
+    // popping in from no size) is blended row by row as the copy lands,
+    // while the row is at hand: one pass over the output instead of two.
+    const auto& commands = lists[mBase.at.list].Commands();
+    size_t i = mBase.at.index + 1;
+    while (i < commands.size() && PaintsNothing(commands[i])) ++i;
+    const std::optional<SDL_Color> dim =
+        i < commands.size() ? WholeFillColor(commands[i], {mBase.width, mBase.height}) : std::nullopt;
+    next = dim ? i + 1 : mBase.at.index + 1;
+    return dim;
+}
+
+void SdlRenderDevice::PutBase(SDL_Rect r, const std::optional<SDL_Color>& dim) {
+    r.x = std::max(r.x, 0), r.y = std::max(r.y, 0);
+    const int x1 = std::min(r.x + r.w, mBase.width), y1 = std::min(r.y + r.h, mBase.height);
+    raster::Target target = RasterTarget();
+    for (int y = r.y; y < y1; ++y) {
+        CopyRows(mBase.pixels.data(), size_t(mBase.width), target.pixels, size_t(target.pitch), r.x, y, x1, y + 1);
+        if (dim) raster::BlendRect(target, r.x, y, x1, y + 1, dim->r, dim->g, dim->b, dim->a);
+    }
+    // Every pixel of it is set: nothing to clear.
+    mClearPending = false;
+}
+
+bool SdlRenderDevice::RestoreBase(const std::vector<DrawList>& lists, size_t& next) {
+    std::vector<Rect> changes;
+    if (!RefreshBase(lists, changes)) return false;
+    PutBase({0, 0, mBase.width, mBase.height}, BaseDim(lists, next));
+    return true;
+}
+
+void SdlRenderDevice::NoteBaseAdvance(const std::vector<DrawList>& lists) {
+    const DrawPosition at = mBase.at;
+    std::optional<BaseAdvance> seen;
+    size_t next = 0;
+    if (mBase.valid && at.list < lists.size() && at.index < lists[at.list].Commands().size() &&
+        lists[at.list].Commands()[at.index] == mBase.prefix[at.list].back() && BaseDim(lists, next)) {
+        const auto& commands = lists[at.list].Commands();
+        BaseAdvance advance{at, {commands.begin() + std::ptrdiff_t(at.index + 1), commands.begin() + std::ptrdiff_t(next)}};
+        // Kept commands note their textures' serials: these have none.
+        if (std::none_of(advance.tail.begin(), advance.tail.end(), [&](const DrawCommand& c) { return SpriteKeyOf(c).has_value(); }))
+            seen = std::move(advance);
+    }
+    if (seen && mAdvance && mAdvance->at == seen->at && mAdvance->tail == seen->tail) seen->seenTwice = true;
+    mAdvance = std::move(seen);
+}
+
+void SdlRenderDevice::AdvanceBase() {
+    // Seen twice: a dim that fades in changes every frame, and a kept
+    // position past it would serve no frame.
+    if (!mAdvance || !mAdvance->seenTwice || !mBase.valid || !(mBase.at == mAdvance->at)) return;
+    const std::optional<SDL_Color> dim = WholeFillColor(mAdvance->tail.back(), {mBase.width, mBase.height});
+    if (!dim || mBase.pixels.size() != size_t(mBase.width) * size_t(mBase.height)) return;
+    // The same blend a frame gives the fill; where the kept pixels are out
+    // of date, RefreshBase redraws them with it.
+    raster::Target kept{mBase.pixels.data(), mBase.width, mBase.height, mBase.width, 0, 0, mBase.width, mBase.height};
+    raster::BlendRect(kept, 0, 0, mBase.width, mBase.height, dim->r, dim->g, dim->b, dim->a);
+    std::vector<DrawCommand>& prefix = mBase.prefix[mBase.at.list];
+    prefix.insert(prefix.end(), mAdvance->tail.begin(), mAdvance->tail.end());
+    mBase.textures[mBase.at.list].resize(prefix.size(), 0);
+    mBase.at.index += mAdvance->tail.size();
+    mAdvance.reset();
+}
+
+bool SdlRenderDevice::BaseServes(FrameCover cover) const {
+    // Only on a surface of our own (ExecuteCovered), and only when what
+    // the frame shows starts before the kept position.
+    return mOwnedSurface && mRasterInto && mBase.valid && DrawPosition{cover.list, cover.index.value_or(0)} < mBase.at;
 }
 
 void SdlRenderDevice::DrawBaseArea(const std::vector<DrawList>& lists, const Rect& area) {
@@ -580,6 +672,7 @@ bool SdlRenderDevice::Prepare(const std::vector<DrawList>& lists, const std::vec
             if (const std::optional<SpriteKey> key = SpriteKeyOf(c)) ready &= mTextures->Prepare(c.sprite, key->pixels, key->grey);
         }
     }
+    if (mOwnedSurface) NoteBaseAdvance(lists);
     return ready;
 }
 
@@ -849,6 +942,7 @@ bool SdlRenderDevice::IdleWork(double seconds) {
     const auto until = SdlTextureCache::Clock::now() +
                        std::chrono::duration_cast<SdlTextureCache::Clock::duration>(std::chrono::duration<double>(seconds));
     if (mBaseSize != 0) mBase.pixels.assign(std::exchange(mBaseSize, 0), 0);
+    AdvanceBase();
     bool more = mTextures->IdleWork(until);
     // Texts after sprites: a text is a fraction of a millisecond, a sprite up to tens.
     size_t done = 0;

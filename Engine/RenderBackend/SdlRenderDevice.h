@@ -77,10 +77,28 @@ private:
     /// with (the same Get its drawing makes; 0 for none); false when one may
     /// change without its command changing (a dynamic texture).
     bool PrefixTextures(const std::vector<DrawList>& lists, DrawPosition at, std::vector<std::vector<uint64_t>>& serials);
-    /// Puts the kept pixels on the output, redrawn where `lists` draw
-    /// otherwise up to their position (and kept so); false (nothing done)
-    /// when they cannot serve. `next`: the index in the kept position's
-    /// list to draw on from.
+    /// Whether the kept pixels may serve a frame whose cover is `cover`.
+    bool BaseServes(FrameCover cover) const;
+    /// Redraws the kept pixels where `lists` draw otherwise up to their
+    /// position (the output there then holds that part alone); false
+    /// (nothing done) when they cannot serve. `changes`: the areas redrawn.
+    bool RefreshBase(const std::vector<DrawList>& lists, std::vector<Rect>& changes);
+    /// The see-through fill of the whole output that comes right after the
+    /// kept position (none: none does), and `next`, the index in the kept
+    /// position's list to draw on from.
+    std::optional<SDL_Color> BaseDim(const std::vector<DrawList>& lists, size_t& next);
+    /// Puts the kept pixels of `r` on the output, `dim` blended over them.
+    void PutBase(SDL_Rect r, const std::optional<SDL_Color>& dim);
+    /// Notes the see-through fill right after the kept position in `lists`
+    /// (BaseDim), when only commands without a texture lie between.
+    void NoteBaseAdvance(const std::vector<DrawList>& lists);
+    /// The fill noted in two frames in a row, blended into the kept pixels
+    /// in the idle time: the frames after start from them past it (the win
+    /// screen's opening, held while its sprites are made, then copies them
+    /// and does not blend).
+    void AdvanceBase();
+    /// Puts the kept pixels on the output, brought up to date (RefreshBase);
+    /// false (nothing done) when they cannot serve. `next` as BaseDim's.
     bool RestoreBase(const std::vector<DrawList>& lists, size_t& next);
     /// The colour of a see-through fill of the whole output (a dim); none for anything else.
     std::optional<SDL_Color> WholeFillColor(const DrawCommand& c, WindowSize out);
@@ -155,6 +173,14 @@ private:
     int mBaseWait = 0;       // frames to wait before keeping again
     size_t mBaseSize = 0;    // pixels the kept base needs, made in the idle time (0: none)
     std::vector<std::vector<uint64_t>> mBaseTextures;
+    /// What NoteBaseAdvance saw: the kept position, the commands after it up
+    /// to the fill, whether the frame before saw the same.
+    struct BaseAdvance {
+        DrawPosition at;
+        std::vector<DrawCommand> tail;
+        bool seenTwice = false;
+    };
+    std::optional<BaseAdvance> mAdvance;
     /// Texts queued by ReadyAhead, rendered in the idle time.
     std::vector<DrawCommand> mTextsAhead;
 };

@@ -44,6 +44,20 @@ TEST(FrameDamage, AreasCoverWhatChangedOnTheOutputAndNoMoreOrTheFrameIsDrawnWhol
         {"changes far off the output",
          [&](DrawList& l) { background(l), l.AddRect({-900, 5000, 20, 20}, Color::White()); },
          [&](DrawList& l) { background(l), l.AddRect({-800, 6000, 20, 20}, Color::White()); }, false, 0},
+        {"a clear fill over the output comes before a command that changed, coins come after them: only those",
+         [&](DrawList& l) { background(l), l.AddRect({10, 10, 20, 20}, Color::White()), l.AddRect({300, 600, 20, 20}, Color::White()); },
+         [&](DrawList& l) {
+             background(l), l.AddRect({12, 10, 20, 20}, Color::White()), l.AddRect({0, 0, 400, 800}, Color{0, 0, 0, 0});
+             l.AddRect({300, 600, 20, 20}, Color::White());
+             for (float x : {20.0f, 330.0f}) l.AddImage("Sprites/coin", {x, 700, 30, 30}, Color::White(), {0, 0, 1, 1}, 45, {15, 15});
+         },
+         false, 30 * 30 + 2 * 50 * 50},
+        {"pictures of no size or no alpha come and go",
+         [&](DrawList& l) { background(l), l.AddImage("Sprites/coin", {0, 0, 400, 0}), l.AddImage("Sprites/coin", {0, 0, 400, 400}, Color{1, 1, 1, 0}); },
+         [&](DrawList& l) { background(l), l.AddImage("Sprites/coin", {0, 0, 0, 800}); }, false, 0},
+        {"a see-through fill over the output comes",
+         [&](DrawList& l) { background(l); },
+         [&](DrawList& l) { background(l), l.AddRect({0, 0, 400, 800}, Color{0, 0, 0, 0.01f}); }, true, 0},
         {"a changed clip",
          [&](DrawList& l) { l.PushClip({0, 0, 10, 10}), l.PopClip(); },
          [&](DrawList& l) { l.PushClip({0, 0, 20, 10}), l.PopClip(); }, true, 0},

@@ -246,12 +246,17 @@ public:
         }
         if (!idx.empty()) out.AddTriangles(v, idx, "Sprites/badge");
         out.AddRect({0, 0, 360, 640}, Color{0, 0, 0, dim});
-        if (secondDim) out.AddRect({0, 0, 360, 640}, Color{0.2f, 0, 0.3f, 0.4f});
+        // Between the dims, what paints nothing: a picture popping in from no size.
+        if (secondDim) out.AddImage("Sprites/badge", {180, 320, 0, 0}), out.AddRect({0, 0, 360, 640}, Color{0.2f, 0, 0.3f, 0.4f});
         out.AddRect({0, 320 - panel / 2, 360, panel}, Color{0.9f, 0.8f, 0.2f, 0.9f});
         TextStyle style;
         style.size = 24;
         out.AddText("Level Complete!", Rect{0, 40, 360, 40}, style);
+        // A claim: a clear input blocker over everything, and coins flying.
+        if (!coins.empty()) out.AddRect({0, 0, 360, 640}, Color{0, 0, 0, 0});
+        for (Vec2 c : coins) out.AddImage("Sprites/badge", {c.x, c.y, 30, 30}, Color::White(), {0, 0, 1, 1}, c.x, {15, 15});
     }
+    std::vector<Vec2> coins;
 };
 
 TEST_F(RenderChangesTest, WholeFramesOverADimmedLevelDrawWhatAFreshDrawingDraws) {
@@ -308,6 +313,47 @@ TEST_F(RenderChangesTest, WholeFramesOverADimmedLevelDrawWhatAFreshDrawingDraws)
         if (device.DrewStandIns() == shownStandIn) {
             EXPECT_TRUE(shown.rgba == fresh.rgba);
         }
+        device.IdleWork(1.0);
+    }
+    GetWorld().System<DrawLayers>().Remove(&screen);
+}
+
+TEST_F(RenderChangesTest, AreasOverADimmedLevelDrawWhatAFreshDrawingDraws) {
+    // Once a whole frame kept the pixels at the dim, a frame that redraws
+    // areas (coins flying over the win screen) starts each from them and
+    // draws only what lies over the dim, redrawing the kept pixels first
+    // where what is under the dim changed: every frame must still be what
+    // drawing it afresh gives.
+    RenderDevice& device = UseDevice({360, 640});
+    DimmedScreen screen;
+    GetWorld().System<DrawLayers>().Add(&screen);
+    RenderSystem& render = Renderer();
+    render.SetDrawEveryFrame(true);
+    Step(2);
+    // Whole frames (the panel growing) until the pixels are kept at the
+    // first dim and used; then the second dim comes over it.
+    for (int f = 0; f < 5; ++f) {
+        screen.secondDim = f == 4;
+        screen.panel += 20;
+        Step(1);
+        device.IdleWork(1.0);
+    }
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"the claim: the blocker and coins come", [&] { screen.coins = {{40, 400}, {250, 420}}; }},
+        {"the coins fly apart", [&] { screen.coins[0].y -= 60, screen.coins[1].x += 30; }},
+        {"a coin flies over the square while it moves under the dims", [&] { screen.coins[0] = {50, 290}, screen.square.x += 9; }},
+        {"only the square moves, far from the coins", [&] { screen.square.y += 200; }},
+        {"a spark moves under the dims, a coin lands", [&] { screen.sparks[1].y += 30, screen.coins.pop_back(); }},
+        {"the coins are gone", [&] { screen.coins.clear(); }},
+    };
+    for (const auto& [name, change] : steps) {
+        SCOPED_TRACE(name);
+        change();
+        Step(1);
+        ASSERT_TRUE(render.DrewThisFrame());
+        EXPECT_TRUE(render.DrawnArea()) << "areas, not the whole frame";
+        const PixelImage shown = device.ReadPixels();
+        EXPECT_TRUE(shown.rgba == render.Capture().rgba);
         device.IdleWork(1.0);
     }
     GetWorld().System<DrawLayers>().Remove(&screen);
