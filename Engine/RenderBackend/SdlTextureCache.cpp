@@ -359,7 +359,7 @@ bool SdlTextureCache::Prepare(const std::string& path, Vec2 drawnPixels, bool gr
     // What it will take, at the pace rasters have gone so far.
     const double pixels = double(std::max(1, std::get<1>(key))) * double(std::max(1, std::get<2>(key)));
     const auto estimate = kRasterOverhead + std::chrono::duration_cast<Clock::duration>(
-                                                std::chrono::duration<double, std::nano>(pixels * mNsPerPixel));
+                                                std::chrono::duration<double, std::nano>(pixels * PaceOf(path)));
     if (mFrameRaster + estimate <= kFrameRasterBudget || overdue) {
         if (waiting != mWaiting.end()) mWaiting.erase(waiting);
         Timed(*source, key);
@@ -396,9 +396,22 @@ const SdlTextureCache::Texture* SdlTextureCache::Timed(const Source& source, con
     return t;
 }
 
+double SdlTextureCache::PaceOf(const std::string& path) const {
+    // Never below the pace so far: only a sprite known to be slower than
+    // the rest is estimated otherwise.
+    const auto it = mPaces.find(path);
+    return it != mPaces.end() ? std::max(it->second, mNsPerPixel) : mNsPerPixel;
+}
+
 const SdlTextureCache::Texture* SdlTextureCache::Make(const Source& source, const Key& key) {
     const auto& [path, w, h, grey] = key;
+    const Clock::time_point start = Clock::now();
     SDL_Surface* surface = Raster(path, source, w, h);
+    // Small rasters are mostly the file's reading: they say little of the pace.
+    if (surface && source.svg && surface->w * surface->h >= kPacedPixels) {
+        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start - kRasterOverhead).count();
+        mPaces[path] = std::max(0.0, ns) / (double(surface->w) * double(surface->h));
+    }
     if (!surface) {
         Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
         mMissing.insert(path);

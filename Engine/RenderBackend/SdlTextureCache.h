@@ -160,6 +160,13 @@ private:
     /// here, and the time per pixel, as measured (about 25 to 40 ns here).
     static constexpr Clock::duration kRasterOverhead = std::chrono::microseconds(100);
     double mNsPerPixel = 35;
+    /// Each SVG's own pace, as last measured (a button with a soft shadow
+    /// takes three times the pace of the rest): a sprite made once before
+    /// is estimated at it, so it does not overrun a frame's budget.
+    std::map<std::string, double> mPaces;
+    static constexpr int kPacedPixels = 128 * 128;
+    /// The time per pixel `path` is expected to take.
+    double PaceOf(const std::string& path) const;
     /// Textures a held frame waits for, with the frame each was first asked for.
     std::map<Key, uint64_t> mWaiting;
     /// Exact sizes waiting for idle time, oldest first.
