@@ -53,7 +53,37 @@ struct Plane {
         dx = ((f1 - f0) * (p2.y - p0.y) - (f2 - f0) * (p1.y - p0.y)) / area;
         dy = ((f2 - f0) * (p1.x - p0.x) - (f1 - f0) * (p2.x - p0.x)) / area;
     }
-    float At(float x, float y, const Vertex& p0) const { return at0 + dx * (x - p0.x) + dy * (y - p0.y); }
+    /// Its value on the row whose centre is at `y`, at p0's column: a pixel
+    /// `across` columns from p0 takes Row + dx * across.
+    float Row(float y, const Vertex& p0) const { return at0 + dy * (y - p0.y); }
+};
+
+/// The colour planes of a triangle on one row: a pixel's colour from its
+/// distance across from the first vertex, rounded to bytes.
+struct Shade {
+#ifdef __SSE2__
+    __m128 row, step;  // B, G, R, A, as the pixel's bytes lie
+
+    Shade(const Plane& r, const Plane& g, const Plane& b, const Plane& a, float y, const Vertex& p0)
+        : row(_mm_setr_ps(b.Row(y, p0), g.Row(y, p0), r.Row(y, p0), a.Row(y, p0))), step(_mm_setr_ps(b.dx, g.dx, r.dx, a.dx)) {}
+    uint32_t At(float across) const {
+        const __m128 c = _mm_add_ps(row, _mm_mul_ps(step, _mm_set1_ps(across)));
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+        const __m128i bytes = _mm_cvttps_epi32(_mm_add_ps(clamped, _mm_set1_ps(0.5f)));
+        const __m128i words = _mm_packs_epi32(bytes, bytes);
+        return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    }
+#else
+    float row[4], step[4];  // R, G, B, A
+
+    Shade(const Plane& r, const Plane& g, const Plane& b, const Plane& a, float y, const Vertex& p0)
+        : row{r.Row(y, p0), g.Row(y, p0), b.Row(y, p0), a.Row(y, p0)}, step{r.dx, g.dx, b.dx, a.dx} {}
+    uint32_t At(float across) const {
+        uint32_t c[4];
+        for (int k = 0; k < 4; ++k) c[k] = uint32_t(std::clamp(row[k] + step[k] * across, 0.0f, 255.0f) + 0.5f);
+        return c[3] << 24 | c[0] << 16 | c[1] << 8 | c[2];
+    }
+#endif
 };
 
 constexpr float kFar = 1e7f;  // keeps float-to-int conversions in range
@@ -228,6 +258,7 @@ void Fill(Target& target, const Texture* texture, const Triangle& t) {
                       p0.b == p2.b && p0.a == p1.a && p0.a == p2.a;
     const Plane r(p0.r, p1.r, p2.r, p0, p1, p2, t.area), g(p0.g, p1.g, p2.g, p0, p1, p2, t.area),
         b(p0.b, p1.b, p2.b, p0, p1, p2, t.area), a(p0.a, p1.a, p2.a, p0, p1, p2, t.area);
+    const uint32_t flatColour = Pack(p0.r, p0.g, p0.b, p0.a);
     Plane u, v;
     if (texture) {
         const float w = float(texture->width), h = float(texture->height);
@@ -244,26 +275,17 @@ void Fill(Target& target, const Texture* texture, const Triangle& t) {
         Span(edges, yc, lo, hi);
         if (lo >= hi) continue;
         uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch);
-        const float xc = float(lo) + 0.5f;
-        float cr = r.At(xc, yc, p0), cg = g.At(xc, yc, p0), cb = b.At(xc, yc, p0), ca = a.At(xc, yc, p0);
-        float tu = texture ? u.At(xc, yc, p0) : 0, tv = texture ? v.At(xc, yc, p0) : 0;
-        uint32_t fr = p0.r, fg = p0.g, fb = p0.b, fa = p0.a;
         const int count = hi - lo;
-        // The colour and the texel at the next pixel of the span.
-        auto nextColour = [&] {
-            if (!flat) {
-                fr = uint32_t(std::clamp(cr, 0.0f, 255.0f) + 0.5f);
-                fg = uint32_t(std::clamp(cg, 0.0f, 255.0f) + 0.5f);
-                fb = uint32_t(std::clamp(cb, 0.0f, 255.0f) + 0.5f);
-                fa = uint32_t(std::clamp(ca, 0.0f, 255.0f) + 0.5f);
-                cr += r.dx, cg += g.dx, cb += b.dx, ca += a.dx;
-            }
-            return Pack(fr, fg, fb, fa);
-        };
-        auto nextTexel = [&] {
-            const int tx = std::clamp(int(tu), 0, texture->width - 1);
-            const int ty = std::clamp(int(tv), 0, texture->height - 1);
-            tu += u.dx, tv += v.dx;
+        // Each pixel's colour and texel come from its own centre, never
+        // stepped along the span from where it starts: a span starts where
+        // the clip does, and a drawing redrawn in part (an area of the
+        // frame) must give exactly the pixels of the whole one.
+        const Shade shade(r, g, b, a, yc, p0);
+        const float uRow = texture ? u.Row(yc, p0) : 0, vRow = texture ? v.Row(yc, p0) : 0;
+        auto colourAt = [&](float across) { return flat ? flatColour : shade.At(across); };
+        auto texelAt = [&](float across) {
+            const int tx = std::clamp(int(uRow + u.dx * across), 0, texture->width - 1);
+            const int ty = std::clamp(int(vRow + v.dx * across), 0, texture->height - 1);
             return texture->pixels[size_t(ty) * size_t(texture->pitch) + size_t(tx)];
         };
         if (count >= kWideSpan) {
@@ -273,8 +295,9 @@ void Fill(Target& target, const Texture* texture, const Triangle& t) {
             thread_local Scratch<uint32_t> texelSpace;
             uint32_t* texels = texture ? texelSpace.Get(size_t(count)) : nullptr;
             for (int i = 0; i < count; ++i) {
-                colours[size_t(i)] = nextColour();
-                if (texture) texels[size_t(i)] = nextTexel();
+                const float across = float(lo + i) + 0.5f - p0.x;
+                colours[size_t(i)] = colourAt(across);
+                if (texture) texels[size_t(i)] = texelAt(across);
             }
             if (texture) Modulate(colours, texels, count);
             PutSpan(row + lo, colours, count, kWhite, true);
@@ -282,8 +305,9 @@ void Fill(Target& target, const Texture* texture, const Triangle& t) {
         }
         // Spans of a mesh are often a pixel or two wide: blended one by one.
         for (int x = lo; x < hi; ++x) {
-            uint32_t colour = nextColour();
-            if (texture) colour = Tinted(nextTexel(), colour);
+            const float across = float(x) + 0.5f - p0.x;
+            uint32_t colour = colourAt(across);
+            if (texture) colour = Tinted(texelAt(across), colour);
             if (colour >> 24) row[x] = BlendPixel(row[x], colour);
         }
     }

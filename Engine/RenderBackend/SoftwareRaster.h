@@ -12,7 +12,10 @@
 // - the texture is sampled at the nearest texel of the centre's coordinate,
 //   clamped to the texture's edge;
 // - colour: texel times vertex colour, then alpha blended
-//   (dst = src * a + dst * (1 - a)).
+//   (dst = src * a + dst * (1 - a));
+// - every path works out a pixel from its own centre, never stepping from
+//   where the clip starts it: drawn under any clip, a pixel comes out as it
+//   does unclipped (a frame redrawn in areas matches the whole drawing).
 
 #include <cstdint>
 

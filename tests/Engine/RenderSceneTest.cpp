@@ -147,7 +147,27 @@ TEST_F(RenderSceneTest, HeadlessDrawsOnlyWhenAsked) {
     EXPECT_EQ(Renderer().FramesDrawn(), 1u);
 }
 
-class RenderChangesTest : public RenderTest {};
+class RenderChangesTest : public RenderTest {
+protected:
+    using Steps = std::vector<std::pair<const char*, std::function<void()>>>;
+    /// Each step's change, then a frame (`beforeFrame` runs first): drawn,
+    /// whole or in areas as `whole` says, showing what drawing it afresh
+    /// gives. The device gets its idle time after each frame, as a window's.
+    void ExpectFreshFrames(RenderDevice& device, const Steps& steps, bool whole,
+                           const std::function<void()>& beforeFrame = {}) {
+        for (const auto& [name, change] : steps) {
+            SCOPED_TRACE(name);
+            change();
+            if (beforeFrame) beforeFrame();
+            Step(1);
+            ASSERT_TRUE(Renderer().DrewThisFrame());
+            EXPECT_EQ(!Renderer().DrawnArea(), whole) << (whole ? "drawn whole" : "areas, not the whole frame");
+            const PixelImage shown = device.ReadPixels();
+            EXPECT_TRUE(shown.rgba == Renderer().Capture().rgba);
+            device.IdleWork(1.0);
+        }
+    }
+};
 
 TEST_F(RenderChangesTest, AWindowRedrawsOnlyWhatChanged) {
     RenderDevice& device = UseDevice({360, 640});
@@ -271,7 +291,7 @@ TEST_F(RenderChangesTest, WholeFramesOverADimmedLevelDrawWhatAFreshDrawingDraws)
     render.SetDrawEveryFrame(true);
     // The sprites settle at their sizes first.
     Step(2);
-    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+    const Steps steps = {
         {"only the panel", [] {}},
         {"only the panel again", [] {}},
         {"the square moves under the dim", [&] { screen.square.x += 9; }},
@@ -284,18 +304,9 @@ TEST_F(RenderChangesTest, WholeFramesOverADimmedLevelDrawWhatAFreshDrawingDraws)
         {"the square and a spark move apart", [&] { screen.square.y += 200, screen.sparks[0].x += 40; }},
         {"every spark burns out", [&] { screen.sparks.clear(); }},
     };
-    for (const auto& [name, change] : steps) {
-        SCOPED_TRACE(name);
-        change();
-        screen.panel += 20;  // the panel grows: more than half the output changes
-        Step(1);
-        ASSERT_TRUE(render.DrewThisFrame());
-        EXPECT_FALSE(render.DrawnArea()) << "drawn whole";
-        const PixelImage shown = device.ReadPixels();
-        EXPECT_TRUE(shown.rgba == render.Capture().rgba);
-        // The kept pixels' memory is made in the idle time after a frame.
-        device.IdleWork(1.0);
-    }
+    // The panel grows: more than half the output changes. The kept pixels'
+    // memory is made in the idle time after a frame.
+    ExpectFreshFrames(device, steps, true, [&] { screen.panel += 20; });
     // A sprite under the dim drawn at a new size is drawn from another
     // raster until one of its own is made in idle time: the same command
     // then draws other pixels.
@@ -339,7 +350,7 @@ TEST_F(RenderChangesTest, AreasOverADimmedLevelDrawWhatAFreshDrawingDraws) {
         Step(1);
         device.IdleWork(1.0);
     }
-    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+    const Steps steps = {
         {"the claim: the blocker and coins come", [&] { screen.coins = {{40, 400}, {250, 420}}; }},
         {"the coins fly apart", [&] { screen.coins[0].y -= 60, screen.coins[1].x += 30; }},
         {"a coin flies over the square while it moves under the dims", [&] { screen.coins[0] = {50, 290}, screen.square.x += 9; }},
@@ -347,16 +358,7 @@ TEST_F(RenderChangesTest, AreasOverADimmedLevelDrawWhatAFreshDrawingDraws) {
         {"a spark moves under the dims, a coin lands", [&] { screen.sparks[1].y += 30, screen.coins.pop_back(); }},
         {"the coins are gone", [&] { screen.coins.clear(); }},
     };
-    for (const auto& [name, change] : steps) {
-        SCOPED_TRACE(name);
-        change();
-        Step(1);
-        ASSERT_TRUE(render.DrewThisFrame());
-        EXPECT_TRUE(render.DrawnArea()) << "areas, not the whole frame";
-        const PixelImage shown = device.ReadPixels();
-        EXPECT_TRUE(shown.rgba == render.Capture().rgba);
-        device.IdleWork(1.0);
-    }
+    ExpectFreshFrames(device, steps, false);
     GetWorld().System<DrawLayers>().Remove(&screen);
 }
 

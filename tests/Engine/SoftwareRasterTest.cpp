@@ -1,14 +1,19 @@
 // The software rasteriser: meshes that tile an area cover each pixel once,
 // textures map by uv, colours interpolate, the clip holds; upright copies put
 // texel for pixel or filter when stretched; copies and see-through fills blend
-// every channel like the per-pixel formula.
+// every channel like the per-pixel formula; every path draws a pixel the same
+// under any clip.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "Engine/Render/StrokeMesh.h"
 #include "Engine/RenderBackend/SoftwareRaster.h"
 
 namespace lg::test {
@@ -23,6 +28,18 @@ struct Canvas {
 };
 
 raster::Vertex V(float x, float y, uint8_t a = 255, float u = 0, float v = 0) { return {x, y, 255, 255, 255, a, u, v}; }
+
+/// Where two canvases first differ, as "x,y: this vs that"; empty when they do not.
+std::string FirstDifference(const Canvas& a, const Canvas& b) {
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (a.At(x, y) != b.At(x, y)) {
+                std::ostringstream out;
+                out << x << "," << y << ": " << std::hex << a.At(x, y) << " vs " << b.At(x, y);
+                return out.str();
+            }
+    return {};
+}
 
 /// Whether point p lies strictly inside the convex polygon (any winding), or on it.
 int Side(const std::vector<raster::Vertex>& poly, float px, float py) {
@@ -255,12 +272,14 @@ TEST(SoftwareRaster, SeeThroughFillsMatchThePerPixelFormulaAtEveryWidth) {
         }
 }
 
-TEST(SoftwareRaster, FilteredCopiesTurnedCopiesAndMeshesDrawTheSamePixelsWholeAndInPieces) {
-    // Wide spans go four or two pixels at a time and filtered rows are kept
-    // for the next row: drawn under clips of every small width or height, the
-    // pieces must make exactly the whole, whatever the alignment. (A mesh
-    // steps its colours and texture coordinates along a row from where the
-    // row starts, so only its rows are independent.)
+TEST(SoftwareRaster, EveryPathDrawsUnderAnyClipExactlyThePixelsItDrawsWhole) {
+    // A frame is often redrawn in areas (only what changed), each under its
+    // own clip, over pixels drawn whole before: a pixel must come out the
+    // same whichever clip it is drawn under, or it stays a shade off until
+    // the next whole frame. Wide spans go four or two pixels at a time and
+    // filtered rows are kept for the next row, so the pieces, under clips
+    // of every small width or height, must make exactly the whole, whatever
+    // the alignment.
     std::vector<uint32_t> texels(40 * 30);
     for (size_t i = 0; i < texels.size(); ++i) {
         // Runs of opaque and of clear texels (copied or left in fours), and see-through ones.
@@ -272,7 +291,6 @@ TEST(SoftwareRaster, FilteredCopiesTurnedCopiesAndMeshesDrawTheSamePixelsWholeAn
     struct Case {
         const char* name;
         std::function<void(raster::Target&)> draw;
-        bool columns = true;
     };
     auto blit = [](float x0, float y0, float x1, float y1, bool flip, uint8_t a, bool blend) {
         raster::Blit b{x0, y0, x1, y1, 3, 2, 31, 25};
@@ -285,7 +303,28 @@ TEST(SoftwareRaster, FilteredCopiesTurnedCopiesAndMeshesDrawTheSamePixelsWholeAn
                                            {57.8f, 61.4f, 255, 255, 255, 40, 1.1f, 1.0f},
                                            {2.5f, 55.0f, 10, 20, 255, 255, -0.1f, 0.9f}};
     const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    // A line as it is drawn: a stroke a dozen pixels wide, its colour
+    // changing along it, in long thin triangles and round joins.
+    std::vector<raster::Vertex> line;
+    std::vector<int> lineIndices;
+    {
+        std::vector<Vertex> v;
+        const std::vector<StrokePoint> points{{{2.3f, 50.6f}, 9, Color{0.95f, 0.2f, 0.3f, 1}},
+                                              {{21.7f, 31.2f}, 12.5f, Color{1, 0.6f, 0.1f, 0.9f}},
+                                              {{44.1f, 38.9f}, 11, Color{0.3f, 0.5f, 1, 1}},
+                                              {{61.6f, 11.4f}, 8, Color{0.1f, 0.9f, 0.6f, 0.7f}}};
+        BuildStroke(points, v, lineIndices);
+        for (const Vertex& p : v) {
+            auto byte = [](float c) { return uint8_t(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
+            line.push_back({p.position.x, p.position.y, byte(p.color.r), byte(p.color.g), byte(p.color.b), byte(p.color.a),
+                            (p.position.x - 2) / 60, (p.position.y - 10) / 45});
+        }
+    }
+    auto drawLine = [&](raster::Target& t, const raster::Texture* tex) {
+        raster::DrawTriangles(t, tex, line.data(), int(line.size()), lineIndices.data(), int(lineIndices.size()));
+    };
     const std::vector<Case> cases{
+        {"upright, texel for pixel", [&](raster::Target& t) { raster::DrawBlit(t, texture, blit(9, 7, 40, 32, false, 200, true)); }},
         {"enlarged", [&](raster::Target& t) { raster::DrawBlit(t, texture, blit(1.3f, 2.6f, 62.7f, 59.1f, false, 255, true)); }},
         {"shrunk, mirrored, see-through",
          [&](raster::Target& t) { raster::DrawBlit(t, texture, blit(5.5f, 4.25f, 26.75f, 21.5f, true, 140, true)); }},
@@ -294,8 +333,11 @@ TEST(SoftwareRaster, FilteredCopiesTurnedCopiesAndMeshesDrawTheSamePixelsWholeAn
         {"turned, mirrored, see-through",
          [&](raster::Target& t) { raster::DrawTurned(t, texture, blit(8, 9, 56, 52, true, 99, true), -121.5f, 24.0f, 21.5f); }},
         {"textured mesh, shaded",
-         [&](raster::Target& t) { raster::DrawTriangles(t, &texture, quad.data(), 4, indices.data(), 6); }, false},
-        {"shaded mesh", [&](raster::Target& t) { raster::DrawTriangles(t, nullptr, quad.data(), 4, indices.data(), 6); }, false},
+         [&](raster::Target& t) { raster::DrawTriangles(t, &texture, quad.data(), 4, indices.data(), 6); }},
+        {"shaded mesh", [&](raster::Target& t) { raster::DrawTriangles(t, nullptr, quad.data(), 4, indices.data(), 6); }},
+        {"a line being drawn", [&](raster::Target& t) { drawLine(t, nullptr); }},
+        {"a textured line", [&](raster::Target& t) { drawLine(t, &texture); }},
+        {"see-through fill", [](raster::Target& t) { raster::BlendRect(t, 3, 5, 61, 58, 40, 200, 90, 77); }},
     };
     auto background = [] {
         Canvas c;
@@ -307,7 +349,7 @@ TEST(SoftwareRaster, FilteredCopiesTurnedCopiesAndMeshesDrawTheSamePixelsWholeAn
         c.draw(whole.target);
         ASSERT_NE(whole.pixels, background().pixels) << c.name << " draws something";
         for (bool columns : {true, false})
-            for (int step = 1; step <= 7 && (c.columns || !columns); ++step) {
+            for (int step = 1; step <= 7; ++step) {
                 Canvas pieces = background();
                 for (int at = 0; at < kSize; at += step) {
                     raster::Target clip = pieces.target;
@@ -317,7 +359,7 @@ TEST(SoftwareRaster, FilteredCopiesTurnedCopiesAndMeshesDrawTheSamePixelsWholeAn
                         clip.clipY0 = at, clip.clipY1 = std::min(kSize, at + step);
                     c.draw(clip);
                 }
-                ASSERT_EQ(pieces.pixels, whole.pixels) << c.name << (columns ? ", columns " : ", rows ") << step << " wide";
+                ASSERT_EQ(FirstDifference(pieces, whole), "") << c.name << (columns ? ", columns " : ", rows ") << step << " wide";
             }
     }
 }
