@@ -399,25 +399,13 @@ TEST_F(RenderChangesTest, ACommandWhoseTextureWasMadeAnewIsRedrawnWhole) {
     Step(1);  // the first showing: the sprite's raster is of its size
     device.IdleWork(1.0);
     screen.sprite = {40, 100, 77, 77};  // a bucket's raster for now
+    ExpectFreshFrames(device, {{"the sprite at another size", [] {}}}, false);
+    const PixelImage first = render.Capture();
     auto moveSquare = [&] { screen.square.x = screen.square.x < 120 ? screen.square.x + 3 : 40; };
-    std::vector<std::pair<std::string, std::function<void()>>> steps = {{"the sprite at another size", [] {}}};
-    for (uint64_t f = 0; f < SdlTextureCache::kSteadyFrames + 3; ++f)
-        steps.emplace_back("the square moves over the sprite, frame " + std::to_string(f), moveSquare);
+    Steps steps(SdlTextureCache::kSteadyFrames + 3, {"the square moves over the sprite", moveSquare});
     steps.emplace_back("the dynamic texture's pixels applied again, nothing else", [&] { paint(200); });
     steps.emplace_back("the dynamic texture's pixels applied again, the square moves", [&] { paint(90), moveSquare(); });
-    PixelImage first;
-    for (const auto& [name, change] : steps) {
-        SCOPED_TRACE(name);
-        change();
-        Step(1);
-        ASSERT_TRUE(render.DrewThisFrame());
-        EXPECT_TRUE(render.DrawnArea()) << "areas, not the whole frame";
-        const PixelImage shown = device.ReadPixels();
-        const PixelImage fresh = render.Capture();
-        EXPECT_TRUE(shown.rgba == fresh.rgba);
-        if (first.Empty()) first = fresh;
-        device.IdleWork(1.0);
-    }
+    ExpectFreshFrames(device, steps, false);
     // The sprite's bottom half, away from the square: its own raster was
     // made, and draws other pixels than the bucket did.
     bool differs = false;
