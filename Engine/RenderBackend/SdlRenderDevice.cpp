@@ -932,6 +932,8 @@ bool SdlRenderDevice::DrewStandIns() const { return mTextures->DrewStandIn(); }
 
 bool SdlRenderDevice::TextureRenewed(const DrawCommand& c) {
     if (c.sprite.empty()) return false;
+    // Nothing made since: most frames ask no more of any command.
+    if (!DynamicTexture::IsDynamicPath(c.sprite) && mTextures->LastSerial() == mDrawnSerial) return false;
     const std::optional<SpriteKey> key = SpriteKeyOf(c);
     return key && mTextures->Renewed(c.sprite, key->pixels, key->grey, mDrawnSerial);
 }

@@ -287,7 +287,6 @@ bool SdlTextureCache::Renewed(const std::string& path, Vec2 drawnPixels, bool gr
         const auto it = mDynamics.find(path);
         return source && it != mDynamics.end() && it->second.version != source->Version();
     }
-    if (mSerials == since) return false;  // nothing made since
     const auto source = mSources.find(path);
     if (source == mSources.end()) return false;
     const auto [exact, bucket] = Keys(path, source->second, drawnPixels, grey);
