@@ -149,6 +149,14 @@ TEST_F(RenderSceneTest, HeadlessDrawsOnlyWhenAsked) {
 
 class RenderChangesTest : public RenderTest {
 protected:
+    /// A 360 x 640 device that keeps its frame, drawing `layer` in every
+    /// frame as a window does (the test removes the layer at its end).
+    RenderDevice& DrawEveryFrame(DrawLayer& layer) {
+        RenderDevice& device = UseDevice({360, 640});
+        GetWorld().System<DrawLayers>().Add(&layer);
+        Renderer().SetDrawEveryFrame(true);
+        return device;
+    }
     using Steps = std::vector<std::pair<const char*, std::function<void()>>>;
     /// Each step's change, then a frame (`beforeFrame` runs first): drawn,
     /// whole or in areas as `whole` says, showing what drawing it afresh
@@ -170,11 +178,9 @@ protected:
 };
 
 TEST_F(RenderChangesTest, AWindowRedrawsOnlyWhatChanged) {
-    RenderDevice& device = UseDevice({360, 640});
     Mover mover;
-    GetWorld().System<DrawLayers>().Add(&mover);
+    RenderDevice& device = DrawEveryFrame(mover);
     RenderSystem& render = Renderer();
-    render.SetDrawEveryFrame(true);
     Step(1);
     EXPECT_EQ(render.FramesDrawn(), 1u);
     EXPECT_FALSE(render.DrawnArea()) << "the first frame is drawn whole";
@@ -284,11 +290,9 @@ TEST_F(RenderChangesTest, WholeFramesOverADimmedLevelDrawWhatAFreshDrawingDraws)
     // Frames drawn whole over a level under a dim start from the pixels kept
     // at the dim, redrawn where what is under it changed: every frame must
     // be what drawing it afresh gives, whatever changed under the dim.
-    RenderDevice& device = UseDevice({360, 640});
     DimmedScreen screen;
-    GetWorld().System<DrawLayers>().Add(&screen);
+    RenderDevice& device = DrawEveryFrame(screen);
     RenderSystem& render = Renderer();
-    render.SetDrawEveryFrame(true);
     // The sprites settle at their sizes first.
     Step(2);
     const Steps steps = {
@@ -336,11 +340,8 @@ TEST_F(RenderChangesTest, AreasOverADimmedLevelDrawWhatAFreshDrawingDraws) {
     // draws only what lies over the dim, redrawing the kept pixels first
     // where what is under the dim changed: every frame must still be what
     // drawing it afresh gives.
-    RenderDevice& device = UseDevice({360, 640});
     DimmedScreen screen;
-    GetWorld().System<DrawLayers>().Add(&screen);
-    RenderSystem& render = Renderer();
-    render.SetDrawEveryFrame(true);
+    RenderDevice& device = DrawEveryFrame(screen);
     Step(2);
     // Whole frames (the panel growing) until the pixels are kept at the
     // first dim and used; then the second dim comes over it.
@@ -384,7 +385,6 @@ TEST_F(RenderChangesTest, ACommandWhoseTextureWasMadeAnewIsRedrawnWhole) {
     // dynamic texture gets new pixels. Each frame that redraws only areas
     // must still be what drawing it afresh gives, not the new texture only
     // where an area happens to cross the sprite.
-    RenderDevice& device = UseDevice({360, 640});
     Renewing screen;
     const std::shared_ptr<DynamicTexture> wave = DynamicTexture::Create(4, 4);
     auto paint = [&](uint8_t shade) {
@@ -393,9 +393,8 @@ TEST_F(RenderChangesTest, ACommandWhoseTextureWasMadeAnewIsRedrawnWhole) {
     };
     paint(40);
     screen.dynamic = wave->Path();
-    GetWorld().System<DrawLayers>().Add(&screen);
+    RenderDevice& device = DrawEveryFrame(screen);
     RenderSystem& render = Renderer();
-    render.SetDrawEveryFrame(true);
     Step(1);  // the first showing: the sprite's raster is of its size
     device.IdleWork(1.0);
     screen.sprite = {40, 100, 77, 77};  // a bucket's raster for now
@@ -431,11 +430,9 @@ public:
 };
 
 TEST_F(RenderChangesTest, ABigSpriteWithNothingOfItHeldHoldsItsFrameAndAnotherSizeStandsInMeanwhile) {
-    RenderDevice& device = UseDevice({360, 640});
     BigSprite big;
-    GetWorld().System<DrawLayers>().Add(&big);
+    RenderDevice& device = DrawEveryFrame(big);
     RenderSystem& render = Renderer();
-    render.SetDrawEveryFrame(true);
     // Nothing shown yet: the first frame is drawn at once, whatever it costs.
     Step(1);
     EXPECT_EQ(render.FramesDrawn(), 1u);
