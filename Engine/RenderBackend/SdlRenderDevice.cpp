@@ -187,47 +187,41 @@ void SdlRenderDevice::ClearArea(Color color, const Rect& area) {
 }
 
 void SdlRenderDevice::DrawAreas(Color color, const std::vector<Rect>& areas, const std::vector<DrawList>& lists) {
-    FrameCover cover;
     if (mBaseWait > 0) --mBaseWait;
+    if (areas.empty()) return;
+    ClearArea(color, areas[0]);
+    // The same in every area: a cover is of the whole output.
+    const FrameCover cover = FindCover(lists);
     // Areas over a dimmed level (coins flying over the win screen) start
     // from the kept pixels too, as whole frames do (ExecuteCovered): each
     // area is copied from them, and only what comes after the kept
     // position is drawn there. Where what is under the dim changed since,
     // the kept pixels are redrawn first, and those areas are drawn too.
     std::vector<Rect> drawn;
-    std::optional<SDL_Color> dim;
-    size_t next = 0;
-    bool based = false;
-    for (size_t i = 0; i < (based ? drawn.size() : areas.size()); ++i) {
-        // One frame: the caches' frame bookkeeping once.
-        if (i > 0) mPrepared = true;
-        const Rect& area = based ? drawn[i] : areas[i];
-        ClearArea(color, area);
-        // The same in every area: a cover is of the whole output.
-        if (i == 0) {
-            cover = FindCover(lists);
-            if (mSoftware && BaseServes(cover) && RefreshBase(lists, drawn)) {
-                based = true;
-                // A change is mostly within an area of the frame already
-                // (what changed since the last frame); the rest are drawn too.
-                std::erase_if(drawn, [&](const Rect& change) {
-                    return std::any_of(areas.begin(), areas.end(), [&](const Rect& a) { return Contains(a, change); });
-                });
-                drawn.insert(drawn.begin(), areas.begin(), areas.end());
-                dim = BaseDim(lists, next);
-                // RefreshBase drew in areas of its own.
-                mPrepared = true;
-                ClearArea(color, drawn[0]);
-            }
-        }
-        if (!based) {
+    if (!mSoftware || !BaseServes(cover) || !RefreshBase(lists, drawn)) {
+        for (size_t i = 0; i < areas.size(); ++i) {
+            // One frame: the caches' frame bookkeeping once.
+            if (i > 0) mPrepared = true, ClearArea(color, areas[i]);
             ExecuteCovered(lists, cover);
-        } else {
-            PutBase(PixelClip(drawn[i]), dim);
-            for (size_t l = mBase.at.list; l < lists.size(); ++l)
-                ExecuteFrom(lists[l], std::nullopt, l == mBase.at.list ? next : 0);
+            if (!mSoftware) return;
         }
-        if (!mSoftware) return;
+        return;
+    }
+    // A change is mostly within an area of the frame already (what changed
+    // since the last frame); the rest are drawn too.
+    std::erase_if(drawn, [&](const Rect& change) {
+        return std::any_of(areas.begin(), areas.end(), [&](const Rect& a) { return Contains(a, change); });
+    });
+    drawn.insert(drawn.begin(), areas.begin(), areas.end());
+    size_t next = 0;
+    const std::optional<SDL_Color> dim = BaseDim(lists, next);
+    for (const Rect& area : drawn) {
+        // RefreshBase drew in areas of its own; the frame's bookkeeping is done.
+        mPrepared = true;
+        ClearArea(color, area);
+        PutBase(PixelClip(area), dim);
+        for (size_t l = mBase.at.list; l < lists.size(); ++l)
+            ExecuteFrom(lists[l], std::nullopt, l == mBase.at.list ? next : 0);
     }
 }
 
