@@ -53,6 +53,13 @@ void ToGrey(SDL_Surface* s) {
     SDL_UnlockSurface(s);
 }
 
+/// The time a raster took for each of its `pixels`, less its fixed cost
+/// `overhead`: the pace estimates go by.
+template <typename Duration>
+double NsPerPixel(Duration took, Duration overhead, double pixels) {
+    return std::max(0.0, std::chrono::duration<double, std::nano>(took - overhead).count()) / pixels;
+}
+
 }  // namespace
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
@@ -407,11 +414,8 @@ const SdlTextureCache::Texture* SdlTextureCache::Timed(const Source& source, con
     const Texture* t = Make(source, key);
     const Clock::duration took = Clock::now() - start;
     mFrameRaster += took;
-    if (t && source.svg) {
-        const double ns = std::max(0.0, std::chrono::duration<double, std::nano>(took - kRasterOverhead).count()) /
-                          (double(t->width) * double(t->height));
-        mNsPerPixel += (ns - mNsPerPixel) * 0.25;
-    }
+    if (t && source.svg)
+        mNsPerPixel += (NsPerPixel(took, kRasterOverhead, double(t->width) * double(t->height)) - mNsPerPixel) * 0.25;
     return t;
 }
 
@@ -427,10 +431,8 @@ const SdlTextureCache::Texture* SdlTextureCache::Make(const Source& source, cons
     const Clock::time_point start = Clock::now();
     SDL_Surface* surface = Raster(path, source, w, h);
     // Small rasters are mostly the file's reading: they say little of the pace.
-    if (surface && source.svg && surface->w * surface->h >= kPacedPixels) {
-        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start - kRasterOverhead).count();
-        mPaces[path] = std::max(0.0, ns) / (double(surface->w) * double(surface->h));
-    }
+    if (surface && source.svg && surface->w * surface->h >= kPacedPixels)
+        mPaces[path] = NsPerPixel<Clock::duration>(Clock::now() - start, kRasterOverhead, double(surface->w) * double(surface->h));
     if (!surface) {
         Log::Warn("Sprite '{}' not drawn: {}", path, SDL_GetError());
         mMissing.insert(path);
